@@ -1,0 +1,30 @@
+# The Windows gauge module, cross-built from the same sources:
+#   build/win32/Orrin.gau  the deliverable, a 32-bit DLL
+#   build/win64/Orrin.gau  its 64-bit twin, which we can load under wine64
+include(ExternalProject)
+
+foreach(target win32 win64)
+  ExternalProject_Add(orrin_${target}
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${CMAKE_BINARY_DIR}/${target}
+    CMAKE_ARGS
+      -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-${target}.cmake
+      -DCMAKE_BUILD_TYPE=Release
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
+endforeach()
+
+find_program(ORRIN_OBJDUMP_I686 i686-w64-mingw32-objdump REQUIRED)
+find_program(ORRIN_OBJDUMP_X86_64 x86_64-w64-mingw32-objdump REQUIRED)
+find_program(ORRIN_WINE64 NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
+
+add_test(NAME windows_module_exports_win32
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/check_pe_module.sh ${ORRIN_OBJDUMP_I686}
+          ${CMAKE_BINARY_DIR}/win32/Orrin.gau pe-i386)
+add_test(NAME windows_module_exports_win64
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/check_pe_module.sh ${ORRIN_OBJDUMP_X86_64}
+          ${CMAKE_BINARY_DIR}/win64/Orrin.gau pe-x86-64)
+add_test(NAME windows_module_loads_under_wine
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/run_under_wine.sh ${ORRIN_WINE64}
+          ${CMAKE_BINARY_DIR}/wineprefix
+          ${CMAKE_BINARY_DIR}/win64/orrin_loader_test.exe ${CMAKE_BINARY_DIR}/win64/Orrin.gau)

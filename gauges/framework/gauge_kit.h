@@ -1,0 +1,310 @@
+// gauge_kit.h - helpers that let a gauge file write its element tree and
+// mouse list as tables: one row per element, one row per mouse area, with
+// named fields.
+//
+//   constinit NeedleElement airspeed_pointer = needle_element(&gauge_airspeed,
+//       {.bitmap = 0x1700, .position = {360, 360}, .offset = {75, 24},
+//        .image_flags = 0x4083, .failures = airspeed_failures},
+//       {.source = 61, .table = table_of(airspeed_points), .max_degrees_per_update = 2,
+//        .update = airspeed_value});
+//
+// Every helper is constexpr, so the records are constant-initialised data of
+// the module: nothing runs at load time and nothing is allocated.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "gauge_model.h"
+#include "gauge_table.h"
+#include "module_exports.h"
+
+namespace orrin {
+
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+struct Box {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// A source variable that reads token_id (0 for none).
+constexpr MODULE_VAR token(uint32_t token_id) {
+    MODULE_VAR var{};
+    var.id = token_id;
+    return var;
+}
+
+// The fields every element row gives.
+struct ElementPlace {
+    uint32_t bitmap = 0;
+    Point position{};
+    Point offset{};  // needle: pivot inside its bitmap; sprite: texture centre
+    uint32_t image_flags = 0;
+    const FailureRecord* failures = nullptr;
+    ElementHeader** children = nullptr;
+};
+
+constexpr ElementHeader element_header(uint32_t kind, GAUGEHDR* gauge, const ElementPlace& place) {
+    ElementHeader h{};
+    h.kind = kind;
+    h.bitmap = place.bitmap;
+    h.position_x = place.position.x;
+    h.position_y = place.position.y;
+    h.offset_x = place.offset.x;
+    h.offset_y = place.offset.y;
+    h.gauge = gauge;
+    h.children = place.children;
+    h.failures = place.failures;
+    h.image_flags = place.image_flags;
+    return h;
+}
+
+constexpr StaticElement static_element(GAUGEHDR* gauge, const ElementPlace& place) {
+    StaticElement e{};
+    e.header = element_header(ORRIN_ELEMENT_STATIC, gauge, place);
+    return e;
+}
+
+// A needle's nonlinearity table: pointer and entry count.
+struct NeedleTable {
+    NeedlePoint* points = nullptr;
+    uint32_t count = 0;
+};
+
+template <std::size_t N>
+constexpr NeedleTable table_of(NeedlePoint (&points)[N]) {
+    return NeedleTable{points, static_cast<uint32_t>(N)};
+}
+
+struct NeedleSpec {
+    uint32_t source = 0;  // token
+    NeedleTable table{};  // none: the value itself is the angle in degrees
+    int32_t max_degrees_per_update = 0;
+    UpdateCallback update = nullptr;
+};
+
+constexpr NeedleElement needle_element(GAUGEHDR* gauge, const ElementPlace& place,
+                                       const NeedleSpec& spec) {
+    NeedleElement e{};
+    e.header = element_header(ORRIN_ELEMENT_NEEDLE, gauge, place);
+    e.source = token(spec.source);
+    e.table = spec.table.points;
+    e.point_count = spec.table.count;
+    e.max_degrees_per_update = spec.max_degrees_per_update;
+    e.update = spec.update;
+    return e;
+}
+
+// COLORREF from its three channels.
+constexpr uint32_t rgb(uint32_t red, uint32_t green, uint32_t blue) {
+    return red | (green << 8) | (blue << 16);
+}
+
+struct StringSpec {
+    uint32_t sources[3] = {0, 0, 0};  // tokens, 0 for none
+    int32_t box_width = 0;
+    int32_t box_height = 0;
+    uint32_t foreground_color = 0;
+    uint32_t background_color = 0;
+    uint32_t highlight_color = 0;
+    const char* font_face = "";
+    uint32_t font_weight = 400;
+    uint32_t char_set = 1;
+    uint32_t draw_text_flags = 0;
+    uint32_t max_chars = 0;
+    UpdateCallback update = nullptr;
+};
+
+constexpr StringElement string_element(GAUGEHDR* gauge, ElementPlace place, const StringSpec& spec) {
+    place.bitmap = ORRIN_NO_BITMAP;
+    StringElement e{};
+    e.header = element_header(ORRIN_ELEMENT_STRING, gauge, place);
+    for (int i = 0; i < 3; ++i) e.sources[i] = token(spec.sources[i]);
+    e.box_width = spec.box_width;
+    e.box_height = spec.box_height;
+    e.foreground_color = spec.foreground_color;
+    e.background_color = spec.background_color;
+    e.highlight_color = spec.highlight_color;
+    for (int i = 0; i < ORRIN_FONT_FACE_LENGTH - 1 && spec.font_face[i] != '\0'; ++i)
+        e.font_face[i] = spec.font_face[i];
+    e.font_weight = spec.font_weight;
+    e.char_set = spec.char_set;
+    e.draw_text_flags = spec.draw_text_flags;
+    e.max_chars = spec.max_chars;
+    e.update = spec.update;
+    return e;
+}
+
+// One axis of a slider or sprite: a token and its scale.
+struct AxisSpec {
+    uint32_t source = 0;
+    double scale = 0.0;
+};
+
+constexpr AxisSource axis_source(const AxisSpec& spec) {
+    AxisSource a{};
+    a.source = token(spec.source);
+    a.scale = spec.scale;
+    return a;
+}
+
+struct SliderSpec {
+    AxisSpec x{};
+    AxisSpec y{};
+};
+
+constexpr SliderElement slider_element(GAUGEHDR* gauge, const ElementPlace& place,
+                                       const SliderSpec& spec) {
+    SliderElement e{};
+    e.header = element_header(ORRIN_ELEMENT_SLIDER, gauge, place);
+    e.x.axis = axis_source(spec.x);
+    e.y.axis = axis_source(spec.y);
+    return e;
+}
+
+struct IconSpec {
+    uint32_t source = 0;
+    uint32_t switch_mode = 0;
+    uint32_t icon_count = 0;
+    UpdateCallback update = nullptr;
+};
+
+constexpr IconElement icon_element(GAUGEHDR* gauge, const ElementPlace& place, const IconSpec& spec) {
+    IconElement e{};
+    e.header = element_header(ORRIN_ELEMENT_ICON, gauge, place);
+    e.source = token(spec.source);
+    e.switch_mode = spec.switch_mode;
+    e.icon_count = spec.icon_count;
+    e.update = spec.update;
+    return e;
+}
+
+struct MovingImageSpec {
+    uint32_t source = 0;
+    double x_min = 0.0;
+    double x_max = 0.0;
+    UpdateCallback update = nullptr;
+};
+
+constexpr MovingImageElement moving_image_element(GAUGEHDR* gauge, const ElementPlace& place,
+                                                  const MovingImageSpec& spec) {
+    MovingImageElement e{};
+    e.header = element_header(ORRIN_ELEMENT_MOVING, gauge, place);
+    e.x_source = token(spec.source);
+    e.x_min = spec.x_min;
+    e.x_max = spec.x_max;
+    e.update = spec.update;
+    return e;
+}
+
+struct SpriteSpec {
+    AxisSpec x{};
+    AxisSpec y{};
+    AxisSpec rotation{};
+};
+
+constexpr SpriteElement sprite_element(GAUGEHDR* gauge, const ElementPlace& place,
+                                       const SpriteSpec& spec) {
+    SpriteElement e{};
+    e.header = element_header(ORRIN_ELEMENT_SPRITE, gauge, place);
+    e.x = axis_source(spec.x);
+    e.y = axis_source(spec.y);
+    e.rotation = axis_source(spec.rotation);
+    e.texture_scale_x = 1.0f;
+    e.texture_scale_y = 1.0f;
+    return e;
+}
+
+// The kind record behind an element header handed to a callback.
+template <typename Element>
+Element& element_as(ElementHeader* header) {
+    return *reinterpret_cast<Element*>(header);
+}
+
+// Image-flag bit ORRIN_IMAGE_HIDDEN of the callback's own element.
+inline void set_hidden(ElementHeader* header, bool hidden) {
+    if (hidden)
+        header->image_flags |= ORRIN_IMAGE_HIDDEN;
+    else
+        header->image_flags &= ~ORRIN_IMAGE_HIDDEN;
+}
+
+// ---- mouse lists ---------------------------------------------------------
+
+constexpr MouseArea mouse_area(uint32_t kind, Box box, int32_t cursor, uint32_t help_id,
+                               uint32_t mouse_flags, uint32_t event_id) {
+    MouseArea m{};
+    m.kind = kind;
+    m.x = box.x;
+    m.y = box.y;
+    m.width = box.width;
+    m.height = box.height;
+    m.cursor = cursor;
+    m.help_id = help_id;
+    m.mouse_flags = mouse_flags;
+    m.event_id = event_id;
+    m.action.handler = nullptr;
+    return m;
+}
+
+// Opens a group; box {0, 0, 0, 0} is the whole gauge.
+constexpr MouseArea mouse_parent(Box box, uint32_t help_id = 0) {
+    return mouse_area(ORRIN_MOUSE_PARENT, box, ORRIN_CURSOR_NONE, help_id, 0, 0);
+}
+
+// A click area whose key event the host sends itself.
+constexpr MouseArea mouse_child_event(Box box, int32_t cursor, uint32_t mouse_flags,
+                                      uint32_t event_id) {
+    return mouse_area(ORRIN_MOUSE_CHILD, box, cursor, 0, mouse_flags, event_id);
+}
+
+// A click area whose handler the host calls with the click's flags.
+constexpr MouseArea mouse_child_handler(Box box, int32_t cursor, uint32_t mouse_flags,
+                                        MouseHandler handler) {
+    MouseArea m = mouse_area(ORRIN_MOUSE_CHILD, box, cursor, 0, mouse_flags, 0);
+    m.action.handler = handler;
+    return m;
+}
+
+// The tool-tip text of the enclosing parent.
+constexpr MouseArea mouse_tooltip(const char* text) {
+    MouseArea m = mouse_area(ORRIN_MOUSE_TOOLTIP, {}, 0, 0, 0, 0);
+    m.action.tooltip = text;
+    return m;
+}
+
+constexpr MouseArea mouse_end_parent() {
+    return mouse_area(ORRIN_MOUSE_END_OF_PARENT, {}, ORRIN_CURSOR_NONE, 0, 0, 0);
+}
+
+constexpr MouseArea mouse_end_list() {
+    return mouse_area(ORRIN_MOUSE_END_OF_LIST, {}, ORRIN_CURSOR_NONE, 0, 0, 0);
+}
+
+// ---- gauge header --------------------------------------------------------
+
+constexpr GAUGEHDR gauge_header(const char* name, uint32_t size_x_mm, ElementHeader** element_list,
+                                const MouseArea* mouse_areas) {
+    GAUGEHDR g{};
+    g.header_version = ORRIN_GAUGE_HEADER_VERSION;
+    g.name = name;
+    g.element_list = element_list;
+    g.query = gauge_query;
+    g.install = gauge_install;
+    g.initialize = gauge_initialize;
+    g.update = gauge_update;
+    g.generate = gauge_generate;
+    g.draw = gauge_draw;
+    g.kill = gauge_kill;
+    g.size_x_mm = size_x_mm;
+    g.mouse_areas = mouse_areas;
+    return g;
+}
+
+}  // namespace orrin

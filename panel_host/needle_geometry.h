@@ -1,0 +1,31 @@
+// needle_geometry.h - where a needle points.
+//
+// Angles are degrees clockwise from the +x axis of the gauge (3 o'clock),
+// which is how a needle bitmap lies before it is turned: y grows downwards,
+// so clockwise on the screen is the positive direction.
+#pragma once
+
+#include <cstdint>
+
+#include "gauge_model.h"
+
+namespace orrin::host {
+
+// Angle in [0, 360).
+double normalized_deg(double angle_deg);
+
+// The signed turn in (-180, 180] that takes from_deg to to_deg the short way.
+double shortest_turn_deg(double from_deg, double to_deg);
+
+// The angle at which a needle turning about (pivot_x, pivot_y) points for
+// value through its table: between the two entries whose values enclose it,
+// turning the short way from one to the next; held at the first or last
+// entry outside the table. Writes each entry's host_angle_deg.
+double table_angle_deg(int32_t pivot_x, int32_t pivot_y, NeedlePoint* table, uint32_t count,
+                       double value);
+
+// One update's move from current_deg towards target_deg: at most
+// max_degrees (0 or less: no limit), the short way round.
+double step_toward_deg(double current_deg, double target_deg, int32_t max_degrees);
+
+}  // namespace orrin::host

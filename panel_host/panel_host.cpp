@@ -1,0 +1,333 @@
+#include "panel_host.h"
+
+#include <cmath>
+#include <cctype>
+#include <cstring>
+#include <utility>
+
+#include "module_clock.h"
+#include "needle_geometry.h"
+#include "numeric.h"
+
+namespace orrin::host {
+namespace {
+
+PanelHost* active_host = nullptr;
+
+// Element trees of the module are at most a few levels deep; a deeper tree
+// is a broken module and is not walked further.
+constexpr int kMaxTreeDepth = 32;
+
+// A string element's buffer is max_chars + 1 bytes; no element asks for more.
+constexpr uint32_t kMaxTextChars = 4096;
+
+}  // namespace
+
+// The panel function table handed to the module: each entry forwards to the
+// active host.
+struct PanelFunctions {
+    static void ORRIN_CALL lookup_var(MODULE_VAR* var) { PanelHost::active().refresh(*var); }
+
+    static void ORRIN_CALL trigger_key_event(uint32_t event_id, uint32_t value) {
+        PanelHost& host = PanelHost::active();
+        const KeyEvent event{event_id, value};
+        host.events_.push_back(event);
+        if (host.key_event_sink_) host.key_event_sink_(event);
+    }
+
+    static void ORRIN_CALL panel_window_toggle(uint32_t ident) {
+        PanelHost& host = PanelHost::active();
+        host.windows_[ident] = !host.windows_[ident];
+        host.window_changes_.push_back({ident, WindowOp::toggle});
+    }
+
+    static void ORRIN_CALL panel_window_close_ident(uint32_t ident) {
+        PanelHost& host = PanelHost::active();
+        host.windows_[ident] = false;
+        host.window_changes_.push_back({ident, WindowOp::close});
+    }
+
+    static void ORRIN_CALL register_var_by_name(void* variable, uint32_t type, const char* name) {
+        if (name == nullptr) return;
+        PanelHost::active().named_.register_variable(name, variable, type);
+    }
+
+    static void ORRIN_CALL initialize_var_by_name(MODULE_VAR* var, const char* name) {
+        void* address = name == nullptr ? nullptr : PanelHost::active().named_.address(name);
+        var->var_ptr = address;
+        MODULE_VAR_VALUE value{};
+        if (address != nullptr) std::memcpy(&value.as_int32, address, sizeof(int32_t));
+        var->var_value = value;
+    }
+
+    static int32_t ORRIN_CALL query(ElementHeader* e) {
+        return PanelHost::active().record_routine("query", e, 0);
+    }
+    static int32_t ORRIN_CALL install(ElementHeader* e, uint32_t v) {
+        return PanelHost::active().record_routine("install", e, v);
+    }
+    static int32_t ORRIN_CALL initialize(ElementHeader* e) {
+        return PanelHost::active().record_routine("initialize", e, 0);
+    }
+    static int32_t ORRIN_CALL update(ElementHeader* e) {
+        return PanelHost::active().record_routine("update", e, 0);
+    }
+    static int32_t ORRIN_CALL generate(ElementHeader* e, uint32_t v) {
+        return PanelHost::active().record_routine("generate", e, v);
+    }
+    static int32_t ORRIN_CALL plot(ElementHeader* e) {
+        return PanelHost::active().record_routine("draw", e, 0);
+    }
+    static int32_t ORRIN_CALL kill(ElementHeader* e) {
+        return PanelHost::active().record_routine("kill", e, 0);
+    }
+};
+
+PanelHost::PanelHost(const std::filesystem::path& module_file) : module_(module_file) {
+    if (active_host != nullptr) throw HostError("a panel host is already running");
+    functions_ = PanelFunctionTable{
+        .lookup_var = PanelFunctions::lookup_var,
+        .trigger_key_event = PanelFunctions::trigger_key_event,
+        .panel_window_toggle = PanelFunctions::panel_window_toggle,
+        .panel_window_close_ident = PanelFunctions::panel_window_close_ident,
+        .register_var_by_name = PanelFunctions::register_var_by_name,
+        .initialize_var_by_name = PanelFunctions::initialize_var_by_name,
+        .element_list_query = PanelFunctions::query,
+        .element_list_install = PanelFunctions::install,
+        .element_list_initialize = PanelFunctions::initialize,
+        .element_list_update = PanelFunctions::update,
+        .element_list_generate = PanelFunctions::generate,
+        .element_list_plot = PanelFunctions::plot,
+        .element_list_kill = PanelFunctions::kill,
+    };
+    active_host = this;
+    module_.import_table().panels = &functions_;
+    if (module_.linkage().module_init != nullptr) module_.linkage().module_init();
+}
+
+PanelHost::~PanelHost() {
+    if (module_.linkage().module_deinit != nullptr) module_.linkage().module_deinit();
+    // The module's strings point into our buffers; they go with us.
+    for (auto& [element, state] : states_)
+        if (element->kind == ORRIN_ELEMENT_STRING)
+            reinterpret_cast<StringElement*>(const_cast<ElementHeader*>(element))->text = nullptr;
+    module_.import_table().panels = nullptr;
+    active_host = nullptr;
+    clear_module_clock();
+}
+
+PanelHost& PanelHost::active() { return *active_host; }
+
+std::vector<GAUGEHDR*> PanelHost::gauges() const {
+    std::vector<GAUGEHDR*> out;
+    for (GAUGEHDR* const* g = module_.linkage().gauges; *g != nullptr; ++g) out.push_back(*g);
+    return out;
+}
+
+GAUGEHDR* PanelHost::find_gauge(std::string_view name) const {
+    for (GAUGEHDR* g : gauges()) {
+        if (g->name == nullptr) continue;
+        const std::string_view candidate(g->name);
+        if (candidate.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(candidate[i])) ==
+                   std::tolower(static_cast<unsigned char>(name[i]));
+        if (same) return g;
+    }
+    return nullptr;
+}
+
+void PanelHost::set_clock(int64_t seconds) { set_module_clock(seconds); }
+
+void PanelHost::set_failure(uint32_t key, bool active) {
+    if (active)
+        failures_.insert(key);
+    else
+        failures_.erase(key);
+}
+
+void PanelHost::set_key_event_sink(std::function<void(const KeyEvent&)> sink) {
+    key_event_sink_ = std::move(sink);
+}
+
+void PanelHost::set_window_visible(uint32_t ident, bool visible) { windows_[ident] = visible; }
+
+bool PanelHost::window_visible(uint32_t ident) const {
+    const auto it = windows_.find(ident);
+    return it != windows_.end() && it->second;
+}
+
+void PanelHost::refresh(MODULE_VAR& var) const {
+    var.var_old = var.var_value;
+    var.var_value = tokens_.value(var.id);
+}
+
+namespace {
+
+// A source variable's value as a number, the way its token is held.
+double source_number(const TokenStore& tokens, const MODULE_VAR& var) {
+    const MODULE_VAR_VALUE v = var.var_value;
+    return tokens.is_int32(var.id) ? static_cast<double>(v.as_int32) : v.as_float64;
+}
+
+}  // namespace
+
+void PanelHost::update(GAUGEHDR* gauge) {
+    if (gauge == nullptr || gauge->element_list == nullptr) return;
+    for (ElementHeader** e = gauge->element_list; *e != nullptr; ++e) update_element(*e, 0);
+}
+
+void PanelHost::update_needle(NeedleElement& needle, ElementState& state) {
+    refresh(needle.source);
+    const double value =
+        needle.update != nullptr ? needle.update(&needle.header) : source_number(tokens_, needle.source);
+    state.value = value;
+    if (std::isnan(value)) return;  // a needle keeps its place on a value it cannot show
+    double target = 0.0;
+    if (needle.table != nullptr && needle.point_count > 0) {
+        target = table_angle_deg(needle.header.position_x, needle.header.position_y, needle.table,
+                                 needle.point_count, value);
+    } else {
+        if (!std::isfinite(value)) return;
+        target = normalized_deg(value);
+    }
+    const double angle = state.angle_deg
+                             ? step_toward_deg(*state.angle_deg, target, needle.max_degrees_per_update)
+                             : target;
+    state.angle_deg = angle;
+    needle.host_angle_deg = angle;
+}
+
+void PanelHost::update_element(ElementHeader* element, int depth) {
+    if (element == nullptr || depth > kMaxTreeDepth) return;
+    ElementState& state = states_[element];
+    switch (element->kind) {
+        case ORRIN_ELEMENT_NEEDLE:
+            update_needle(*reinterpret_cast<NeedleElement*>(element), state);
+            break;
+        case ORRIN_ELEMENT_STRING: {
+            auto& s = *reinterpret_cast<StringElement*>(element);
+            const uint32_t max_chars = s.max_chars < kMaxTextChars ? s.max_chars : kMaxTextChars;
+            if (state.text.size() != max_chars + 1u) state.text.assign(max_chars + 1u, '\0');
+            s.text = state.text.data();
+            for (MODULE_VAR& source : s.sources) refresh(source);
+            state.value = s.update != nullptr ? s.update(element) : 0.0;
+            state.text[max_chars] = '\0';
+            break;
+        }
+        case ORRIN_ELEMENT_SLIDER: {
+            auto& s = *reinterpret_cast<SliderElement*>(element);
+            refresh(s.x.axis.source);
+            refresh(s.y.axis.source);
+            state.value = source_number(tokens_, s.x.axis.source);
+            state.y = source_number(tokens_, s.y.axis.source);
+            break;
+        }
+        case ORRIN_ELEMENT_ICON: {
+            auto& icon = *reinterpret_cast<IconElement*>(element);
+            refresh(icon.source);
+            state.value = icon.update != nullptr ? icon.update(element)
+                                                 : source_number(tokens_, icon.source);
+            break;
+        }
+        case ORRIN_ELEMENT_MOVING: {
+            auto& m = *reinterpret_cast<MovingImageElement*>(element);
+            refresh(m.x_source);
+            state.value = m.update != nullptr ? m.update(element) : source_number(tokens_, m.x_source);
+            break;
+        }
+        case ORRIN_ELEMENT_SPRITE: {
+            auto& s = *reinterpret_cast<SpriteElement*>(element);
+            refresh(s.x.source);
+            refresh(s.y.source);
+            refresh(s.rotation.source);
+            state.value = source_number(tokens_, s.x.source);
+            state.y = source_number(tokens_, s.y.source);
+            state.rotation = source_number(tokens_, s.rotation.source);
+            break;
+        }
+        default:
+            break;
+    }
+    if (element->children == nullptr) return;
+    for (ElementHeader** child = element->children; *child != nullptr; ++child)
+        update_element(*child, depth + 1);
+}
+
+std::vector<ElementView> PanelHost::elements(GAUGEHDR* gauge) const {
+    std::vector<ElementView> out;
+    if (gauge == nullptr || gauge->element_list == nullptr) return out;
+    for (ElementHeader** e = gauge->element_list; *e != nullptr; ++e) collect(*e, 0, out);
+    return out;
+}
+
+void PanelHost::collect(const ElementHeader* element, int depth,
+                        std::vector<ElementView>& out) const {
+    if (element == nullptr || depth > kMaxTreeDepth) return;
+    ElementView view;
+    view.element = element;
+    view.index = static_cast<int>(out.size()) + 1;
+    view.depth = depth;
+    view.hidden = (element->image_flags & ORRIN_IMAGE_HIDDEN) != 0;
+    const auto it = states_.find(element);
+    if (it != states_.end()) {
+        const ElementState& state = it->second;
+        view.value = state.value;
+        view.angle_deg = state.angle_deg;
+        view.y = state.y;
+        view.rotation = state.rotation;
+        if (element->kind == ORRIN_ELEMENT_STRING && !state.text.empty())
+            view.text = std::string(state.text.data());
+    }
+    if (element->kind == ORRIN_ELEMENT_STRING && !view.text) view.text = std::string();
+    if (element->kind == ORRIN_ELEMENT_ICON) {
+        const auto& icon = *reinterpret_cast<const IconElement*>(element);
+        const int32_t last = icon.icon_count > 0 ? static_cast<int32_t>(icon.icon_count) - 1 : 0;
+        const int32_t index = truncate_to_int32(view.value.value_or(0.0));
+        view.icon = index < 0 ? 0 : (index > last ? last : index);
+    }
+    out.push_back(view);
+    if (element->children == nullptr) return;
+    for (ElementHeader* const* child = element->children; *child != nullptr; ++child)
+        collect(*child, depth + 1, out);
+}
+
+const MouseLayout& PanelHost::mouse_layout(GAUGEHDR* gauge) {
+    auto it = layouts_.find(gauge);
+    if (it == layouts_.end()) it = layouts_.emplace(gauge, read_mouse_list(gauge->mouse_areas)).first;
+    return it->second;
+}
+
+ClickResult PanelHost::click(GAUGEHDR* gauge, int32_t x, int32_t y, MouseButton button) {
+    const uint32_t flags = button == MouseButton::left ? ORRIN_MOUSE_LEFT : ORRIN_MOUSE_RIGHT;
+    const ClickArea* area = area_at(mouse_layout(gauge), x, y, flags);
+    ClickResult result;
+    if (area == nullptr) return result;
+    if (area->handler != nullptr) {
+        const PixelPoint point{x, y};
+        result.kind = ClickResult::Kind::handler;
+        result.handler_result = area->handler(&point, flags);
+    } else {
+        result.kind = ClickResult::Kind::event;
+        result.event_id = area->event_id;
+        PanelFunctions::trigger_key_event(area->event_id, 0);
+    }
+    return result;
+}
+
+std::vector<KeyEvent> PanelHost::take_events() { return std::exchange(events_, {}); }
+
+std::vector<WindowChange> PanelHost::take_window_changes() {
+    return std::exchange(window_changes_, {});
+}
+
+int32_t PanelHost::record_routine(const char* operation, ElementHeader* element, uint32_t value) {
+    // Each call answers its own sequence number, so a caller can tell that
+    // the result came back unchanged.
+    const int32_t result = static_cast<int32_t>(routine_calls_.size()) + 1;
+    routine_calls_.push_back(RoutineCall{operation, element, value, result});
+    return result;
+}
+
+}  // namespace orrin::host

@@ -1,0 +1,142 @@
+// panel_host.h - our stand-in for the simulator's panel system.
+//
+// A PanelHost loads Orrin.gau, hands it the panel function table, keeps the
+// token variables, named variables, panel windows, failures and the clock the
+// module sees, runs panel updates of a gauge (sources refreshed, callbacks
+// called in drawing order, needles stepped towards their values) and sends
+// clicks through a gauge's mouse list. One PanelHost may be alive at a time:
+// the module's calls into the host carry no context.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "module_loader.h"
+#include "mouse_dispatch.h"
+#include "named_variables.h"
+#include "token_store.h"
+
+namespace orrin::host {
+
+struct KeyEvent {
+    uint32_t id = 0;
+    uint32_t value = 0;
+};
+
+enum class WindowOp { toggle, close };
+
+struct WindowChange {
+    uint32_t ident = 0;
+    WindowOp op = WindowOp::toggle;
+};
+
+// A call of one of the host's element-list operations by a gauge routine.
+struct RoutineCall {
+    std::string operation;  // "query", "install", ...
+    ElementHeader* element = nullptr;
+    uint32_t value = 0;
+    int32_t result = 0;
+};
+
+enum class MouseButton { left, right };
+
+struct ClickResult {
+    enum class Kind { no_area, event, handler } kind = Kind::no_area;
+    uint32_t event_id = 0;
+    int32_t handler_result = 0;
+};
+
+// What the host shows of one element after the last update.
+struct ElementView {
+    const ElementHeader* element = nullptr;
+    int index = 0;      // from 1 in drawing order
+    int depth = 0;      // 0 for the background
+    bool hidden = false;
+    std::optional<double> value;  // last callback result, or source value
+    std::optional<double> angle_deg;  // needles: where the needle is drawn
+    std::optional<int32_t> icon;      // icons: the icon shown, 0..N-1
+    std::optional<double> y, rotation;  // sliders and sprites: further axes
+    std::optional<std::string> text;    // strings
+};
+
+class PanelHost {
+   public:
+    explicit PanelHost(const std::filesystem::path& module_file);
+    ~PanelHost();
+    PanelHost(const PanelHost&) = delete;
+    PanelHost& operator=(const PanelHost&) = delete;
+
+    // ---- the module -----------------------------------------------------
+    const GaugeModule& module() const { return module_; }
+    std::vector<GAUGEHDR*> gauges() const;  // in table order
+    GAUGEHDR* find_gauge(std::string_view name) const;  // any letter case; null if unknown
+
+    // ---- simulator state ------------------------------------------------
+    TokenStore& tokens() { return tokens_; }
+    NamedVariables& named() { return named_; }
+    void set_clock(int64_t seconds);
+    void set_failure(uint32_t key, bool active);
+    bool failure_active(uint32_t key) const { return failures_.count(key) != 0; }
+
+    // Called with each key event the module sends (after it is logged), so a
+    // simulator model can answer it.
+    void set_key_event_sink(std::function<void(const KeyEvent&)> sink);
+
+    // ---- panel windows --------------------------------------------------
+    void set_window_visible(uint32_t ident, bool visible);
+    bool window_visible(uint32_t ident) const;
+
+    // ---- running gauges -------------------------------------------------
+    void update(GAUGEHDR* gauge);
+    std::vector<ElementView> elements(GAUGEHDR* gauge) const;
+    ClickResult click(GAUGEHDR* gauge, int32_t x, int32_t y, MouseButton button);
+    const MouseLayout& mouse_layout(GAUGEHDR* gauge);
+
+    // ---- what the module did --------------------------------------------
+    std::vector<KeyEvent> take_events();
+    std::vector<WindowChange> take_window_changes();
+    const std::vector<RoutineCall>& routine_calls() const { return routine_calls_; }
+
+    // The host behind the function table the module calls.
+    static PanelHost& active();
+
+   private:
+    struct ElementState {
+        std::optional<double> value;
+        std::optional<double> angle_deg;
+        std::optional<double> y, rotation;
+        std::vector<char> text;
+    };
+
+    friend struct PanelFunctions;
+
+    void refresh(MODULE_VAR& var) const;
+    void update_element(ElementHeader* element, int depth);
+    void update_needle(NeedleElement& needle, ElementState& state);
+    void collect(const ElementHeader* element, int depth, std::vector<ElementView>& out) const;
+    int32_t record_routine(const char* operation, ElementHeader* element, uint32_t value);
+
+    GaugeModule module_;
+    PanelFunctionTable functions_{};
+    TokenStore tokens_;
+    NamedVariables named_;
+    std::set<uint32_t> failures_;
+    std::map<uint32_t, bool> windows_;
+    std::vector<KeyEvent> events_;
+    std::vector<WindowChange> window_changes_;
+    std::vector<RoutineCall> routine_calls_;
+    std::function<void(const KeyEvent&)> key_event_sink_;
+    std::unordered_map<const ElementHeader*, ElementState> states_;
+    std::unordered_map<const GAUGEHDR*, MouseLayout> layouts_;
+};
+
+}  // namespace orrin::host

@@ -1,0 +1,28 @@
+// script_runner.h - runs a host script: one command a line, `#` starts a
+// comment, names with spaces in double quotes; output is one JSON object a
+// line. A bad line stops the run with a ScriptError naming it.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "panel_host.h"
+
+namespace orrin::host {
+
+class ScriptError : public HostError {
+   public:
+    ScriptError(const std::string& script_name, int line, const std::string& message)
+        : HostError(script_name + ":" + std::to_string(line) + ": " + message), line_(line) {}
+    int line() const { return line_; }
+
+   private:
+    int line_;
+};
+
+// Runs every line of script against host, writing output lines to out.
+void run_script(PanelHost& host, std::istream& script, const std::string& script_name,
+                std::ostream& out);
+
+}  // namespace orrin::host

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# check_host_script.sh HOST BASE - runs BASE.script through the host and
+# compares its output with BASE.out; with BASE.err present the run must stop
+# with exit status 2 and say what BASE.err holds.
+set -u
+host=$1 base=$2
+actual=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$actual" "$errors"' EXIT
+"$host" run "$base.script" >"$actual" 2>"$errors"
+status=$?
+failed=0
+if [ -f "$base.err" ]; then
+  if [ $status -ne 2 ]; then
+    echo "expected exit status 2, got $status"; failed=1
+  fi
+  if ! grep -qF -- "$(cat "$base.err")" "$errors"; then
+    echo "stderr lacks: $(cat "$base.err")"; echo "stderr was:"; cat "$errors"; failed=1
+  fi
+elif [ $status -ne 0 ]; then
+  echo "exit status $status"; cat "$errors"; failed=1
+fi
+if ! diff -u "$base.out" "$actual"; then failed=1; fi
+exit $failed
