@@ -20,10 +20,10 @@ find_program(ORRIN_WINE64 NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 
 add_test(NAME windows_module_exports_win32
   COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/check_pe_module.sh ${ORRIN_OBJDUMP_I686}
-          ${CMAKE_BINARY_DIR}/win32/Orrin.gau pe-i386)
+          ${CMAKE_BINARY_DIR}/win32/Orrin.gau pei-i386)
 add_test(NAME windows_module_exports_win64
   COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/check_pe_module.sh ${ORRIN_OBJDUMP_X86_64}
-          ${CMAKE_BINARY_DIR}/win64/Orrin.gau pe-x86-64)
+          ${CMAKE_BINARY_DIR}/win64/Orrin.gau pei-x86-64)
 add_test(NAME windows_module_loads_under_wine
   COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/run_under_wine.sh ${ORRIN_WINE64}
           ${CMAKE_BINARY_DIR}/wineprefix
