@@ -14,7 +14,8 @@ int32_t avionics_bus_volts() {
 }
 
 int32_t main_bus_dead() {
-    return read_token(kMainBusVoltsToken).var_value.as_float64 < 6.0 ? 1 : 0;
+    // A reading that is not a number powers nothing.
+    return read_token(kMainBusVoltsToken).var_value.as_float64 >= 6.0 ? 0 : 1;
 }
 
 int32_t avionics_bus_dead() { return avionics_bus_volts() < 6 ? 1 : 0; }

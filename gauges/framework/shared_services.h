@@ -32,7 +32,7 @@ inline constexpr const char* kAltitudeAlerterArmed = "ALTITUDE_ALERTER_ARMED";
 int32_t main_bus_volts();
 // Token 755 truncated toward zero.
 int32_t avionics_bus_volts();
-// 1 when token 753 < 6.0, else 0.
+// 1 when token 753 < 6.0 (or is not a number), else 0.
 int32_t main_bus_dead();
 // 1 when token 755 truncated toward zero is < 6, else 0.
 int32_t avionics_bus_dead();

@@ -1,0 +1,134 @@
+// The module's shared services against a stand-in host table: bus readings
+// and powered tests, radio-on tests through named variables, rounding to a
+// multiple, the defined truncation and whole-number formatting.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "host_panel.h"
+#include "module_exports.h"
+#include "numeric.h"
+#include "shared_services.h"
+#include "text_format.h"
+
+namespace {
+
+std::map<uint32_t, double> tokens;
+std::map<std::string, int32_t> named_values;
+
+void ORRIN_CALL lookup(MODULE_VAR* var) { var->var_value.as_float64 = tokens[var->id]; }
+
+void ORRIN_CALL find_name(MODULE_VAR* var, const char* name) {
+    const auto it = named_values.find(name);
+    var->var_ptr = it == named_values.end() ? nullptr : &it->second;
+}
+
+PanelFunctionTable stand_in_table() {
+    PanelFunctionTable table{};
+    table.lookup_var = lookup;
+    table.initialize_var_by_name = find_name;
+    return table;
+}
+
+PanelFunctionTable stand_in_host = stand_in_table();
+
+}  // namespace
+
+extern "C" MODULE_IMPORT ImportTable = {ORRIN_IMPORT_PANELS_ID, &stand_in_host, 0, nullptr};
+
+namespace orrin {
+namespace {
+
+class SharedServices : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        tokens.clear();
+        named_values.clear();
+    }
+};
+
+TEST_F(SharedServices, BusesArePoweredFromSixVolts) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double volts;
+        int32_t reading, main_dead, avionics_dead;
+    } cases[] = {
+        {28.0, 28, 0, 0}, {6.0, 6, 0, 0},    {5.99, 5, 1, 1},         {-0.5, 0, 1, 1},
+        {0.0, 0, 1, 1},   {std::nan(""), 0, 1, 1}, {inf, INT32_MAX, 0, 0}, {-1e308, INT32_MIN, 1, 1},
+    };
+    for (const auto& c : cases) {
+        tokens[kMainBusVoltsToken] = c.volts;
+        tokens[kAvionicsBusVoltsToken] = c.volts;
+        EXPECT_EQ(main_bus_volts(), c.reading) << c.volts;
+        EXPECT_EQ(avionics_bus_volts(), c.reading) << c.volts;
+        EXPECT_EQ(main_bus_dead(), c.main_dead) << c.volts;
+        EXPECT_EQ(avionics_bus_dead(), c.avionics_dead) << c.volts;
+    }
+}
+
+TEST_F(SharedServices, RadioIsOnUnlessARegisteredFlagSaysOff) {
+    EXPECT_EQ(nav1_radio_on(), 1) << "nobody registered: on";
+    named_values["KX165A_NAV1_ON"] = 0;
+    EXPECT_EQ(nav1_radio_on(), 0);
+    EXPECT_EQ(nav2_radio_on(), 1) << "the other radio is untouched";
+    named_values["KX165A_NAV1_ON"] = 1;
+    named_values["KX155A_NAV1_ON"] = 0;
+    EXPECT_EQ(nav1_radio_on(), 0) << "another module's radio switched off";
+    named_values["KX155A_NAV1_ON"] = 7;
+    EXPECT_EQ(nav1_radio_on(), 1);
+    named_values["KX165A_NAV2_ON"] = 0;
+    EXPECT_EQ(nav2_radio_on(), 0);
+}
+
+TEST_F(SharedServices, RoundToMultiple) {
+    const struct {
+        double x;
+        int32_t m, result;
+    } cases[] = {
+        {17.9, 5, 15},  {18.0, 5, 20},   {25.0, 10, 20}, {-7.9, 5, -5}, {12.7, 1, 12},
+        {-12.7, 1, -12}, {std::nan(""), 1, 0}, {1e300, 10, 2147483640}, {9.0, 0, 9},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(round_to_multiple(c.x, c.m), c.result) << c.x << " to " << c.m;
+}
+
+TEST(Truncation, IsDefinedForEveryValue) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(truncate_to_int32(-2.9), -2);
+    EXPECT_EQ(truncate_to_int32(2147483646.9), 2147483646);
+    EXPECT_EQ(truncate_to_int32(2147483648.0), INT32_MAX);
+    EXPECT_EQ(truncate_to_int32(-2147483649.0), INT32_MIN);
+    EXPECT_EQ(truncate_to_int32(inf), INT32_MAX);
+    EXPECT_EQ(truncate_to_int32(-inf), INT32_MIN);
+    EXPECT_EQ(truncate_to_int32(std::nan("")), 0);
+    EXPECT_EQ(truncate_to_int32(std::numeric_limits<double>::denorm_min()), 0);
+    EXPECT_EQ(truncate_to_int64(1e19), INT64_MAX);
+    EXPECT_EQ(truncate_to_int64(-5e9), -5000000000LL);
+}
+
+TEST(WholeNumberText, RoundsHalvesAwayFromZero) {
+    const struct {
+        const char* format;
+        double value;
+        const char* text;
+    } cases[] = {
+        {"%.0f", 912.5, "913"},   {"%.0f", 344.5, "345"},   {"%.0f", -344.5, "-345"},
+        {"%04.0f", 344.5, "0345"}, {"%04.0f", 1350.5, "1351"}, {"%5.0f", 2.5, "    3"},
+        {"%.0f", 912.49, "912"},  {"%5.0f", 123456.0, "123456"},
+    };
+    for (const auto& c : cases) {
+        char text[16];
+        format_whole(text, sizeof text, c.format, c.value);
+        EXPECT_STREQ(text, c.text) << c.format << " " << c.value;
+    }
+    char small[4];
+    format_whole(small, sizeof small, "%5.0f", 12345.0);
+    EXPECT_STREQ(small, "123") << "never written past the buffer";
+}
+
+}  // namespace
+}  // namespace orrin
