@@ -38,7 +38,9 @@ PanelFunctionTable stand_in_host = stand_in_table();
 
 }  // namespace
 
-extern "C" MODULE_IMPORT ImportTable = {ORRIN_IMPORT_PANELS_ID, &stand_in_host, 0, nullptr};
+extern "C" {
+MODULE_IMPORT ImportTable = {ORRIN_IMPORT_PANELS_ID, &stand_in_host, 0, nullptr};
+}
 
 namespace orrin {
 namespace {
