@@ -14,7 +14,7 @@ constexpr double kRockerOff = 1.0;
 
 double ORRIN_CALL rocker_image(ElementHeader* element);
 
-// ---- elements (the rocker first, so the face can name it as its child) ----
+// ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement avionics_rocker =
     icon_element(&gauge_avionics_switch, {.bitmap = 0x3931, .image_flags = 0x83},

@@ -53,7 +53,7 @@ int32_t ORRIN_CALL left_tank_clicked(const PixelPoint*, uint32_t);
 int32_t ORRIN_CALL right_tank_clicked(const PixelPoint*, uint32_t);
 int32_t ORRIN_CALL shutoff_knob_clicked(const PixelPoint*, uint32_t);
 
-// ---- elements (children first, so each row can name the one above it) ----
+// ---- elements (innermost first, so each row can name its child) ----
 
 NeedlePoint handle_points[] = {
     {.x = 0, .y = 503, .value = kHandleLeft, .host_angle_deg = 0.0},
@@ -66,16 +66,14 @@ constinit IconElement shutoff_knob = icon_element(
     {.source = kFuelSelectorToken, .icon_count = 2, .update = knob_image});
 ElementHeader* handle_children[] = {&shutoff_knob.header, nullptr};
 
-constinit NeedleElement selector_handle = needle_element(&gauge_fuel_selector,
-                                                         {.bitmap = 0x4041,
-                                                          .position = {507, 503},
-                                                          .offset = {178, 78},
-                                                          .image_flags = 0x83,
-                                                          .children = handle_children},
-                                                         {.source = kFuelSelectorToken,
-                                                          .table = table_of(handle_points),
-                                                          .max_degrees_per_update = 6,
-                                                          .update = handle_value});
+// clang-format off
+constinit NeedleElement selector_handle = needle_element(
+    &gauge_fuel_selector,
+    {.bitmap = 0x4041, .position = {507, 503}, .offset = {178, 78}, .image_flags = 0x83,
+     .children = handle_children},
+    {.source = kFuelSelectorToken, .table = table_of(handle_points), .max_degrees_per_update = 6,
+     .update = handle_value});
+// clang-format on
 ElementHeader* selector_face_children[] = {&selector_handle.header, nullptr};
 
 constinit StaticElement selector_face =

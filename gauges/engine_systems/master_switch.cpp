@@ -30,7 +30,7 @@ double ORRIN_CALL rocker_image(ElementHeader* element);
 int32_t ORRIN_CALL alternator_half_clicked(const PixelPoint*, uint32_t);
 int32_t ORRIN_CALL battery_half_clicked(const PixelPoint*, uint32_t);
 
-// ---- elements (the rocker first, so the face can name it as its child) ----
+// ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement master_rocker =
     icon_element(&gauge_master_switch, {.bitmap = 0x4000, .image_flags = 0x80},

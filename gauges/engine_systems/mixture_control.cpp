@@ -14,7 +14,7 @@ constexpr uint32_t kMixtureLeanerEvent = 0x100f1;
 
 constexpr uint32_t kLeverClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
 
-// ---- elements (the knob first, so the panel can name it as its child) ----
+// ---- elements (innermost first, so each row can name its child) ----
 
 constinit SliderElement mixture_knob = slider_element(
     &gauge_mixture_control, {.bitmap = 0x4401, .position = {85, 260}, .image_flags = 0x83},

@@ -16,7 +16,7 @@ constexpr uint32_t kToggleGpsDrivesNav1Event = 0x10347;
 double ORRIN_CALL legend_image(ElementHeader* element);
 int32_t ORRIN_CALL source_button_clicked(const PixelPoint*, uint32_t);
 
-// ---- elements (the legend first, so the face can name it as its child) ----
+// ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement source_legend =
     icon_element(&gauge_nav1_gps_switch, {.bitmap = 0x4203, .image_flags = 0x4083},

@@ -13,7 +13,7 @@ constexpr uint32_t kKeyClockwiseEvent = 0x10063;
 
 double ORRIN_CALL key_image(ElementHeader* element);
 
-// ---- elements (the key first, so the face can name it as its child) ----
+// ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement ignition_key =
     icon_element(&gauge_starter, {.bitmap = 0x30, .position = {21, 30}, .image_flags = 0x81},

@@ -15,7 +15,7 @@ constexpr uint32_t kThrottleDecreaseEvent = 0x10042;
 // Left click, repeated while held, with the host's bit for the throttle.
 constexpr uint32_t kLeverClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT | ORRIN_MOUSE_HOST_BIT;
 
-// ---- elements (the knob first, so the panel can name it as its child) ----
+// ---- elements (innermost first, so each row can name its child) ----
 
 constinit SliderElement throttle_knob = slider_element(
     &gauge_throttle_control, {.bitmap = 0x4403, .position = {0, 369}, .image_flags = 0x83},

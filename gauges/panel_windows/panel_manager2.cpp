@@ -16,7 +16,7 @@ int32_t panel_manager2_enabled = 0;
 
 double ORRIN_CALL tiles_image(ElementHeader* element);
 
-// ---- elements (the tiles first, so the background can name them) ----
+// ---- elements (innermost first, so each row can name its child) ----
 
 // Tiles in two rows: SWITCH PANEL, THROTTLE FLAPS, TRIM over FUEL SELECT, GPS,
 // AVIONICS.
