@@ -129,7 +129,7 @@ TEST_F(WindowGauges, PanelManager2TilesWorkOnlyWhileUnlocked) {
     EXPECT_TRUE(window_ops().empty());
 }
 
-TEST_F(WindowGauges, ToolTipsName) {
+TEST_F(WindowGauges, StripsAndButtonsCarryTheirToolTips) {
     const struct {
         const char* gauge;
         int x, y;
