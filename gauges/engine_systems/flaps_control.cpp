@@ -1,23 +1,82 @@
-// flaps_control.cpp - "Flaps Control".
+// flaps_control.cpp - "Flaps Control": the flap lever with its detents and
+// the pointer on the printed 0-30 degree scale beside it.
+//
+// The lever shows the simulator's lever position at the nearest detent
+// image; the pointer slides down the scale as the flaps extend. Clicks at
+// the top and bottom of the lever's travel retract or extend fully, the two
+// bands between step the flaps one notch.
 #include "gauge_kit.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Flaps Control" ----
+constexpr uint32_t kFlapLeverToken = 328;  // 0 up .. 16383 full
+constexpr uint32_t kFlapPositionToken = 329;
+constexpr double kPointerPixelsPerFlapUnit = 0.012;
 
-constinit StaticElement flaps_control_background = static_element(&gauge_flaps_control, {.bitmap = 0x4220});
+// The lever's last image below each of these lever positions.
+constexpr double kTenDegreeDetentBelow = 6000.0;
+constexpr double kTwentyDegreeDetentBelow = 12000.0;
 
-ElementHeader* flaps_control_elements[] = {&flaps_control_background.header, nullptr};
+// Lever images 0x4221..0x4224.
+constexpr double kLeverUp = 0.0;
+constexpr double kLeverTen = 1.0;
+constexpr double kLeverTwenty = 2.0;
+constexpr double kLeverThirty = 3.0;
+
+constexpr uint32_t kFlapsUpEvent = 0x1003b;
+constexpr uint32_t kFlapsDecreaseEvent = 0x100df;
+constexpr uint32_t kFlapsIncreaseEvent = 0x100de;
+constexpr uint32_t kFlapsDownEvent = 0x10043;
+
+double ORRIN_CALL lever_image(ElementHeader* element);
+
+// ---- elements (innermost first, so each row can name its child) ----
+
+constinit IconElement flap_lever = icon_element(
+    &gauge_flaps_control, {.bitmap = 0x4221, .position = {110, 70}, .image_flags = 0x83},
+    {.source = kFlapLeverToken, .icon_count = 4, .update = lever_image});
+ElementHeader* flap_pointer_children[] = {&flap_lever.header, nullptr};
+
+constinit SliderElement flap_pointer = slider_element(
+    &gauge_flaps_control,
+    {.bitmap = 0x4226,
+     .position = {107, 68},
+     .image_flags = 0x83,
+     .children = flap_pointer_children},
+    {.x = {.scale = 1.0}, .y = {.source = kFlapPositionToken, .scale = kPointerPixelsPerFlapUnit}});
+ElementHeader* flaps_panel_children[] = {&flap_pointer.header, nullptr};
+
+constinit StaticElement flaps_panel =
+    static_element(&gauge_flaps_control,
+                   {.bitmap = 0x4220, .image_flags = 0x80, .children = flaps_panel_children});
+ElementHeader* flaps_control_elements[] = {&flaps_panel.header, nullptr};
+
+// ---- mouse areas ----
 
 constexpr MouseArea flaps_control_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 0, 0}, 0xab25),
+    mouse_child_event({0, 0, 322, 101}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, kFlapsUpEvent),
+    mouse_child_event({0, 98, 322, 120}, ORRIN_CURSOR_DOWN, ORRIN_MOUSE_LEFT, kFlapsDecreaseEvent),
+    mouse_child_event({0, 217, 322, 120}, ORRIN_CURSOR_UP, ORRIN_MOUSE_LEFT, kFlapsIncreaseEvent),
+    mouse_child_event({0, 337, 321, 95}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, kFlapsDownEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
+// ---- callbacks ----
+
+double ORRIN_CALL lever_image(ElementHeader* element) {
+    const double lever = element_as<IconElement>(element).source.var_value.as_float64;
+    if (lever == 0.0) return kLeverUp;
+    if (lever < kTenDegreeDetentBelow) return kLeverTen;
+    if (lever < kTwentyDegreeDetentBelow) return kLeverTwenty;
+    return kLeverThirty;
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_flaps_control = gauge_header("Flaps Control", 70, flaps_control_elements, flaps_control_mouse);
+constinit GAUGEHDR gauge_flaps_control =
+    gauge_header("Flaps Control", 70, flaps_control_elements, flaps_control_mouse);
 
 }  // namespace orrin

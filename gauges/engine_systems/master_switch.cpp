@@ -1,23 +1,90 @@
-// master_switch.cpp - "Master Switch".
+// master_switch.cpp - "Master Switch": the split rocker of the alternator
+// (left half) and battery (right half) masters.
+//
+// The halves are coupled as on the aircraft: switching the alternator on
+// brings the battery on with it, and switching the battery off takes the
+// alternator off with it. The rocker shows the simulator's two switches.
 #include "gauge_kit.h"
+#include "host_calls.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Master Switch" ----
+constexpr uint32_t kAlternatorMasterToken = 363;
+constexpr uint32_t kBatteryMasterToken = 364;
 
-constinit StaticElement master_switch_background = static_element(&gauge_master_switch, {.bitmap = 0x4000});
+constexpr uint32_t kToggleBatteryMasterEvent = 0x102c1;
+constexpr uint32_t kToggleAlternatorMasterEvent = 0x102c2;
 
-ElementHeader* master_switch_elements[] = {&master_switch_background.header, nullptr};
+// A master token holds exactly 1.0 while its switch is on, 0.0 while off.
+constexpr double kSwitchOn = 1.0;
+constexpr double kSwitchOff = 0.0;
+
+// Rocker images 0x4000..0x4003.
+constexpr double kRockerBothOff = 0.0;
+constexpr double kRockerBatteryOnly = 1.0;
+constexpr double kRockerAlternatorOnly = 2.0;
+constexpr double kRockerBothOn = 3.0;
+
+double ORRIN_CALL rocker_image(ElementHeader* element);
+int32_t ORRIN_CALL alternator_half_clicked(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL battery_half_clicked(const PixelPoint*, uint32_t);
+
+// ---- elements (innermost first, so each row can name its child) ----
+
+constinit IconElement master_rocker =
+    icon_element(&gauge_master_switch, {.bitmap = 0x4000, .image_flags = 0x80},
+                 {.source = kAlternatorMasterToken, .icon_count = 4, .update = rocker_image});
+ElementHeader* master_face_children[] = {&master_rocker.header, nullptr};
+
+constinit StaticElement master_face =
+    static_element(&gauge_master_switch,
+                   {.bitmap = 0x4000, .image_flags = 0x80, .children = master_face_children});
+ElementHeader* master_switch_elements[] = {&master_face.header, nullptr};
+
+// ---- mouse areas ----
 
 constexpr MouseArea master_switch_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 0, 0}, 0xab4b),
+    mouse_child_handler({0, 0, 70, 240}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                        alternator_half_clicked),
+    mouse_child_handler({70, 0, 70, 240}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                        battery_half_clicked),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
+// ---- callbacks and handlers ----
+
+bool battery_on() { return read_token(kBatteryMasterToken).var_value.as_float64 == kSwitchOn; }
+bool alternator_on() {
+    return read_token(kAlternatorMasterToken).var_value.as_float64 == kSwitchOn;
+}
+
+double ORRIN_CALL rocker_image(ElementHeader* element) {
+    const double battery = read_token(kBatteryMasterToken).var_value.as_float64;
+    const double alternator = element_as<IconElement>(element).source.var_value.as_float64;
+    if (battery == kSwitchOn && alternator == kSwitchOff) return kRockerBatteryOnly;
+    if (battery == kSwitchOff && alternator == kSwitchOn) return kRockerAlternatorOnly;
+    if (battery == kSwitchOn && alternator == kSwitchOn) return kRockerBothOn;
+    return kRockerBothOff;  // both off, or a value that is neither on nor off
+}
+
+int32_t ORRIN_CALL alternator_half_clicked(const PixelPoint*, uint32_t) {
+    if (!alternator_on() && !battery_on()) trigger_key_event(kToggleBatteryMasterEvent);
+    trigger_key_event(kToggleAlternatorMasterEvent);
+    return 1;
+}
+
+int32_t ORRIN_CALL battery_half_clicked(const PixelPoint*, uint32_t) {
+    if (battery_on() && alternator_on()) trigger_key_event(kToggleAlternatorMasterEvent);
+    trigger_key_event(kToggleBatteryMasterEvent);
+    return 1;
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_master_switch = gauge_header("Master Switch", 50, master_switch_elements, master_switch_mouse);
+constinit GAUGEHDR gauge_master_switch =
+    gauge_header("Master Switch", 50, master_switch_elements, master_switch_mouse);
 
 }  // namespace orrin

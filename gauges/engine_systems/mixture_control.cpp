@@ -1,23 +1,44 @@
-// mixture_control.cpp - "Mixture Control".
+// mixture_control.cpp - "Mixture Control": the mixture's push-pull knob.
+// The knob rises up the panel as the mixture is enriched; clicks above and
+// below it move the lever, repeated while the button is held.
 #include "gauge_kit.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Mixture Control" ----
+constexpr uint32_t kMixtureLeverToken = 130;
+constexpr double kKnobPixelsPerLeverUnit = -0.01;  // negative: up the panel
 
-constinit StaticElement mixture_control_background = static_element(&gauge_mixture_control, {.bitmap = 0x4400});
+constexpr uint32_t kMixtureRicherEvent = 0x100ef;
+constexpr uint32_t kMixtureLeanerEvent = 0x100f1;
 
-ElementHeader* mixture_control_elements[] = {&mixture_control_background.header, nullptr};
+constexpr uint32_t kLeverClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
+
+// ---- elements (innermost first, so each row can name its child) ----
+
+constinit SliderElement mixture_knob = slider_element(
+    &gauge_mixture_control, {.bitmap = 0x4401, .position = {85, 260}, .image_flags = 0x83},
+    {.x = {.scale = 1.0}, .y = {.source = kMixtureLeverToken, .scale = kKnobPixelsPerLeverUnit}});
+ElementHeader* mixture_panel_children[] = {&mixture_knob.header, nullptr};
+
+constinit StaticElement mixture_panel =
+    static_element(&gauge_mixture_control,
+                   {.bitmap = 0x4400, .image_flags = 0x81, .children = mixture_panel_children});
+ElementHeader* mixture_control_elements[] = {&mixture_panel.header, nullptr};
+
+// ---- mouse areas ----
 
 constexpr MouseArea mixture_control_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 0, 0}, 0xab6b),
+    mouse_child_event({61, 38, 292, 245}, ORRIN_CURSOR_UP, kLeverClick, kMixtureRicherEvent),
+    mouse_child_event({61, 283, 294, 266}, ORRIN_CURSOR_DOWN, kLeverClick, kMixtureLeanerEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
 }  // namespace
 
-constinit GAUGEHDR gauge_mixture_control = gauge_header("Mixture Control", 100, mixture_control_elements, mixture_control_mouse);
+constinit GAUGEHDR gauge_mixture_control =
+    gauge_header("Mixture Control", 100, mixture_control_elements, mixture_control_mouse);
 
 }  // namespace orrin

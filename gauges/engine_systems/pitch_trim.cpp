@@ -1,23 +1,65 @@
-// pitch_trim.cpp - "Pitch Trim".
+// pitch_trim.cpp - "Pitch Trim": the elevator trim wheel with its take-off
+// pointer. The wheel steps through three ridge images as the trim changes,
+// so that it seems to turn; the pointer slides with the trim.
 #include "gauge_kit.h"
+#include "numeric.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Pitch Trim" ----
+constexpr uint32_t kElevatorTrimToken = 783;
+constexpr double kPointerPixelsPerTrimUnit = 400.0;
 
-constinit StaticElement pitch_trim_background = static_element(&gauge_pitch_trim, {.bitmap = 0x4210});
+// The wheel advances one image per thousandth of trim.
+constexpr double kWheelStepsPerTrimUnit = 1000.0;
+constexpr int32_t kWheelImages = 3;  // 0x4214..0x4216
 
-ElementHeader* pitch_trim_elements[] = {&pitch_trim_background.header, nullptr};
+constexpr uint32_t kTrimNoseDownEvent = 0x10047;
+constexpr uint32_t kTrimNoseUpEvent = 0x1004f;
+
+constexpr uint32_t kWheelClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
+
+double ORRIN_CALL wheel_image(ElementHeader* element);
+
+// ---- elements (innermost first, so each row can name its child) ----
+
+constinit SliderElement takeoff_pointer = slider_element(
+    &gauge_pitch_trim, {.bitmap = 0x4219, .position = {50, 711}, .image_flags = 0x83},
+    {.x = {.scale = 1.0}, .y = {.source = kElevatorTrimToken, .scale = kPointerPixelsPerTrimUnit}});
+ElementHeader* trim_wheel_children[] = {&takeoff_pointer.header, nullptr};
+
+constinit IconElement trim_wheel = icon_element(
+    &gauge_pitch_trim,
+    {.bitmap = 0x4214, .position = {143, 8}, .image_flags = 0x83, .children = trim_wheel_children},
+    {.source = kElevatorTrimToken, .icon_count = kWheelImages, .update = wheel_image});
+ElementHeader* trim_panel_children[] = {&trim_wheel.header, nullptr};
+
+constinit StaticElement trim_panel = static_element(
+    &gauge_pitch_trim, {.bitmap = 0x4210, .image_flags = 0x80, .children = trim_panel_children});
+ElementHeader* pitch_trim_elements[] = {&trim_panel.header, nullptr};
+
+// ---- mouse areas ----
 
 constexpr MouseArea pitch_trim_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 0, 0}, 0xab53),
+    mouse_child_event({0, 0, 331, 538}, ORRIN_CURSOR_UP, kWheelClick, kTrimNoseDownEvent),
+    mouse_child_event({0, 538, 331, 629}, ORRIN_CURSOR_DOWN, kWheelClick, kTrimNoseUpEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
+// ---- callbacks ----
+
+// The image depends on the size of the trim only: v and -v look the same.
+double ORRIN_CALL wheel_image(ElementHeader* element) {
+    const double trim = element_as<IconElement>(element).source.var_value.as_float64;
+    const int32_t step = truncate_to_int32(trim * kWheelStepsPerTrimUnit) % kWheelImages;
+    return step < 0 ? -step : step;
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_pitch_trim = gauge_header("Pitch Trim", 70, pitch_trim_elements, pitch_trim_mouse);
+constinit GAUGEHDR gauge_pitch_trim =
+    gauge_header("Pitch Trim", 70, pitch_trim_elements, pitch_trim_mouse);
 
 }  // namespace orrin

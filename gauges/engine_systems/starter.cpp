@@ -1,20 +1,46 @@
-// starter.cpp - "Starter".
+// starter.cpp - "Starter": the ignition key. A click on the left half turns
+// it one step counter-clockwise, on the right half one step clockwise.
 #include "gauge_kit.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Starter" ----
+// Integer-valued: 0 off, then clockwise up to 4 start.
+constexpr uint32_t kIgnitionKeyToken = 132;
 
-constinit StaticElement starter_background = static_element(&gauge_starter, {.bitmap = 0x28});
+constexpr uint32_t kKeyCounterClockwiseEvent = 0x10062;
+constexpr uint32_t kKeyClockwiseEvent = 0x10063;
 
-ElementHeader* starter_elements[] = {&starter_background.header, nullptr};
+double ORRIN_CALL key_image(ElementHeader* element);
+
+// ---- elements (innermost first, so each row can name its child) ----
+
+constinit IconElement ignition_key =
+    icon_element(&gauge_starter, {.bitmap = 0x30, .position = {21, 30}, .image_flags = 0x81},
+                 {.source = kIgnitionKeyToken, .icon_count = 5, .update = key_image});
+ElementHeader* starter_face_children[] = {&ignition_key.header, nullptr};
+
+constinit StaticElement starter_face = static_element(
+    &gauge_starter, {.bitmap = 0x28, .image_flags = 0x81, .children = starter_face_children});
+ElementHeader* starter_elements[] = {&starter_face.header, nullptr};
+
+// ---- mouse areas ----
 
 constexpr MouseArea starter_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 0, 0}, 0xab65),
+    mouse_child_event({0, 0, 82, 168}, ORRIN_CURSOR_LEFT, ORRIN_MOUSE_LEFT,
+                      kKeyCounterClockwiseEvent),
+    mouse_child_event({82, 0, 82, 168}, ORRIN_CURSOR_RIGHT, ORRIN_MOUSE_LEFT, kKeyClockwiseEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };
+
+// ---- callbacks ----
+
+// The key images 0x30..0x34 stand for the positions 0..4.
+double ORRIN_CALL key_image(ElementHeader* element) {
+    return element_as<IconElement>(element).source.var_value.as_int32;
+}
 
 }  // namespace
 

@@ -1,23 +1,45 @@
-// throttle_control.cpp - "Throttle Control".
+// throttle_control.cpp - "Throttle Control": the throttle's push-pull knob.
+// The knob rises up the panel as the lever advances; clicks above and below
+// the knob's travel move the lever, repeated while the button is held.
 #include "gauge_kit.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Throttle Control" ----
+constexpr uint32_t kThrottleLeverToken = 128;
+constexpr double kKnobPixelsPerLeverUnit = -0.01;  // negative: up the panel
 
-constinit StaticElement throttle_control_background = static_element(&gauge_throttle_control, {.bitmap = 0x4402});
+constexpr uint32_t kThrottleIncreaseEvent = 0x1003e;
+constexpr uint32_t kThrottleDecreaseEvent = 0x10042;
 
-ElementHeader* throttle_control_elements[] = {&throttle_control_background.header, nullptr};
+// Left click, repeated while held, with the host's bit for the throttle.
+constexpr uint32_t kLeverClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT | ORRIN_MOUSE_HOST_BIT;
+
+// ---- elements (innermost first, so each row can name its child) ----
+
+constinit SliderElement throttle_knob = slider_element(
+    &gauge_throttle_control, {.bitmap = 0x4403, .position = {0, 369}, .image_flags = 0x83},
+    {.x = {.scale = 1.0}, .y = {.source = kThrottleLeverToken, .scale = kKnobPixelsPerLeverUnit}});
+ElementHeader* throttle_panel_children[] = {&throttle_knob.header, nullptr};
+
+constinit StaticElement throttle_panel =
+    static_element(&gauge_throttle_control,
+                   {.bitmap = 0x4402, .image_flags = 0x81, .children = throttle_panel_children});
+ElementHeader* throttle_control_elements[] = {&throttle_panel.header, nullptr};
+
+// ---- mouse areas ----
 
 constexpr MouseArea throttle_control_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 0, 0}, 0xab6c),
+    mouse_child_event({0, 0, 296, 279}, ORRIN_CURSOR_UP, kLeverClick, kThrottleIncreaseEvent),
+    mouse_child_event({0, 280, 300, 402}, ORRIN_CURSOR_DOWN, kLeverClick, kThrottleDecreaseEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
 }  // namespace
 
-constinit GAUGEHDR gauge_throttle_control = gauge_header("Throttle Control", 100, throttle_control_elements, throttle_control_mouse);
+constinit GAUGEHDR gauge_throttle_control =
+    gauge_header("Throttle Control", 100, throttle_control_elements, throttle_control_mouse);
 
 }  // namespace orrin

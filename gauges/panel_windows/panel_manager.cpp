@@ -1,23 +1,50 @@
-// panel_manager.cpp - "Panel Manager".
+// panel_manager.cpp - "Panel Manager": a column of seven labelled tiles, six
+// of which show or hide a panel window; the last opens the check list.
 #include "gauge_kit.h"
+#include "radio_stack_toggle.h"
+#include "window_actions.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Panel Manager" ----
+constexpr uint32_t kShowChecklistEvent = 0x10154;
 
-constinit StaticElement panel_manager_background = static_element(&gauge_panel_manager, {.bitmap = 0x4148});
+// ---- elements ----
 
-ElementHeader* panel_manager_elements[] = {&panel_manager_background.header, nullptr};
+// Tiles, top to bottom: SWITCH PANEL, THROTTLE FLAPS, TRIM, FUEL SELECT, GPS,
+// AVIONICS, CHECK LIST.
+constinit StaticElement panel_manager_tiles =
+    static_element(&gauge_panel_manager, {.bitmap = 0x4148, .image_flags = 0x4080});
+ElementHeader* panel_manager_elements[] = {&panel_manager_tiles.header, nullptr};
+
+// ---- mouse areas ----
+
+constexpr int32_t kTileSize = 90;
+
+// The tile in row (from 0) that shows or hides window Ident.
+template <uint32_t Ident>
+constexpr MouseArea window_tile(int32_t row) {
+    return mouse_child_handler({0, row * kTileSize, kTileSize, kTileSize}, ORRIN_CURSOR_HAND,
+                               ORRIN_MOUSE_LEFT, toggle_window<Ident, kClickTaken>);
+}
 
 constexpr MouseArea panel_manager_mouse[] = {
     mouse_parent({0, 0, 0, 0}),
+    window_tile<kSwitchPanelWindow>(0),
+    window_tile<kThrottleFlapsWindow>(1),
+    window_tile<kTrimWindow>(2),
+    window_tile<kFuelSelectWindow>(3),
+    window_tile<kGpsWindow>(4),
+    window_tile<kRadioStackWindow>(5),
+    mouse_child_event({0, 6 * kTileSize, kTileSize, kTileSize}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                      kShowChecklistEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
 }  // namespace
 
-constinit GAUGEHDR gauge_panel_manager = gauge_header("Panel Manager", 30, panel_manager_elements, panel_manager_mouse);
+constinit GAUGEHDR gauge_panel_manager =
+    gauge_header("Panel Manager", 30, panel_manager_elements, panel_manager_mouse);
 
 }  // namespace orrin

@@ -1,23 +1,32 @@
-// panel_manager_switch.cpp - "Panel Manager Switch".
+// panel_manager_switch.cpp - "Panel Manager Switch": an invisible strip
+// that shows or hides the Panel Manager window.
 #include "gauge_kit.h"
+#include "window_actions.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Panel Manager Switch" ----
+// ---- elements ----
 
-constinit StaticElement panel_manager_switch_background = static_element(&gauge_panel_manager_switch, {.bitmap = 0x4509});
+// All black: the host draws it transparent.
+constinit StaticElement panel_manager_strip =
+    static_element(&gauge_panel_manager_switch, {.bitmap = 0x4509, .image_flags = 0x83});
+ElementHeader* panel_manager_switch_elements[] = {&panel_manager_strip.header, nullptr};
 
-ElementHeader* panel_manager_switch_elements[] = {&panel_manager_switch_background.header, nullptr};
+// ---- mouse areas ----
 
 constexpr MouseArea panel_manager_switch_mouse[] = {
     mouse_parent({0, 0, 0, 0}),
+    mouse_tooltip("Panel Manager"),
+    mouse_child_handler({0, 0, 30, 632}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                        toggle_window<kPanelManagerWindow, kClickTaken>),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
 }  // namespace
 
-constinit GAUGEHDR gauge_panel_manager_switch = gauge_header("Panel Manager Switch", 30, panel_manager_switch_elements, panel_manager_switch_mouse);
+constinit GAUGEHDR gauge_panel_manager_switch = gauge_header(
+    "Panel Manager Switch", 30, panel_manager_switch_elements, panel_manager_switch_mouse);
 
 }  // namespace orrin

@@ -1,23 +1,31 @@
-// radio_popup.cpp - "Radio Popup".
+// radio_popup.cpp - "Radio Popup": an invisible strip that shows or hides
+// the radio stack.
 #include "gauge_kit.h"
+#include "radio_stack_toggle.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Radio Popup" ----
+// ---- elements ----
 
-constinit StaticElement radio_popup_background = static_element(&gauge_radio_popup, {.bitmap = 0x4509});
+// All black: the host draws it transparent.
+constinit StaticElement radio_popup_strip =
+    static_element(&gauge_radio_popup, {.bitmap = 0x4509, .image_flags = 0x81});
+ElementHeader* radio_popup_elements[] = {&radio_popup_strip.header, nullptr};
 
-ElementHeader* radio_popup_elements[] = {&radio_popup_background.header, nullptr};
+// ---- mouse areas ----
 
 constexpr MouseArea radio_popup_mouse[] = {
     mouse_parent({0, 0, 0, 0}),
+    mouse_tooltip("Display Radio Stack On/Off"),
+    mouse_child_handler({0, 0, 30, 632}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, radio_stack_toggle),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
 }  // namespace
 
-constinit GAUGEHDR gauge_radio_popup = gauge_header("Radio Popup", 60, radio_popup_elements, radio_popup_mouse);
+constinit GAUGEHDR gauge_radio_popup =
+    gauge_header("Radio Popup", 60, radio_popup_elements, radio_popup_mouse);
 
 }  // namespace orrin

@@ -1,114 +1,85 @@
-// window_close.cpp - "Window Close 10", "Window Close 20", "Window Close 30", "Window Close 50", "Window Close 60", "Window Close 70", "Window Close 80", "Window Close 90".
+// window_close.cpp - the eight close buttons that sit inside pop-up windows:
+// "Window Close 10" to "Window Close 90".
+//
+// The buttons of windows 10 and 20 toggle their window (hiding it, as it is
+// open when its button can be clicked); the others close theirs by ident.
+#include <array>
+
 #include "gauge_kit.h"
+#include "radio_stack_toggle.h"
+#include "window_actions.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Window Close 10" ----
+constexpr uint32_t kCloseButtonBitmap = 0x4013;
 
-constinit StaticElement window_close_10_background = static_element(&gauge_window_close_10, {.bitmap = 0x4013});
+constexpr StaticElement close_button(GAUGEHDR* gauge) {
+    return static_element(gauge, {.bitmap = kCloseButtonBitmap, .image_flags = 0x80});
+}
 
-ElementHeader* window_close_10_elements[] = {&window_close_10_background.header, nullptr};
+using CloseButtonMouse = std::array<MouseArea, 4>;
 
-constexpr MouseArea window_close_10_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
+constexpr CloseButtonMouse close_button_calls(MouseHandler handler) {
+    return {mouse_parent({0, 0, 0, 0}),
+            mouse_child_handler({0, 0, 27, 27}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, handler),
+            mouse_end_parent(), mouse_end_list()};
+}
 
-// ---- "Window Close 20" ----
+// ---- one row per gauge: its button and what a click on it does ----
 
-constinit StaticElement window_close_20_background = static_element(&gauge_window_close_20, {.bitmap = 0x4013});
+constinit StaticElement close_10_button = close_button(&gauge_window_close_10);
+ElementHeader* close_10_elements[] = {&close_10_button.header, nullptr};
+constexpr CloseButtonMouse close_10_mouse =
+    close_button_calls(toggle_window<kTrimWindow, kClickPassed>);
 
-ElementHeader* window_close_20_elements[] = {&window_close_20_background.header, nullptr};
+constinit StaticElement close_20_button = close_button(&gauge_window_close_20);
+ElementHeader* close_20_elements[] = {&close_20_button.header, nullptr};
+constexpr CloseButtonMouse close_20_mouse =
+    close_button_calls(toggle_window<kSwitchPanelWindow, kClickPassed>);
 
-constexpr MouseArea window_close_20_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
+constinit StaticElement close_30_button = close_button(&gauge_window_close_30);
+ElementHeader* close_30_elements[] = {&close_30_button.header, nullptr};
+constexpr CloseButtonMouse close_30_mouse = close_button_calls(close_window<kRadioStackWindow>);
 
-// ---- "Window Close 30" ----
+constinit StaticElement close_50_button = close_button(&gauge_window_close_50);
+ElementHeader* close_50_elements[] = {&close_50_button.header, nullptr};
+constexpr CloseButtonMouse close_50_mouse = close_button_calls(close_window<kThrottleFlapsWindow>);
 
-constinit StaticElement window_close_30_background = static_element(&gauge_window_close_30, {.bitmap = 0x4013});
+constinit StaticElement close_60_button = close_button(&gauge_window_close_60);
+ElementHeader* close_60_elements[] = {&close_60_button.header, nullptr};
+constexpr CloseButtonMouse close_60_mouse = close_button_calls(close_window<kFuelSelectWindow>);
 
-ElementHeader* window_close_30_elements[] = {&window_close_30_background.header, nullptr};
+constinit StaticElement close_70_button = close_button(&gauge_window_close_70);
+ElementHeader* close_70_elements[] = {&close_70_button.header, nullptr};
+constexpr CloseButtonMouse close_70_mouse =
+    close_button_calls(close_window<kAudioTransponderWindow>);
 
-constexpr MouseArea window_close_30_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
+constinit StaticElement close_80_button = close_button(&gauge_window_close_80);
+ElementHeader* close_80_elements[] = {&close_80_button.header, nullptr};
+constexpr CloseButtonMouse close_80_mouse = close_button_calls(close_window<kWindow80>);
 
-// ---- "Window Close 50" ----
-
-constinit StaticElement window_close_50_background = static_element(&gauge_window_close_50, {.bitmap = 0x4013});
-
-ElementHeader* window_close_50_elements[] = {&window_close_50_background.header, nullptr};
-
-constexpr MouseArea window_close_50_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
-
-// ---- "Window Close 60" ----
-
-constinit StaticElement window_close_60_background = static_element(&gauge_window_close_60, {.bitmap = 0x4013});
-
-ElementHeader* window_close_60_elements[] = {&window_close_60_background.header, nullptr};
-
-constexpr MouseArea window_close_60_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
-
-// ---- "Window Close 70" ----
-
-constinit StaticElement window_close_70_background = static_element(&gauge_window_close_70, {.bitmap = 0x4013});
-
-ElementHeader* window_close_70_elements[] = {&window_close_70_background.header, nullptr};
-
-constexpr MouseArea window_close_70_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
-
-// ---- "Window Close 80" ----
-
-constinit StaticElement window_close_80_background = static_element(&gauge_window_close_80, {.bitmap = 0x4013});
-
-ElementHeader* window_close_80_elements[] = {&window_close_80_background.header, nullptr};
-
-constexpr MouseArea window_close_80_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
-
-// ---- "Window Close 90" ----
-
-constinit StaticElement window_close_90_background = static_element(&gauge_window_close_90, {.bitmap = 0x4013});
-
-ElementHeader* window_close_90_elements[] = {&window_close_90_background.header, nullptr};
-
-constexpr MouseArea window_close_90_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
+constinit StaticElement close_90_button = close_button(&gauge_window_close_90);
+ElementHeader* close_90_elements[] = {&close_90_button.header, nullptr};
+constexpr CloseButtonMouse close_90_mouse = close_button_calls(close_window<kWindow90>);
 
 }  // namespace
 
-constinit GAUGEHDR gauge_window_close_10 = gauge_header("Window Close 10", 30, window_close_10_elements, window_close_10_mouse);
-constinit GAUGEHDR gauge_window_close_20 = gauge_header("Window Close 20", 30, window_close_20_elements, window_close_20_mouse);
-constinit GAUGEHDR gauge_window_close_30 = gauge_header("Window Close 30", 30, window_close_30_elements, window_close_30_mouse);
-constinit GAUGEHDR gauge_window_close_50 = gauge_header("Window Close 50", 30, window_close_50_elements, window_close_50_mouse);
-constinit GAUGEHDR gauge_window_close_60 = gauge_header("Window Close 60", 30, window_close_60_elements, window_close_60_mouse);
-constinit GAUGEHDR gauge_window_close_70 = gauge_header("Window Close 70", 30, window_close_70_elements, window_close_70_mouse);
-constinit GAUGEHDR gauge_window_close_80 = gauge_header("Window Close 80", 30, window_close_80_elements, window_close_80_mouse);
-constinit GAUGEHDR gauge_window_close_90 = gauge_header("Window Close 90", 30, window_close_90_elements, window_close_90_mouse);
+constinit GAUGEHDR gauge_window_close_10 =
+    gauge_header("Window Close 10", 30, close_10_elements, close_10_mouse.data());
+constinit GAUGEHDR gauge_window_close_20 =
+    gauge_header("Window Close 20", 30, close_20_elements, close_20_mouse.data());
+constinit GAUGEHDR gauge_window_close_30 =
+    gauge_header("Window Close 30", 30, close_30_elements, close_30_mouse.data());
+constinit GAUGEHDR gauge_window_close_50 =
+    gauge_header("Window Close 50", 30, close_50_elements, close_50_mouse.data());
+constinit GAUGEHDR gauge_window_close_60 =
+    gauge_header("Window Close 60", 30, close_60_elements, close_60_mouse.data());
+constinit GAUGEHDR gauge_window_close_70 =
+    gauge_header("Window Close 70", 30, close_70_elements, close_70_mouse.data());
+constinit GAUGEHDR gauge_window_close_80 =
+    gauge_header("Window Close 80", 30, close_80_elements, close_80_mouse.data());
+constinit GAUGEHDR gauge_window_close_90 =
+    gauge_header("Window Close 90", 30, close_90_elements, close_90_mouse.data());
 
 }  // namespace orrin

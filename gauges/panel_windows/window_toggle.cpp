@@ -1,62 +1,67 @@
-// window_toggle.cpp - "Window Toggle 20", "Window Toggle 30", "Window Toggle 40", "Window Toggle 0-28".
+// window_toggle.cpp - the circular window buttons: "Window Toggle 20" (S),
+// "Window Toggle 30" (F, the radio stack), "Window Toggle 40" (R) and the
+// invisible "Window Toggle 0-28", which toggles windows 28 and 0 in turn.
+#include <array>
+
 #include "gauge_kit.h"
+#include "radio_stack_toggle.h"
+#include "window_actions.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Window Toggle 20" ----
+int32_t ORRIN_CALL toggle_windows_28_and_0(const PixelPoint*, uint32_t);
 
-constinit StaticElement window_toggle_20_background = static_element(&gauge_window_toggle_20, {.bitmap = 0x4019});
+constexpr StaticElement round_button(GAUGEHDR* gauge, uint32_t bitmap) {
+    return static_element(gauge, {.bitmap = bitmap, .image_flags = 0x81});
+}
 
-ElementHeader* window_toggle_20_elements[] = {&window_toggle_20_background.header, nullptr};
+using RoundButtonMouse = std::array<MouseArea, 4>;
 
-constexpr MouseArea window_toggle_20_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
+constexpr RoundButtonMouse round_button_calls(MouseHandler handler) {
+    return {mouse_parent({0, 0, 0, 0}),
+            mouse_child_handler({0, 0, 100, 100}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, handler),
+            mouse_end_parent(), mouse_end_list()};
+}
 
-// ---- "Window Toggle 30" ----
+// ---- one row per gauge: its button and what a click on it does ----
 
-constinit StaticElement window_toggle_30_background = static_element(&gauge_window_toggle_30, {.bitmap = 0x4018});
+constinit StaticElement toggle_20_button = round_button(&gauge_window_toggle_20, 0x4019);  // S
+ElementHeader* toggle_20_elements[] = {&toggle_20_button.header, nullptr};
+constexpr RoundButtonMouse toggle_20_mouse =
+    round_button_calls(toggle_window<kSwitchPanelWindow, kClickPassed>);
 
-ElementHeader* window_toggle_30_elements[] = {&window_toggle_30_background.header, nullptr};
+constinit StaticElement toggle_30_button = round_button(&gauge_window_toggle_30, 0x4018);  // F
+ElementHeader* toggle_30_elements[] = {&toggle_30_button.header, nullptr};
+constexpr RoundButtonMouse toggle_30_mouse = round_button_calls(radio_stack_toggle);
 
-constexpr MouseArea window_toggle_30_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
+constinit StaticElement toggle_40_button = round_button(&gauge_window_toggle_40, 0x401a);  // R
+ElementHeader* toggle_40_elements[] = {&toggle_40_button.header, nullptr};
+constexpr RoundButtonMouse toggle_40_mouse =
+    round_button_calls(toggle_window<kRButtonWindow, kClickPassed>);
 
-// ---- "Window Toggle 40" ----
+// All black: the host draws it transparent.
+constinit StaticElement toggle_0_28_button = round_button(&gauge_window_toggle_0_28, 0x4017);
+ElementHeader* toggle_0_28_elements[] = {&toggle_0_28_button.header, nullptr};
+constexpr RoundButtonMouse toggle_0_28_mouse = round_button_calls(toggle_windows_28_and_0);
 
-constinit StaticElement window_toggle_40_background = static_element(&gauge_window_toggle_40, {.bitmap = 0x401a});
+// ---- handlers ----
 
-ElementHeader* window_toggle_40_elements[] = {&window_toggle_40_background.header, nullptr};
-
-constexpr MouseArea window_toggle_40_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
-
-// ---- "Window Toggle 0-28" ----
-
-constinit StaticElement window_toggle_0_28_background = static_element(&gauge_window_toggle_0_28, {.bitmap = 0x4017});
-
-ElementHeader* window_toggle_0_28_elements[] = {&window_toggle_0_28_background.header, nullptr};
-
-constexpr MouseArea window_toggle_0_28_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
+int32_t ORRIN_CALL toggle_windows_28_and_0(const PixelPoint*, uint32_t) {
+    panel_window_toggle(kWindow28);
+    panel_window_toggle(kWindow0);
+    return kClickPassed;
+}
 
 }  // namespace
 
-constinit GAUGEHDR gauge_window_toggle_20 = gauge_header("Window Toggle 20", 30, window_toggle_20_elements, window_toggle_20_mouse);
-constinit GAUGEHDR gauge_window_toggle_30 = gauge_header("Window Toggle 30", 30, window_toggle_30_elements, window_toggle_30_mouse);
-constinit GAUGEHDR gauge_window_toggle_40 = gauge_header("Window Toggle 40", 30, window_toggle_40_elements, window_toggle_40_mouse);
-constinit GAUGEHDR gauge_window_toggle_0_28 = gauge_header("Window Toggle 0-28", 30, window_toggle_0_28_elements, window_toggle_0_28_mouse);
+constinit GAUGEHDR gauge_window_toggle_20 =
+    gauge_header("Window Toggle 20", 30, toggle_20_elements, toggle_20_mouse.data());
+constinit GAUGEHDR gauge_window_toggle_30 =
+    gauge_header("Window Toggle 30", 30, toggle_30_elements, toggle_30_mouse.data());
+constinit GAUGEHDR gauge_window_toggle_40 =
+    gauge_header("Window Toggle 40", 30, toggle_40_elements, toggle_40_mouse.data());
+constinit GAUGEHDR gauge_window_toggle_0_28 =
+    gauge_header("Window Toggle 0-28", 30, toggle_0_28_elements, toggle_0_28_mouse.data());
 
 }  // namespace orrin

@@ -1,0 +1,119 @@
+// Throttle, mixture, flap lever and trim wheel seen through the panel host:
+// the images their callbacks pick, how far their sliders move, and the key
+// events their areas send.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "host_fixture.h"
+
+namespace orrin::test {
+namespace {
+
+constexpr uint32_t kFlapLeverToken = 328;
+constexpr uint32_t kTrimToken = 783;
+
+using Levers = HostTest;
+
+TEST_F(Levers, FlapLeverImageAtEachDetentBoundary) {
+    const struct {
+        double lever;
+        int image;
+    } cases[] = {
+        {0.0, 0},     {1.0, 1},     {-1.0, 1},
+        {5999.99, 1}, {6000.0, 2},  {11999.99, 2},
+        {12000.0, 3}, {16383.0, 3}, {std::numeric_limits<double>::quiet_NaN(), 3},
+    };
+    for (const auto& c : cases) {
+        token(kFlapLeverToken, c.lever);
+        EXPECT_EQ(update_and_show("Flaps Control")[2].icon, c.image) << "lever " << c.lever;
+    }
+}
+
+TEST_F(Levers, TrimWheelTurnsOneImagePerThousandthWhicheverWay) {
+    const struct {
+        double trim;
+        int image;
+    } cases[] = {
+        {0.0, 0},
+        {0.0009, 0},
+        {0.0015, 1},
+        {0.0025, 2},
+        {0.0031, 0},
+        {-0.0012, 1},
+        {-0.0025, 2},
+        {-0.0031, 0},
+        // Beyond the integer range the step count is held at its end, and
+        // INT32_MIN % 3 is -2: the wheel still shows an image of its own.
+        {-1e300, 2},
+        {1e300, 1},
+        {-std::numeric_limits<double>::infinity(), 2},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) {
+        token(kTrimToken, c.trim);
+        EXPECT_EQ(update_and_show("Pitch Trim")[1].icon, c.image) << "trim " << c.trim;
+    }
+}
+
+// How far, in gauge pixels, the host moves a slider down the panel.
+double slider_offset_px(const host::ElementView& view) {
+    const auto& slider = *reinterpret_cast<const SliderElement*>(view.element);
+    return view.y.value_or(0.0) * slider.y.axis.scale;
+}
+
+TEST_F(Levers, SlidersMoveWithTheirTokens) {
+    const struct {
+        const char* gauge;
+        uint32_t source;
+        double value;
+        int index;
+        double offset_px;  // positive: down the panel
+    } cases[] = {
+        {"Throttle Control", 128, 10000.0, 2, -100.0},  // the knob rises
+        {"Mixture Control", 130, 16384.0, 2, -163.84},
+        {"Flaps Control", 329, 2500.0, 2, 30.0},  // the pointer goes down the scale
+        {"Pitch Trim", kTrimToken, -0.25, 3, -100.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gauge);
+        token(c.source, c.value);
+        const auto view = update_and_show(c.gauge)[c.index - 1];
+        ASSERT_EQ(view.element->kind, ORRIN_ELEMENT_SLIDER);
+        EXPECT_NEAR(slider_offset_px(view), c.offset_px, 1e-9);
+        EXPECT_EQ(view.value, 0.0) << "no sideways movement";
+    }
+}
+
+TEST_F(Levers, AreasSendTheirEventsAndRepeatWhereHeld) {
+    const struct {
+        const char* gauge;
+        int x, y;
+        uint32_t event;
+        bool repeats;
+    } cases[] = {
+        {"Throttle Control", 100, 100, 0x1003e, true},
+        {"Throttle Control", 100, 500, 0x10042, true},
+        {"Mixture Control", 200, 100, 0x100ef, true},
+        {"Mixture Control", 200, 400, 0x100f1, true},
+        {"Flaps Control", 100, 99, 0x1003b, false},  // the top band wins where two overlap
+        {"Flaps Control", 100, 101, 0x100df, false},
+        {"Flaps Control", 100, 300, 0x100de, false},
+        {"Flaps Control", 100, 400, 0x10043, false},
+        {"Pitch Trim", 100, 537, 0x10047, true},  // upper wheel: nose down
+        {"Pitch Trim", 100, 538, 0x1004f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gauge << " at " << c.x << ", " << c.y);
+        EXPECT_EQ(click(c.gauge, c.x, c.y).event_id, c.event);
+        const host::ClickArea* area =
+            host::area_at(host().mouse_layout(gauge(c.gauge)), c.x, c.y, ORRIN_MOUSE_LEFT);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ((area->mouse_flags & ORRIN_MOUSE_REPEAT) != 0, c.repeats);
+    }
+    EXPECT_EQ(click("Mixture Control", 10, 10).kind, host::ClickResult::Kind::no_area);
+}
+
+}  // namespace
+}  // namespace orrin::test
