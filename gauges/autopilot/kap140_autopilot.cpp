@@ -52,8 +52,14 @@ double ORRIN_CALL vertical_mode_line(ElementHeader* element);
 
 constexpr FailureRecord kap140_failures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
 
+// The size of a text's box, whose top-left corner is the element's position.
+struct TextBox {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
 // Every text of the display: amber digits on black in the radio font.
-constexpr StringSpec display_text(uint32_t source, Box box, uint32_t max_chars,
+constexpr StringSpec display_text(uint32_t source, TextBox box, uint32_t max_chars,
                                   UpdateCallback update) {
     return {.sources = {source, 0, 0},
             .box_width = box.width,
@@ -69,7 +75,7 @@ constexpr StringSpec display_text(uint32_t source, Box box, uint32_t max_chars,
             .update = update};
 }
 
-constexpr StringSpec display_text(const uint32_t (&sources)[3], Box box, uint32_t max_chars,
+constexpr StringSpec display_text(const uint32_t (&sources)[3], TextBox box, uint32_t max_chars,
                                   UpdateCallback update) {
     StringSpec spec = display_text(0, box, max_chars, update);
     for (int i = 0; i < 3; ++i) spec.sources[i] = sources[i];
@@ -84,7 +90,7 @@ constexpr uint32_t kAltitudeSources[3] = {kSelectedAltitudeToken, kSelectedVerti
 constinit StringElement vertical_mode_text_element =
     string_element(&gauge_kap140_autopilot,
                    {.position = {337, 30}, .image_flags = 0x7, .failures = kap140_failures},
-                   display_text(kAltitudeHoldToken, {0, 0, 112, 55}, 3, vertical_mode_line));
+                   display_text(kAltitudeHoldToken, {112, 55}, 3, vertical_mode_line));
 ElementHeader* vertical_speed_children[] = {&vertical_mode_text_element.header, nullptr};
 
 // 9: selected vertical speed
@@ -94,7 +100,7 @@ constinit StringElement vertical_speed_text = string_element(
      .image_flags = 0x7,
      .failures = kap140_failures,
      .children = vertical_speed_children},
-    display_text(kSelectedVerticalSpeedToken, {0, 0, 140, 52}, 5, selected_vertical_speed));
+    display_text(kSelectedVerticalSpeedToken, {140, 52}, 5, selected_vertical_speed));
 ElementHeader* altitude_children[] = {&vertical_speed_text.header, nullptr};
 
 // 8: selected altitude
@@ -104,7 +110,7 @@ constinit StringElement altitude_text =
                     .image_flags = 0x6,
                     .failures = kap140_failures,
                     .children = altitude_children},
-                   display_text(kAltitudeSources, {0, 0, 219, 74}, 5, selected_altitude));
+                   display_text(kAltitudeSources, {219, 74}, 5, selected_altitude));
 ElementHeader* arm_children[] = {&altitude_text.header, nullptr};
 
 // 7: "ARM" written downward (0x4144), or blank (0x4145)
@@ -125,7 +131,7 @@ constinit StringElement armed_mode_text_element =
                     .image_flags = 0x7,
                     .failures = kap140_failures,
                     .children = armed_line_children},
-                   display_text(kModeLineSources, {0, 0, 112, 55}, 3, armed_mode_line));
+                   display_text(kModeLineSources, {112, 55}, 3, armed_mode_line));
 ElementHeader* lateral_line_children[] = {&armed_mode_text_element.header, nullptr};
 
 // 5: lateral mode
@@ -135,7 +141,7 @@ constinit StringElement lateral_mode_text_element =
                     .image_flags = 0x7,
                     .failures = kap140_failures,
                     .children = lateral_line_children},
-                   display_text(kModeLineSources, {0, 0, 112, 55}, 3, lateral_mode_line));
+                   display_text(kModeLineSources, {112, 55}, 3, lateral_mode_line));
 
 // 4: "AP" in a box (0x4146), or blank (0x4147)
 constinit IconElement ap_icon = icon_element(
