@@ -1,23 +1,320 @@
-// kap140_autopilot.cpp - "KAP140 Autopilot".
+// kap140_autopilot.cpp - "KAP140 Autopilot": the face of a Bendix/King KAP140
+// in front of the simulator's own autopilot.
+//
+// The display shows the lateral mode, the armed mode, "ARM", "AP", the
+// vertical mode, the selected altitude and the selected vertical speed; the
+// lamp and button backlighting follow the engage state. Everything goes dark
+// when the main bus drops below 6 volts, but the buttons and the knob keep
+// sending their events. The gauge publishes "KAP140_VERTMODE" for other
+// modules and clears another module's "ALTITUDE_ALERTER_ARMED" when the
+// altitude knob turns.
+#include <cstdio>
+
+#include "calendar_clock.h"
 #include "gauge_kit.h"
+#include "host_calls.h"
+#include "kap140_controls.h"
+#include "kap140_modes.h"
+#include "numeric.h"
+#include "radio_stack_toggle.h"
+#include "shared_services.h"
+#include "text_format.h"
 
 namespace orrin {
 namespace {
 
-// ---- "KAP140 Autopilot" ----
+using namespace kap140;
 
-constinit StaticElement kap140_autopilot_background = static_element(&gauge_kap140_autopilot, {.bitmap = 0x4140});
+// The vertical-mode word other modules read as "KAP140_VERTMODE". This module
+// publishes it and never changes it.
+uint32_t vertical_mode_word = 0;
+bool vertical_mode_registered = false;
+constexpr uint32_t kVerticalModeVarType = 19;
 
-ElementHeader* kap140_autopilot_elements[] = {&kap140_autopilot_background.header, nullptr};
+// Icon indexes of the lamp and the two annunciator icons.
+constexpr double kIconLit = 0.0;
+constexpr double kIconDark = 1.0;
 
+// A selection that needs more than the five places of its window.
+constexpr const char* kOverflowText = "-----";
+
+double ORRIN_CALL backlighting(ElementHeader* element);
+double ORRIN_CALL engage_lamp(ElementHeader* element);
+double ORRIN_CALL ap_annunciator(ElementHeader* element);
+double ORRIN_CALL lateral_mode_line(ElementHeader* element);
+double ORRIN_CALL armed_mode_line(ElementHeader* element);
+double ORRIN_CALL arm_annunciator(ElementHeader* element);
+double ORRIN_CALL selected_altitude(ElementHeader* element);
+double ORRIN_CALL selected_vertical_speed(ElementHeader* element);
+double ORRIN_CALL vertical_mode_line(ElementHeader* element);
+
+// ---- elements (leaves first, so each element can name its children) ----
+
+constexpr FailureRecord kap140_failures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
+
+// The size of a text's box, whose top-left corner is the element's position.
+struct TextBox {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Every text of the display: amber digits on black in the radio font.
+constexpr StringSpec display_text(uint32_t source, TextBox box, uint32_t max_chars,
+                                  UpdateCallback update) {
+    return {.sources = {source, 0, 0},
+            .box_width = box.width,
+            .box_height = box.height,
+            .foreground_color = rgb(255, 126, 0),
+            .background_color = rgb(0, 0, 0),
+            .highlight_color = rgb(92, 92, 92),
+            .font_face = "U4_Q580_A",
+            .font_weight = 400,
+            .char_set = 1,
+            .draw_text_flags = ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
+            .max_chars = max_chars,
+            .update = update};
+}
+
+constexpr StringSpec display_text(const uint32_t (&sources)[3], TextBox box, uint32_t max_chars,
+                                  UpdateCallback update) {
+    StringSpec spec = display_text(0, box, max_chars, update);
+    for (int i = 0; i < 3; ++i) spec.sources[i] = sources[i];
+    return spec;
+}
+
+constexpr uint32_t kModeLineSources[3] = {kEngagedToken, kNavToken, kHeadingToken};
+constexpr uint32_t kAltitudeSources[3] = {kSelectedAltitudeToken, kSelectedVerticalSpeedToken,
+                                          kEngagedToken};
+
+// 10: vertical mode
+constinit StringElement vertical_mode_text_element =
+    string_element(&gauge_kap140_autopilot,
+                   {.position = {337, 30}, .image_flags = 0x7, .failures = kap140_failures},
+                   display_text(kAltitudeHoldToken, {112, 55}, 3, vertical_mode_line));
+ElementHeader* vertical_speed_children[] = {&vertical_mode_text_element.header, nullptr};
+
+// 9: selected vertical speed
+constinit StringElement vertical_speed_text = string_element(
+    &gauge_kap140_autopilot,
+    {.position = {529, 91},
+     .image_flags = 0x7,
+     .failures = kap140_failures,
+     .children = vertical_speed_children},
+    display_text(kSelectedVerticalSpeedToken, {140, 52}, 5, selected_vertical_speed));
+ElementHeader* altitude_children[] = {&vertical_speed_text.header, nullptr};
+
+// 8: selected altitude
+constinit StringElement altitude_text =
+    string_element(&gauge_kap140_autopilot,
+                   {.position = {478, 19},
+                    .image_flags = 0x6,
+                    .failures = kap140_failures,
+                    .children = altitude_children},
+                   display_text(kAltitudeSources, {219, 74}, 5, selected_altitude));
+ElementHeader* arm_children[] = {&altitude_text.header, nullptr};
+
+// 7: "ARM" written downward (0x4144), or blank (0x4145)
+constinit IconElement arm_icon =
+    icon_element(&gauge_kap140_autopilot,
+                 {.bitmap = 0x4144,
+                  .position = {248, 71},
+                  .image_flags = 0x87,
+                  .failures = kap140_failures,
+                  .children = arm_children},
+                 {.source = kEngagedToken, .icon_count = 2, .update = arm_annunciator});
+ElementHeader* armed_line_children[] = {&arm_icon.header, nullptr};
+
+// 6: armed mode
+constinit StringElement armed_mode_text_element =
+    string_element(&gauge_kap140_autopilot,
+                   {.position = {140, 82},
+                    .image_flags = 0x7,
+                    .failures = kap140_failures,
+                    .children = armed_line_children},
+                   display_text(kModeLineSources, {112, 55}, 3, armed_mode_line));
+ElementHeader* lateral_line_children[] = {&armed_mode_text_element.header, nullptr};
+
+// 5: lateral mode
+constinit StringElement lateral_mode_text_element =
+    string_element(&gauge_kap140_autopilot,
+                   {.position = {140, 30},
+                    .image_flags = 0x7,
+                    .failures = kap140_failures,
+                    .children = lateral_line_children},
+                   display_text(kModeLineSources, {112, 55}, 3, lateral_mode_line));
+
+// 4: "AP" in a box (0x4146), or blank (0x4147)
+constinit IconElement ap_icon = icon_element(
+    &gauge_kap140_autopilot,
+    {.bitmap = 0x4146, .position = {263, 33}, .image_flags = 0x87, .failures = kap140_failures},
+    {.source = kEngagedToken, .icon_count = 2, .update = ap_annunciator});
+
+// 3: engage lamp, green (0x4142) or dark (0x4143); the one element with two
+// children: the "AP" icon and the chain of display lines.
+ElementHeader* lamp_children[] = {&ap_icon.header, &lateral_mode_text_element.header, nullptr};
+constinit IconElement lamp_icon =
+    icon_element(&gauge_kap140_autopilot,
+                 {.bitmap = 0x4142,
+                  .position = {50, 111},
+                  .image_flags = 0x4081,
+                  .failures = kap140_failures,
+                  .children = lamp_children},
+                 {.source = kEngagedToken, .icon_count = 2, .update = engage_lamp});
+ElementHeader* backlighting_children[] = {&lamp_icon.header, nullptr};
+
+// 2: button backlighting
+constinit IconElement backlighting_icon =
+    icon_element(&gauge_kap140_autopilot,
+                 {.bitmap = 0x4141,
+                  .image_flags = 0x4083,
+                  .failures = kap140_failures,
+                  .children = backlighting_children},
+                 {.source = kEngagedToken, .icon_count = 1, .update = backlighting});
+ElementHeader* face_children[] = {&backlighting_icon.header, nullptr};
+
+// 1: the face with buttons, display window and knob
+constinit StaticElement kap140_face = static_element(
+    &gauge_kap140_autopilot, {.bitmap = 0x4140, .image_flags = 0x81, .children = face_children});
+ElementHeader* kap140_autopilot_elements[] = {&kap140_face.header, nullptr};
+
+// ---- mouse areas ----
+
+constexpr Box kDisplayBox = {116, 19, 605, 125};
+constexpr Box kApButtonBox = {9, 170, 115, 88};
+constexpr Box kHdgButtonBox = {210, 170, 99, 85};
+constexpr Box kNavButtonBox = {310, 170, 110, 85};
+constexpr Box kAprButtonBox = {419, 170, 103, 86};
+constexpr Box kRevButtonBox = {522, 170, 105, 88};
+constexpr Box kAltButtonBox = {627, 170, 100, 91};
+
+constexpr MouseArea button(Box box, MouseHandler handler) {
+    return mouse_child_handler(box, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, handler);
+}
+
+// A strip of the altitude knob, repeating while held.
+constexpr MouseArea knob(Box box, int32_t cursor, MouseHandler handler) {
+    return mouse_child_handler(box, cursor, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT, handler);
+}
+
+// Each button's box first carries its help id (a parent closed at once), then
+// the button itself.
 constexpr MouseArea kap140_autopilot_mouse[] = {
     mouse_parent({0, 0, 0, 0}),
+    mouse_tooltip("Bendix/King KAP140 Autopilot"),
+    mouse_child_handler(kDisplayBox, ORRIN_CURSOR_DISPLAY, ORRIN_MOUSE_LEFT, radio_stack_toggle),
+    mouse_parent(kApButtonBox, 0xab0e),
+    mouse_end_parent(),  // help only
+    button(kApButtonBox, ap_button),
+    mouse_parent(kHdgButtonBox, 0xad87),
+    mouse_end_parent(),  // help only
+    button(kHdgButtonBox, hdg_button),
+    mouse_parent(kNavButtonBox, 0xad85),
+    mouse_end_parent(),  // help only
+    button(kNavButtonBox, nav_button),
+    mouse_parent(kAprButtonBox, 0xad83),
+    mouse_end_parent(),  // help only
+    button(kAprButtonBox, apr_button),
+    mouse_parent(kRevButtonBox, 0xad82),
+    mouse_end_parent(),  // help only
+    button(kRevButtonBox, rev_button),
+    mouse_parent(kAltButtonBox, 0xad8c),
+    mouse_end_parent(),  // help only
+    button(kAltButtonBox, alt_button),
+    button({733, 98, 87, 74}, up_button),
+    button({732, 171, 86, 84}, dn_button),
+    knob({828, 86, 38, 168}, ORRIN_CURSOR_DOWN, altitude_knob<-1000>),
+    knob({866, 86, 44, 170}, ORRIN_CURSOR_DOWN, altitude_knob<-100>),
+    knob({910, 86, 39, 169}, ORRIN_CURSOR_UP, altitude_knob<100>),
+    knob({949, 86, 47, 170}, ORRIN_CURSOR_UP, altitude_knob<1000>),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
+// ---- callbacks ----
+
+// Lamp, backlighting and "AP" light while the autopilot is engaged and the
+// bus is up.
+bool engaged_and_lit() { return read_autopilot().engaged != 0 && displays_powered(); }
+
+void write_text(ElementHeader* element, const char* text) {
+    StringElement& string = element_as<StringElement>(element);
+    std::snprintf(string.text, string.max_chars + 1, "%s", text);
+}
+
+// A formatted selection longer than its window shows dashes instead.
+void hold_to_window(ElementHeader* element, int formatted_length) {
+    const StringElement& string = element_as<StringElement>(element);
+    if (formatted_length < 0 || static_cast<uint32_t>(formatted_length) > string.max_chars)
+        write_text(element, kOverflowText);
+}
+
+double ORRIN_CALL backlighting(ElementHeader* element) {
+    set_hidden(element, !engaged_and_lit());
+    return 0.0;
+}
+
+double ORRIN_CALL engage_lamp(ElementHeader*) {
+    if (!vertical_mode_registered) {
+        register_var_by_name(&vertical_mode_word, kVerticalModeVarType,
+                             named::kAutopilotVerticalMode);
+        vertical_mode_registered = true;
+    }
+    return engaged_and_lit() ? kIconLit : kIconDark;
+}
+
+double ORRIN_CALL ap_annunciator(ElementHeader*) {
+    find_altitude_alerter();
+    return engaged_and_lit() ? kIconLit : kIconDark;
+}
+
+double ORRIN_CALL lateral_mode_line(ElementHeader* element) {
+    write_text(element, displays_powered() ? lateral_mode_text(read_autopilot(), calendar_seconds())
+                                           : kNoText);
+    return 0.0;
+}
+
+double ORRIN_CALL armed_mode_line(ElementHeader* element) {
+    write_text(element, displays_powered() ? armed_mode_text(read_autopilot()) : kNoText);
+    return 0.0;
+}
+
+double ORRIN_CALL arm_annunciator(ElementHeader*) {
+    return displays_powered() && arm_lit(mode_bits(read_autopilot())) ? kIconLit : kIconDark;
+}
+
+double ORRIN_CALL selected_altitude(ElementHeader* element) {
+    if (!displays_powered()) {
+        write_text(element, kNoText);
+        return 0.0;
+    }
+    StringElement& string = element_as<StringElement>(element);
+    const double altitude_ft = read_token(kSelectedAltitudeToken).var_value.as_float64;
+    hold_to_window(element, format_whole(string.text, string.max_chars + 1, "%5.0f", altitude_ft));
+    return 0.0;
+}
+
+double ORRIN_CALL selected_vertical_speed(ElementHeader* element) {
+    if (!displays_powered()) {
+        write_text(element, kNoText);
+        return 0.0;
+    }
+    StringElement& string = element_as<StringElement>(element);
+    const int32_t vertical_speed_fpm =
+        truncate_to_int32(read_token(kSelectedVerticalSpeedToken).var_value.as_float64);
+    hold_to_window(element,
+                   std::snprintf(string.text, string.max_chars + 1, "%5d", vertical_speed_fpm));
+    return 0.0;
+}
+
+double ORRIN_CALL vertical_mode_line(ElementHeader* element) {
+    write_text(element,
+               displays_powered() ? vertical_mode_text(mode_bits(read_autopilot())) : kNoText);
+    return 0.0;
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_kap140_autopilot = gauge_header("KAP140 Autopilot", 300, kap140_autopilot_elements, kap140_autopilot_mouse);
+constinit GAUGEHDR gauge_kap140_autopilot =
+    gauge_header("KAP140 Autopilot", 300, kap140_autopilot_elements, kap140_autopilot_mouse);
 
 }  // namespace orrin
