@@ -29,7 +29,6 @@ constexpr int32_t kFlagTo = 3;
 constexpr int32_t kGlideSlopeStripes = 0;
 constexpr int32_t kGlideSlopeShown = 1;
 
-
 // Receivers with a station, TO, half a scale off course.
 class CourseIndicatorsTest : public InstrumentTest {
    protected:
