@@ -4,6 +4,7 @@
 // another gauge module may publish one too; a flag nobody registered counts
 // as on.
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "instrument_fixture.h"
@@ -55,6 +56,12 @@ struct RadioFlags {
     std::optional<int32_t> own, other;  // nothing: never registered
     bool radio_on;
 };
+
+void PrintTo(const RadioFlags& p, std::ostream* out) {
+    auto flag = [](std::optional<int32_t> v) { return v ? std::to_string(*v) : "never"; };
+    *out << p.gauge << ", " << p.own_flag << " " << flag(p.own) << ", " << p.other_flag << " "
+         << flag(p.other);
+}
 
 class RadioSwitchTest : public CourseIndicatorsTest,
                         public ::testing::WithParamInterface<RadioFlags> {};
