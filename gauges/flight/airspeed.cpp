@@ -34,9 +34,11 @@ constinit StaticElement face = static_element(
     &gauge_airspeed,
     {.bitmap = 0x1600, .image_flags = 0x81, .failures = kPitotFailures, .children = face_child});
 
-constinit StaticElement inner_face = static_element(
-    &gauge_airspeed, {.bitmap = 0x1601, .image_flags = 0x4081, .failures = kPitotFailures,
-                      .children = inner_face_child});
+constinit StaticElement inner_face =
+    static_element(&gauge_airspeed, {.bitmap = 0x1601,
+                                     .image_flags = 0x4081,
+                                     .failures = kPitotFailures,
+                                     .children = inner_face_child});
 
 // Mask 0x1801.
 constinit SpriteElement true_airspeed_ring = sprite_element(
@@ -44,18 +46,26 @@ constinit SpriteElement true_airspeed_ring = sprite_element(
     {.bitmap = 0x1800, .offset = {350, 350}, .image_flags = 0x4081, .children = ring_child},
     {.rotation = {.source = kTrueAirspeedCalibrationToken, .scale = 1.0}});
 
-constinit NeedleElement calibration_knob = needle_element(
-    &gauge_airspeed,
-    {.bitmap = 0x1900, .position = {95, 605}, .offset = {60, 60}, .image_flags = 0x83,
-     .failures = kPitotFailures, .children = knob_child},
-    {.source = kTrueAirspeedCalibrationToken, .max_degrees_per_update = 6});
+constinit NeedleElement calibration_knob =
+    needle_element(&gauge_airspeed,
+                   {.bitmap = 0x1900,
+                    .position = {95, 605},
+                    .offset = {60, 60},
+                    .image_flags = 0x83,
+                    .failures = kPitotFailures,
+                    .children = knob_child},
+                   {.source = kTrueAirspeedCalibrationToken, .max_degrees_per_update = 6});
 
-constinit NeedleElement airspeed_pointer = needle_element(
-    &gauge_airspeed,
-    {.bitmap = 0x1700, .position = {360, 360}, .offset = {75, 24}, .image_flags = 0x4083,
-     .failures = kPitotFailures},
-    {.source = kIndicatedAirspeedKtToken, .table = table_of(airspeed_points),
-     .max_degrees_per_update = 2, .update = airspeed_pointer_kt});
+constinit NeedleElement airspeed_pointer = needle_element(&gauge_airspeed,
+                                                          {.bitmap = 0x1700,
+                                                           .position = {360, 360},
+                                                           .offset = {75, 24},
+                                                           .image_flags = 0x4083,
+                                                           .failures = kPitotFailures},
+                                                          {.source = kIndicatedAirspeedKtToken,
+                                                           .table = table_of(airspeed_points),
+                                                           .max_degrees_per_update = 2,
+                                                           .update = airspeed_pointer_kt});
 
 ElementHeader* face_child[2] = {&inner_face.header, nullptr};
 ElementHeader* inner_face_child[2] = {&true_airspeed_ring.header, nullptr};
@@ -85,6 +95,7 @@ double ORRIN_CALL airspeed_pointer_kt(ElementHeader* element) {
 
 }  // namespace
 
-constinit GAUGEHDR gauge_airspeed = gauge_header("Airspeed", 100, airspeed_elements, airspeed_mouse);
+constinit GAUGEHDR gauge_airspeed =
+    gauge_header("Airspeed", 100, airspeed_elements, airspeed_mouse);
 
 }  // namespace orrin

@@ -27,12 +27,11 @@ double ORRIN_CALL barometric_window_inhg(ElementHeader* element);
 double ORRIN_CALL hundreds_pointer_ft(ElementHeader* element);
 
 // Feet to gauge points, all pointers turning about (350, 350).
-NeedlePoint ten_thousands_points[] = {
-    {348, 39, 0, 0}, {499, 120, 10000, 0}, {353, 700, 50000, 0}};
+NeedlePoint ten_thousands_points[] = {{348, 39, 0, 0}, {499, 120, 10000, 0}, {353, 700, 50000, 0}};
 
 // One turn per 10000 feet.
 NeedlePoint thousands_points[] = {
-    {363, 59, 0, 0},    {620, 357, 2500, 0},  {357, 689, 5000, 0},
+    {363, 59, 0, 0},    {620, 357, 2500, 0}, {357, 689, 5000, 0},
     {73, 354, 7500, 0}, {363, 20, 10000, 0},
 };
 
@@ -72,16 +71,24 @@ constinit StaticElement face = static_element(
     &gauge_altimeter,
     {.bitmap = 0x1e00, .image_flags = 0x81, .failures = kStaticFailures, .children = face_child});
 
-constinit StaticElement inner_face = static_element(
-    &gauge_altimeter, {.bitmap = 0x1e02, .position = {55, 46}, .image_flags = 0x4081,
-                       .failures = kStaticFailures, .children = inner_face_child});
+constinit StaticElement inner_face =
+    static_element(&gauge_altimeter, {.bitmap = 0x1e02,
+                                      .position = {55, 46},
+                                      .image_flags = 0x4081,
+                                      .failures = kStaticFailures,
+                                      .children = inner_face_child});
 
-constinit NeedleElement ten_thousands_pointer = needle_element(
-    &gauge_altimeter,
-    {.bitmap = 0x2100, .position = {350, 350}, .offset = {160, 145}, .image_flags = 0x4083,
-     .failures = kStaticFailures, .children = ten_thousands_child},
-    {.source = kIndicatedAltitudeFtToken, .table = table_of(ten_thousands_points),
-     .max_degrees_per_update = 6});
+constinit NeedleElement ten_thousands_pointer =
+    needle_element(&gauge_altimeter,
+                   {.bitmap = 0x2100,
+                    .position = {350, 350},
+                    .offset = {160, 145},
+                    .image_flags = 0x4083,
+                    .failures = kStaticFailures,
+                    .children = ten_thousands_child},
+                   {.source = kIndicatedAltitudeFtToken,
+                    .table = table_of(ten_thousands_points),
+                    .max_degrees_per_update = 6});
 
 constinit StringElement barometric_window = string_element(
     &gauge_altimeter, {.position = {481, 316}, .image_flags = 0x4002, .children = window_child},
@@ -98,19 +105,27 @@ constinit StringElement barometric_window = string_element(
      .max_chars = kBarometricWindowChars,
      .update = barometric_window_inhg});
 
-constinit NeedleElement thousands_pointer = needle_element(
-    &gauge_altimeter,
-    {.bitmap = 0x2000, .position = {350, 350}, .offset = {95, 25}, .image_flags = 0x4083,
-     .failures = kStaticFailures, .children = thousands_child},
-    {.source = kIndicatedAltitudeFtToken, .table = table_of(thousands_points),
-     .max_degrees_per_update = 360});
+constinit NeedleElement thousands_pointer = needle_element(&gauge_altimeter,
+                                                           {.bitmap = 0x2000,
+                                                            .position = {350, 350},
+                                                            .offset = {95, 25},
+                                                            .image_flags = 0x4083,
+                                                            .failures = kStaticFailures,
+                                                            .children = thousands_child},
+                                                           {.source = kIndicatedAltitudeFtToken,
+                                                            .table = table_of(thousands_points),
+                                                            .max_degrees_per_update = 360});
 
-constinit NeedleElement hundreds_pointer = needle_element(
-    &gauge_altimeter,
-    {.bitmap = 0x1f00, .position = {350, 350}, .offset = {80, 20}, .image_flags = 0x4083,
-     .failures = kStaticFailures},
-    {.source = kIndicatedAltitudeFtToken, .table = table_of(hundreds.points),
-     .max_degrees_per_update = 5, .update = hundreds_pointer_ft});
+constinit NeedleElement hundreds_pointer = needle_element(&gauge_altimeter,
+                                                          {.bitmap = 0x1f00,
+                                                           .position = {350, 350},
+                                                           .offset = {80, 20},
+                                                           .image_flags = 0x4083,
+                                                           .failures = kStaticFailures},
+                                                          {.source = kIndicatedAltitudeFtToken,
+                                                           .table = table_of(hundreds.points),
+                                                           .max_degrees_per_update = 5,
+                                                           .update = hundreds_pointer_ft});
 
 ElementHeader* face_child[2] = {&inner_face.header, nullptr};
 ElementHeader* inner_face_child[2] = {&ten_thousands_pointer.header, nullptr};
@@ -151,6 +166,7 @@ double ORRIN_CALL hundreds_pointer_ft(ElementHeader* element) {
 
 }  // namespace
 
-constinit GAUGEHDR gauge_altimeter = gauge_header("Altimeter", 100, altimeter_elements, altimeter_mouse);
+constinit GAUGEHDR gauge_altimeter =
+    gauge_header("Altimeter", 100, altimeter_elements, altimeter_mouse);
 
 }  // namespace orrin

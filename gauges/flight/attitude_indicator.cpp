@@ -45,32 +45,44 @@ constinit StaticElement face = static_element(
     &gauge_attitude_indicator,
     {.bitmap = 0x3000, .image_flags = 0x81, .failures = kGyroFailures, .children = face_child});
 
-constinit NeedleElement adjustment_knob = needle_element(
-    &gauge_attitude_indicator,
-    {.bitmap = 0x3200, .position = {287, 551}, .offset = {49, 48}, .image_flags = 0x81,
-     .failures = kGyroFailures, .children = knob_child},
-    {.source = kMiniatureAircraftToken, .max_degrees_per_update = 6});
+constinit NeedleElement adjustment_knob =
+    needle_element(&gauge_attitude_indicator,
+                   {.bitmap = 0x3200,
+                    .position = {287, 551},
+                    .offset = {49, 48},
+                    .image_flags = 0x81,
+                    .failures = kGyroFailures,
+                    .children = knob_child},
+                   {.source = kMiniatureAircraftToken, .max_degrees_per_update = 6});
 
 // Sky-ground ball with the bank scale; mask 0x3101.
-constinit SpriteElement sky_ground_ball = sprite_element(
-    &gauge_attitude_indicator,
-    {.bitmap = 0x3100, .offset = {300, 300}, .image_flags = 0x4083, .failures = kGyroFailures,
-     .children = ball_child},
-    {.rotation = {.source = kBankToken, .scale = kBankRotationScale}});
+constinit SpriteElement sky_ground_ball =
+    sprite_element(&gauge_attitude_indicator,
+                   {.bitmap = 0x3100,
+                    .offset = {300, 300},
+                    .image_flags = 0x4083,
+                    .failures = kGyroFailures,
+                    .children = ball_child},
+                   {.rotation = {.source = kBankToken, .scale = kBankRotationScale}});
 
 // Pitch card; mask 0x3111.
-constinit SpriteElement pitch_card = sprite_element(
-    &gauge_attitude_indicator,
-    {.bitmap = 0x3110, .offset = {300, 300}, .image_flags = 0x4083, .failures = kGyroFailures,
-     .children = pitch_card_child},
-    {.y = {.source = kPitchToken, .scale = kPixelsPerPitchUnit},
-     .rotation = {.source = kBankToken, .scale = kBankRotationScale}});
+constinit SpriteElement pitch_card =
+    sprite_element(&gauge_attitude_indicator,
+                   {.bitmap = 0x3110,
+                    .offset = {300, 300},
+                    .image_flags = 0x4083,
+                    .failures = kGyroFailures,
+                    .children = pitch_card_child},
+                   {.y = {.source = kPitchToken, .scale = kPixelsPerPitchUnit},
+                    .rotation = {.source = kBankToken, .scale = kBankRotationScale}});
 
-constinit SliderElement miniature_aircraft = slider_element(
-    &gauge_attitude_indicator,
-    {.bitmap = 0x3400, .position = {170, 285}, .image_flags = 0x4083,
-     .children = miniature_aircraft_child},
-    {.y = {.source = kMiniatureAircraftToken, .scale = kPixelsPerAdjustmentUnit}});
+constinit SliderElement miniature_aircraft =
+    slider_element(&gauge_attitude_indicator,
+                   {.bitmap = 0x3400,
+                    .position = {170, 285},
+                    .image_flags = 0x4083,
+                    .children = miniature_aircraft_child},
+                   {.y = {.source = kMiniatureAircraftToken, .scale = kPixelsPerAdjustmentUnit}});
 
 constinit StaticElement bank_index = static_element(
     &gauge_attitude_indicator,
@@ -78,7 +90,9 @@ constinit StaticElement bank_index = static_element(
 
 constinit IconElement gyro_flag = icon_element(
     &gauge_attitude_indicator, {.bitmap = 0x3500, .position = {133, 76}, .image_flags = 0x4083},
-    {.source = kSuctionInHgToken, .switch_mode = kIconSwitchMode, .icon_count = kGyroFlagIcons,
+    {.source = kSuctionInHgToken,
+     .switch_mode = kIconSwitchMode,
+     .icon_count = kGyroFlagIcons,
      .update = gyro_flag_icon});
 
 ElementHeader* face_child[2] = {&adjustment_knob.header, nullptr};

@@ -32,14 +32,16 @@ constinit StaticElement face = static_element(
     {.bitmap = 0x901, .image_flags = 0x83, .failures = kCompassFailures, .children = face_child});
 
 // The compass body with its window.
-constinit IconElement body = icon_element(
-    &gauge_compass, {.bitmap = 0x900, .image_flags = 0x83, .children = body_child},
-    {.switch_mode = 0, .icon_count = kBodyIcons, .update = compass_body_icon});
+constinit IconElement body =
+    icon_element(&gauge_compass, {.bitmap = 0x900, .image_flags = 0x83, .children = body_child},
+                 {.switch_mode = 0, .icon_count = kBodyIcons, .update = compass_body_icon});
 
 // Card strip; mask 0x903.
 constinit MovingImageElement card_strip = moving_image_element(
     &gauge_compass, {.bitmap = 0x902, .image_flags = 0x4003, .failures = kCompassFailures},
-    {.source = kMagneticHeadingDegToken, .x_min = kStripLeftDeg, .x_max = kStripRightDeg,
+    {.source = kMagneticHeadingDegToken,
+     .x_min = kStripLeftDeg,
+     .x_max = kStripRightDeg,
      .update = card_strip_deg});
 
 ElementHeader* face_child[2] = {&body.header, nullptr};

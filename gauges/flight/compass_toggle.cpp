@@ -9,14 +9,16 @@ namespace {
 
 int32_t ORRIN_CALL toggle_compass_window(const PixelPoint* point, uint32_t mouse_flags);
 
-constinit StaticElement button = static_element(&gauge_compass_toggle, {.bitmap = 0x4017, .image_flags = 0x81});
+constinit StaticElement button =
+    static_element(&gauge_compass_toggle, {.bitmap = 0x4017, .image_flags = 0x81});
 
 ElementHeader* compass_toggle_elements[] = {&button.header, nullptr};
 
 constexpr MouseArea compass_toggle_mouse[] = {
     mouse_parent({0, 0, 0, 0}),
     mouse_tooltip("Display Compass"),
-    mouse_child_handler({0, 0, 100, 100}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, toggle_compass_window),
+    mouse_child_handler({0, 0, 100, 100}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                        toggle_compass_window),
     mouse_end_parent(),
     mouse_end_list(),
 };

@@ -6,7 +6,7 @@ namespace orrin {
 namespace {
 
 constexpr uint32_t kInclinometerToken = 69;
-constexpr uint32_t kTurnRateToken = 70;  // 540 is one standard-rate turn
+constexpr uint32_t kTurnRateToken = 70;                 // 540 is one standard-rate turn
 constexpr uint32_t kTurnCoordinatorWorkingToken = 769;  // 0 shows the "OFF" flag
 
 constexpr double kStandardRateTurn = 540.0;
@@ -37,9 +37,12 @@ constinit StaticElement face = static_element(
     &gauge_turn_coordinator,
     {.bitmap = 0x1000, .image_flags = 0x81, .failures = kTurnFailures, .children = face_child});
 
-constinit StaticElement inner_face = static_element(
-    &gauge_turn_coordinator, {.bitmap = 0x1002, .position = {45, 39}, .image_flags = 0x4081,
-                              .failures = kTurnFailures, .children = inner_face_child});
+constinit StaticElement inner_face =
+    static_element(&gauge_turn_coordinator, {.bitmap = 0x1002,
+                                             .position = {45, 39},
+                                             .image_flags = 0x4081,
+                                             .failures = kTurnFailures,
+                                             .children = inner_face_child});
 
 constinit SliderElement inclinometer_ball = slider_element(
     &gauge_turn_coordinator,
@@ -47,16 +50,23 @@ constinit SliderElement inclinometer_ball = slider_element(
     {.x = {.source = kInclinometerToken, .scale = kPixelsPerInclinometerUnit}});
 
 // No limit per update: the aircraft follows the turn rate at once.
-constinit NeedleElement miniature_aircraft = needle_element(
-    &gauge_turn_coordinator,
-    {.bitmap = 0x1100, .position = {300, 292}, .offset = {175, 40}, .image_flags = 0x4083,
-     .failures = kTurnFailures, .children = miniature_aircraft_child},
-    {.source = kTurnRateToken, .table = table_of(miniature_aircraft_points),
-     .max_degrees_per_update = 0, .update = turn_rate_standard_rates});
+constinit NeedleElement miniature_aircraft =
+    needle_element(&gauge_turn_coordinator,
+                   {.bitmap = 0x1100,
+                    .position = {300, 292},
+                    .offset = {175, 40},
+                    .image_flags = 0x4083,
+                    .failures = kTurnFailures,
+                    .children = miniature_aircraft_child},
+                   {.source = kTurnRateToken,
+                    .table = table_of(miniature_aircraft_points),
+                    .max_degrees_per_update = 0,
+                    .update = turn_rate_standard_rates});
 
 constinit IconElement off_flag = icon_element(
     &gauge_turn_coordinator, {.bitmap = 0x1300, .position = {422, 247}, .image_flags = 0x4083},
-    {.source = kTurnCoordinatorWorkingToken, .switch_mode = kIconSwitchMode,
+    {.source = kTurnCoordinatorWorkingToken,
+     .switch_mode = kIconSwitchMode,
      .icon_count = kOffFlagIcons});
 
 ElementHeader* face_child[2] = {&inner_face.header, nullptr};
@@ -74,8 +84,8 @@ constexpr MouseArea turn_coordinator_mouse[] = {
 
 // The rate of turn in standard rates, held within twice standard rate.
 double ORRIN_CALL turn_rate_standard_rates(ElementHeader* element) {
-    const double rate = element_as<NeedleElement>(element).source.var_value.as_float64 *
-                        (1.0 / kStandardRateTurn);
+    const double rate =
+        element_as<NeedleElement>(element).source.var_value.as_float64 * (1.0 / kStandardRateTurn);
     if (rate > kTurnRateStop) return kTurnRateStop;
     if (rate < -kTurnRateStop) return -kTurnRateStop;
     return rate;

@@ -29,16 +29,23 @@ constinit StaticElement face = static_element(
     &gauge_vertical_speed,
     {.bitmap = 0x1a00, .image_flags = 0x81, .failures = kStaticFailures, .children = face_child});
 
-constinit StaticElement inner_face = static_element(
-    &gauge_vertical_speed, {.bitmap = 0x1a02, .position = {69, 63}, .image_flags = 0x4081,
-                            .failures = kStaticFailures, .children = inner_face_child});
+constinit StaticElement inner_face =
+    static_element(&gauge_vertical_speed, {.bitmap = 0x1a02,
+                                           .position = {69, 63},
+                                           .image_flags = 0x4081,
+                                           .failures = kStaticFailures,
+                                           .children = inner_face_child});
 
-constinit NeedleElement pointer = needle_element(
-    &gauge_vertical_speed,
-    {.bitmap = 0x1b00, .position = {425, 425}, .offset = {91, 28}, .image_flags = 0x4083,
-     .failures = kStaticFailures},
-    {.source = kVerticalSpeedFpsToken, .table = table_of(vertical_speed_points),
-     .max_degrees_per_update = 4, .update = vertical_speed_fpm});
+constinit NeedleElement pointer = needle_element(&gauge_vertical_speed,
+                                                 {.bitmap = 0x1b00,
+                                                  .position = {425, 425},
+                                                  .offset = {91, 28},
+                                                  .image_flags = 0x4083,
+                                                  .failures = kStaticFailures},
+                                                 {.source = kVerticalSpeedFpsToken,
+                                                  .table = table_of(vertical_speed_points),
+                                                  .max_degrees_per_update = 4,
+                                                  .update = vertical_speed_fpm});
 
 ElementHeader* face_child[2] = {&inner_face.header, nullptr};
 ElementHeader* inner_face_child[2] = {&pointer.header, nullptr};

@@ -79,51 +79,73 @@ extern ElementHeader* vor1_card_child[2];
 extern ElementHeader* vor1_knob_child[2];
 extern ElementHeader* vor1_course_needle_child[2];
 
-constinit StaticElement vor1_face = static_element(
-    &gauge_vor1, {.bitmap = 0x2580, .image_flags = 0x4081, .failures = kRadioFailures,
-                  .children = vor1_face_child});
+constinit StaticElement vor1_face = static_element(&gauge_vor1, {.bitmap = 0x2580,
+                                                                 .image_flags = 0x4081,
+                                                                 .failures = kRadioFailures,
+                                                                 .children = vor1_face_child});
 
 constinit IconElement vor1_flag = icon_element(
     &gauge_vor1,
     {.bitmap = 0x2a00, .position = {273, 401}, .image_flags = 0x4083, .children = vor1_flag_child},
-    {.source = kNav1SignalToken, .switch_mode = kIconSwitchMode, .icon_count = kToFromFlagIcons,
+    {.source = kNav1SignalToken,
+     .switch_mode = kIconSwitchMode,
+     .icon_count = kToFromFlagIcons,
      .update = vor1_flag_icon});
 
-constinit IconElement vor1_glide_slope_flag = icon_element(
-    &gauge_vor1,
-    {.bitmap = 0x2b00, .position = {366, 264}, .image_flags = 0x4083,
-     .children = vor1_glide_slope_flag_child},
-    {.source = kNav1GlideSlopeFlagToken, .switch_mode = kIconSwitchMode,
-     .icon_count = kGlideSlopeFlagIcons, .update = glide_slope_flag_icon});
+constinit IconElement vor1_glide_slope_flag =
+    icon_element(&gauge_vor1,
+                 {.bitmap = 0x2b00,
+                  .position = {366, 264},
+                  .image_flags = 0x4083,
+                  .children = vor1_glide_slope_flag_child},
+                 {.source = kNav1GlideSlopeFlagToken,
+                  .switch_mode = kIconSwitchMode,
+                  .icon_count = kGlideSlopeFlagIcons,
+                  .update = glide_slope_flag_icon});
 
 // Course card; mask 0x2701.
-constinit SpriteElement vor1_card = sprite_element(
-    &gauge_vor1,
-    {.bitmap = 0x2700, .position = {46, 40}, .offset = {300, 300}, .image_flags = 0x4081,
-     .children = vor1_card_child},
-    {.rotation = {.source = kNav1ObsDegToken, .scale = 1.0}});
+constinit SpriteElement vor1_card =
+    sprite_element(&gauge_vor1,
+                   {.bitmap = 0x2700,
+                    .position = {46, 40},
+                    .offset = {300, 300},
+                    .image_flags = 0x4081,
+                    .children = vor1_card_child},
+                   {.rotation = {.source = kNav1ObsDegToken, .scale = 1.0}});
 
-constinit NeedleElement vor1_obs_knob = needle_element(
-    &gauge_vor1,
-    {.bitmap = 0x2800, .position = {89, 548}, .offset = {56, 56}, .image_flags = 0x81,
-     .children = vor1_knob_child},
-    {.source = kNav1ObsDegToken, .max_degrees_per_update = 60});
+constinit NeedleElement vor1_obs_knob =
+    needle_element(&gauge_vor1,
+                   {.bitmap = 0x2800,
+                    .position = {89, 548},
+                    .offset = {56, 56},
+                    .image_flags = 0x81,
+                    .children = vor1_knob_child},
+                   {.source = kNav1ObsDegToken, .max_degrees_per_update = 60});
 
 // Hangs from the top of the face.
-constinit NeedleElement vor1_course = needle_element(
-    &gauge_vor1,
-    {.bitmap = 0x2900, .position = {300, 160}, .offset = {0, 5}, .image_flags = 0x4083,
-     .failures = kRadioFailures, .children = vor1_course_needle_child},
-    {.source = kNav1CourseDeviationToken, .table = table_of(vor1_course_points),
-     .max_degrees_per_update = 3, .update = vor1_course_needle});
+constinit NeedleElement vor1_course = needle_element(&gauge_vor1,
+                                                     {.bitmap = 0x2900,
+                                                      .position = {300, 160},
+                                                      .offset = {0, 5},
+                                                      .image_flags = 0x4083,
+                                                      .failures = kRadioFailures,
+                                                      .children = vor1_course_needle_child},
+                                                     {.source = kNav1CourseDeviationToken,
+                                                      .table = table_of(vor1_course_points),
+                                                      .max_degrees_per_update = 3,
+                                                      .update = vor1_course_needle});
 
 // Swings from the left edge of the face.
-constinit NeedleElement vor1_glide_slope = needle_element(
-    &gauge_vor1,
-    {.bitmap = 0x2900, .position = {162, 293}, .offset = {0, 5}, .image_flags = 0x4083,
-     .failures = kRadioFailures},
-    {.source = kNav1GlideSlopeDeviationToken, .table = table_of(glide_slope_points),
-     .max_degrees_per_update = 6, .update = glide_slope_needle});
+constinit NeedleElement vor1_glide_slope = needle_element(&gauge_vor1,
+                                                          {.bitmap = 0x2900,
+                                                           .position = {162, 293},
+                                                           .offset = {0, 5},
+                                                           .image_flags = 0x4083,
+                                                           .failures = kRadioFailures},
+                                                          {.source = kNav1GlideSlopeDeviationToken,
+                                                           .table = table_of(glide_slope_points),
+                                                           .max_degrees_per_update = 6,
+                                                           .update = glide_slope_needle});
 
 ElementHeader* vor1_face_child[2] = {&vor1_flag.header, nullptr};
 ElementHeader* vor1_flag_child[2] = {&vor1_glide_slope_flag.header, nullptr};
@@ -197,28 +219,40 @@ constinit StaticElement vor2_face = static_element(
 constinit IconElement vor2_flag = icon_element(
     &gauge_vor2,
     {.bitmap = 0x2a00, .position = {363, 291}, .image_flags = 0x4083, .children = vor2_flag_child},
-    {.source = kNav2SignalToken, .switch_mode = kIconSwitchMode, .icon_count = kToFromFlagIcons,
+    {.source = kNav2SignalToken,
+     .switch_mode = kIconSwitchMode,
+     .icon_count = kToFromFlagIcons,
      .update = vor2_flag_icon});
 
 // Course card; mask 0x2701.
-constinit SpriteElement vor2_card = sprite_element(
-    &gauge_vor2,
-    {.bitmap = 0x2700, .position = {45, 46}, .offset = {300, 300}, .image_flags = 0x4081,
-     .children = vor2_card_child},
-    {.rotation = {.source = kNav2ObsDegToken, .scale = 1.0}});
+constinit SpriteElement vor2_card =
+    sprite_element(&gauge_vor2,
+                   {.bitmap = 0x2700,
+                    .position = {45, 46},
+                    .offset = {300, 300},
+                    .image_flags = 0x4081,
+                    .children = vor2_card_child},
+                   {.rotation = {.source = kNav2ObsDegToken, .scale = 1.0}});
 
-constinit NeedleElement vor2_obs_knob = needle_element(
-    &gauge_vor2,
-    {.bitmap = 0x2800, .position = {89, 548}, .offset = {56, 56}, .image_flags = 0x83,
-     .children = vor2_knob_child},
-    {.source = kNav2ObsDegToken, .max_degrees_per_update = 60});
+constinit NeedleElement vor2_obs_knob =
+    needle_element(&gauge_vor2,
+                   {.bitmap = 0x2800,
+                    .position = {89, 548},
+                    .offset = {56, 56},
+                    .image_flags = 0x83,
+                    .children = vor2_knob_child},
+                   {.source = kNav2ObsDegToken, .max_degrees_per_update = 60});
 
-constinit NeedleElement vor2_course = needle_element(
-    &gauge_vor2,
-    {.bitmap = 0x2900, .position = {300, 160}, .offset = {0, 5}, .image_flags = 0x4083,
-     .failures = kRadioFailures},
-    {.source = kNav2CourseDeviationToken, .table = table_of(vor2_course_points),
-     .max_degrees_per_update = 3, .update = vor2_course_needle});
+constinit NeedleElement vor2_course = needle_element(&gauge_vor2,
+                                                     {.bitmap = 0x2900,
+                                                      .position = {300, 160},
+                                                      .offset = {0, 5},
+                                                      .image_flags = 0x4083,
+                                                      .failures = kRadioFailures},
+                                                     {.source = kNav2CourseDeviationToken,
+                                                      .table = table_of(vor2_course_points),
+                                                      .max_degrees_per_update = 3,
+                                                      .update = vor2_course_needle});
 
 ElementHeader* vor2_face_child[2] = {&vor2_flag.header, nullptr};
 ElementHeader* vor2_flag_child[2] = {&vor2_card.header, nullptr};

@@ -51,8 +51,8 @@ class CourseIndicatorsTest : public InstrumentTest {
 
 struct RadioFlags {
     const char* gauge;
-    const char* own_flag;    // our nav/com's
-    const char* other_flag;  // another module's radio
+    const char* own_flag;               // our nav/com's
+    const char* other_flag;             // another module's radio
     std::optional<int32_t> own, other;  // nothing: never registered
     bool radio_on;
 };
@@ -100,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
     EveryCombination, RadioSwitchTest,
     ::testing::Values(nav1(kNever, kNever, true), nav1(0, kNever, false), nav1(1, kNever, true),
                       nav1(kNever, 0, false), nav1(kNever, 1, true), nav1(1, 1, true),
-                      nav1(1, 0, false), nav1(0, 1, false), nav1(0, 0, false),
-                      nav1(7, -1, true), nav2(kNever, kNever, true), nav2(0, kNever, false),
-                      nav2(1, kNever, true), nav2(kNever, 0, false), nav2(1, 0, false),
-                      nav2(0, 1, false), nav2(1, 1, true)),
+                      nav1(1, 0, false), nav1(0, 1, false), nav1(0, 0, false), nav1(7, -1, true),
+                      nav2(kNever, kNever, true), nav2(0, kNever, false), nav2(1, kNever, true),
+                      nav2(kNever, 0, false), nav2(1, 0, false), nav2(0, 1, false),
+                      nav2(1, 1, true)),
     [](const ::testing::TestParamInfo<RadioFlags>& info) {
         auto name = [](std::optional<int32_t> v) {
             return v ? (*v < 0 ? "m" + std::to_string(-*v) : std::to_string(*v)) : "never";
@@ -133,8 +133,8 @@ TEST_F(CourseIndicatorsTest, FlagReadsToFromOnlyWithAUsableSignal) {
         double signal;
         int32_t to_from;
         int32_t icon;
-    } cases[] = {{1, 1, kFlagTo}, {1, 2, kFlagFrom}, {1, 0, kFlagFrom}, {1, -1, kFlagFrom},
-                 {0, 1, kFlagOff}, {0, 2, kFlagOff}, {0.25, 1, kFlagTo}};
+    } cases[] = {{1, 1, kFlagTo},  {1, 2, kFlagFrom}, {1, 0, kFlagFrom}, {1, -1, kFlagFrom},
+                 {0, 1, kFlagOff}, {0, 2, kFlagOff},  {0.25, 1, kFlagTo}};
     for (const auto& c : cases) {
         token(49, c.signal);
         token_int(43, c.to_from);

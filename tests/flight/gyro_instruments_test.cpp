@@ -65,8 +65,8 @@ TEST_F(GyroInstrumentsTest, TurnRateIsHeldAtTwiceStandardRate) {
         double standard_rates;
         GaugePoint wing_tip;
     } cases[] = {
-        {540, 1, {525, 366}},     {-540, -1, {507, 217}}, {0, 0, {527, 293}},
-        {1080, 2, {440, 400}},    {-1620, -2, {440, 170}}, {5000, 2, {440, 400}},
+        {540, 1, {525, 366}},  {-540, -1, {507, 217}},  {0, 0, {527, 293}},
+        {1080, 2, {440, 400}}, {-1620, -2, {440, 170}}, {5000, 2, {440, 400}},
     };
     for (const auto& c : cases) {
         token(70, c.turn_rate);

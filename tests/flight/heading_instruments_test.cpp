@@ -68,8 +68,8 @@ TEST_F(HeadingInstrumentsTest, RightKnobStepsTheBugThroughNorth) {
         double bug_deg;
         uint32_t up_deg, down_deg;
     } cases[] = {
-        {359, 360, 358}, {360, 1, 359},   {1, 2, 0},     {0, 1, 359},
-        {45.7, 46, 44},  {-0.5, 1, 359},  {180, 181, 179}, {std::nan(""), 1, 359},
+        {359, 360, 358}, {360, 1, 359},  {1, 2, 0},       {0, 1, 359},
+        {45.7, 46, 44},  {-0.5, 1, 359}, {180, 181, 179}, {std::nan(""), 1, 359},
     };
     for (const auto& c : cases) {
         token(107, c.bug_deg);
@@ -148,7 +148,8 @@ TEST_F(HeadingInstrumentsTest, CompassToggleShowsAndHidesTheCompassWindow) {
     EXPECT_EQ(click("Compass Toggle", 50, 50, host::MouseButton::right).kind,
               host::ClickResult::Kind::no_area);
 
-    const host::HelpGroup* help = host::help_at(host().mouse_layout(gauge("Compass Toggle")), 50, 50);
+    const host::HelpGroup* help =
+        host::help_at(host().mouse_layout(gauge("Compass Toggle")), 50, 50);
     ASSERT_NE(help, nullptr);
     ASSERT_NE(help->tooltip, nullptr);
     EXPECT_STREQ(help->tooltip, "Display Compass");

@@ -59,7 +59,8 @@ class InstrumentTest : public HostTest {
     // One left or right click that must send event_id through the gauge's list.
     void expect_click_sends(std::string_view gauge_name, int x, int y, uint32_t event_id) {
         const host::ClickResult result = click(gauge_name, x, y);
-        EXPECT_EQ(result.kind, host::ClickResult::Kind::event) << gauge_name << " at " << x << ", " << y;
+        EXPECT_EQ(result.kind, host::ClickResult::Kind::event)
+            << gauge_name << " at " << x << ", " << y;
         EXPECT_EQ(result.event_id, event_id) << gauge_name << " at " << x << ", " << y;
     }
 };

@@ -77,10 +77,9 @@ TEST_F(PitotStaticTest, BarometricWindowShowsHundredthsOfAnInch) {
         double setting_inhg;
         const char* text;
     } cases[] = {
-        {29.92, "2992"},   {30.5, "3050"},    {31.0, "3100"},   {9.5, " 950"},
-        {29.125, "2913"},  {29.625, "2963"},  {9.125, " 913"},  {0.005, "   1"},
-        {-0.125, " -13"},  {100.0, "1000"},   {123.456, "1234"},
-        {1e300, "1000"},
+        {29.92, "2992"},  {30.5, "3050"},   {31.0, "3100"},    {9.5, " 950"},
+        {29.125, "2913"}, {29.625, "2963"}, {9.125, " 913"},   {0.005, "   1"},
+        {-0.125, " -13"}, {100.0, "1000"},  {123.456, "1234"}, {1e300, "1000"},
     };
     for (const auto& c : cases) {
         token(76, c.setting_inhg);
@@ -95,7 +94,7 @@ TEST_F(PitotStaticTest, VerticalSpeedStopsJustBeyond2000FeetPerMinute) {
     const struct {
         double speed_fps;
         double shown_fpm;
-    } cases[] = {{10, 600},     {40, 2050},    {-35, -2050},  {34, 2040},
+    } cases[] = {{10, 600},     {40, 2050},   {-35, -2050},    {34, 2040},
                  {34.25, 2050}, {-34, -2040}, {-34.25, -2050}, {0, 0}};
     for (const auto& c : cases) {
         token(556, c.speed_fps);
@@ -122,8 +121,10 @@ TEST_F(PitotStaticTest, KnobHalvesSendTheirEvents) {
         int x, y;
         uint32_t event;
     } cases[] = {
-        {"Airspeed", 30, 600, 0x1015e},  {"Airspeed", 170, 670, 0x1015d},
-        {"Altimeter", 5, 600, 0x1015c},  {"Altimeter", 120, 690, 0x1015b},
+        {"Airspeed", 30, 600, 0x1015e},
+        {"Airspeed", 170, 670, 0x1015d},
+        {"Altimeter", 5, 600, 0x1015c},
+        {"Altimeter", 120, 690, 0x1015b},
     };
     for (const auto& c : cases) expect_click_sends(c.gauge, c.x, c.y, c.event);
     EXPECT_EQ(events().size(), std::size(cases));
