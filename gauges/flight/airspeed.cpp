@@ -1,23 +1,101 @@
-// airspeed.cpp - "Airspeed".
+// airspeed.cpp - "Airspeed": the airspeed indicator, with a true-airspeed
+// ring that its calibration knob turns. The knob sends the simulator's own
+// calibration events, so the gauge keeps no state.
 #include "gauge_kit.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Airspeed" ----
+constexpr uint32_t kIndicatedAirspeedKtToken = 61;
+constexpr uint32_t kTrueAirspeedCalibrationToken = 62;  // turns the ring and its knob
 
-constinit StaticElement airspeed_background = static_element(&gauge_airspeed, {.bitmap = 0x1600});
+constexpr uint32_t kCalibrationDecreaseEvent = 0x1015e;
+constexpr uint32_t kCalibrationIncreaseEvent = 0x1015d;
 
-ElementHeader* airspeed_elements[] = {&airspeed_background.header, nullptr};
+constexpr FailureRecord kPitotFailures[] = {{6, 1, 0}, {3, 1, 0}, {0, 0, 0}};
+
+double ORRIN_CALL airspeed_pointer_kt(ElementHeader* element);
+
+// Knots to the gauge point the pointer aims at; the pointer turns about
+// (360, 360), ten pixels right of and below the face centre.
+NeedlePoint airspeed_points[] = {
+    {350, 125, 0, 0},   {499, 107, 40, 0},  {622, 252, 60, 0},
+    {606, 471, 80, 0},  {433, 614, 100, 0}, {226, 592, 120, 0},
+    {121, 487, 140, 0}, {77, 359, 160, 0},  {170, 142, 200, 0},
+};
+
+// Each element's child: face, inner face, ring, knob, pointer.
+extern ElementHeader* face_child[2];
+extern ElementHeader* inner_face_child[2];
+extern ElementHeader* ring_child[2];
+extern ElementHeader* knob_child[2];
+
+constinit StaticElement face = static_element(
+    &gauge_airspeed,
+    {.bitmap = 0x1600, .image_flags = 0x81, .failures = kPitotFailures, .children = face_child});
+
+constinit StaticElement inner_face =
+    static_element(&gauge_airspeed, {.bitmap = 0x1601,
+                                     .image_flags = 0x4081,
+                                     .failures = kPitotFailures,
+                                     .children = inner_face_child});
+
+// Mask 0x1801.
+constinit SpriteElement true_airspeed_ring = sprite_element(
+    &gauge_airspeed,
+    {.bitmap = 0x1800, .offset = {350, 350}, .image_flags = 0x4081, .children = ring_child},
+    {.rotation = {.source = kTrueAirspeedCalibrationToken, .scale = 1.0}});
+
+constinit NeedleElement calibration_knob =
+    needle_element(&gauge_airspeed,
+                   {.bitmap = 0x1900,
+                    .position = {95, 605},
+                    .offset = {60, 60},
+                    .image_flags = 0x83,
+                    .failures = kPitotFailures,
+                    .children = knob_child},
+                   {.source = kTrueAirspeedCalibrationToken, .max_degrees_per_update = 6});
+
+constinit NeedleElement airspeed_pointer = needle_element(&gauge_airspeed,
+                                                          {.bitmap = 0x1700,
+                                                           .position = {360, 360},
+                                                           .offset = {75, 24},
+                                                           .image_flags = 0x4083,
+                                                           .failures = kPitotFailures},
+                                                          {.source = kIndicatedAirspeedKtToken,
+                                                           .table = table_of(airspeed_points),
+                                                           .max_degrees_per_update = 2,
+                                                           .update = airspeed_pointer_kt});
+
+ElementHeader* face_child[2] = {&inner_face.header, nullptr};
+ElementHeader* inner_face_child[2] = {&true_airspeed_ring.header, nullptr};
+ElementHeader* ring_child[2] = {&calibration_knob.header, nullptr};
+ElementHeader* knob_child[2] = {&airspeed_pointer.header, nullptr};
+
+ElementHeader* airspeed_elements[] = {&face.header, nullptr};
 
 constexpr MouseArea airspeed_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 0, 0}, 0xab02),
+    mouse_parent({0, 0, 700, 700}, 0xab02),
+    mouse_end_parent(),
+    mouse_parent({25, 525, 150, 150}, 0xab69),  // calibration knob
+    mouse_end_parent(),
+    mouse_child_event({25, 525, 75, 150}, ORRIN_CURSOR_DOWN, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT,
+                      kCalibrationDecreaseEvent),
+    mouse_child_event({100, 525, 75, 150}, ORRIN_CURSOR_UP, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT,
+                      kCalibrationIncreaseEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
+// The indicated airspeed, unchanged: the table places the pointer.
+double ORRIN_CALL airspeed_pointer_kt(ElementHeader* element) {
+    return element_as<NeedleElement>(element).source.var_value.as_float64;
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_airspeed = gauge_header("Airspeed", 100, airspeed_elements, airspeed_mouse);
+constinit GAUGEHDR gauge_airspeed =
+    gauge_header("Airspeed", 100, airspeed_elements, airspeed_mouse);
 
 }  // namespace orrin

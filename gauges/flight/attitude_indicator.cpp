@@ -1,23 +1,128 @@
-// attitude_indicator.cpp - "Attitude Indicator".
+// attitude_indicator.cpp - "Attitude Indicator": the vacuum-driven
+// artificial horizon, with its adjustable miniature aircraft and the "GYRO"
+// flag that drops when suction is too low to keep the gyro running.
 #include "gauge_kit.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Attitude Indicator" ----
+constexpr uint32_t kPitchToken = 78;
+constexpr uint32_t kBankToken = 80;
+constexpr uint32_t kMiniatureAircraftToken = 612;  // the knob's adjustment
+constexpr uint32_t kSuctionInHgToken = 353;
 
-constinit StaticElement attitude_indicator_background = static_element(&gauge_attitude_indicator, {.bitmap = 0x3000});
+constexpr uint32_t kAdjustDecreaseEvent = 0x1030f;
+constexpr uint32_t kAdjustIncreaseEvent = 0x1030e;
 
-ElementHeader* attitude_indicator_elements[] = {&attitude_indicator_background.header, nullptr};
+// The gyro flag shows at this suction or less.
+constexpr double kGyroFlagSuctionInHg = 3.0;
+
+// Icons of the "GYRO" flag.
+constexpr double kGyroFlagInView = 0;
+constexpr double kGyroFlagHidden = 1;
+constexpr uint32_t kGyroFlagIcons = 2;
+
+constexpr uint32_t kIconSwitchMode = 3;
+
+constexpr double kPixelsPerPitchUnit = 4.0;
+constexpr double kBankRotationScale = -1.0;  // the horizon turns against the bank
+constexpr double kPixelsPerAdjustmentUnit = 0.25;
+
+constexpr FailureRecord kGyroFailures[] = {{4, 2, 0}, {0, 0, 0}};
+
+double ORRIN_CALL gyro_flag_icon(ElementHeader* element);
+
+// Each element's child: face, knob, ball, pitch card, miniature aircraft,
+// bank index, gyro flag.
+extern ElementHeader* face_child[2];
+extern ElementHeader* knob_child[2];
+extern ElementHeader* ball_child[2];
+extern ElementHeader* pitch_card_child[2];
+extern ElementHeader* miniature_aircraft_child[2];
+extern ElementHeader* bank_index_child[2];
+
+constinit StaticElement face = static_element(
+    &gauge_attitude_indicator,
+    {.bitmap = 0x3000, .image_flags = 0x81, .failures = kGyroFailures, .children = face_child});
+
+constinit NeedleElement adjustment_knob =
+    needle_element(&gauge_attitude_indicator,
+                   {.bitmap = 0x3200,
+                    .position = {287, 551},
+                    .offset = {49, 48},
+                    .image_flags = 0x81,
+                    .failures = kGyroFailures,
+                    .children = knob_child},
+                   {.source = kMiniatureAircraftToken, .max_degrees_per_update = 6});
+
+// Sky-ground ball with the bank scale; mask 0x3101.
+constinit SpriteElement sky_ground_ball =
+    sprite_element(&gauge_attitude_indicator,
+                   {.bitmap = 0x3100,
+                    .offset = {300, 300},
+                    .image_flags = 0x4083,
+                    .failures = kGyroFailures,
+                    .children = ball_child},
+                   {.rotation = {.source = kBankToken, .scale = kBankRotationScale}});
+
+// Pitch card; mask 0x3111.
+constinit SpriteElement pitch_card =
+    sprite_element(&gauge_attitude_indicator,
+                   {.bitmap = 0x3110,
+                    .offset = {300, 300},
+                    .image_flags = 0x4083,
+                    .failures = kGyroFailures,
+                    .children = pitch_card_child},
+                   {.y = {.source = kPitchToken, .scale = kPixelsPerPitchUnit},
+                    .rotation = {.source = kBankToken, .scale = kBankRotationScale}});
+
+constinit SliderElement miniature_aircraft =
+    slider_element(&gauge_attitude_indicator,
+                   {.bitmap = 0x3400,
+                    .position = {170, 285},
+                    .image_flags = 0x4083,
+                    .children = miniature_aircraft_child},
+                   {.y = {.source = kMiniatureAircraftToken, .scale = kPixelsPerAdjustmentUnit}});
+
+constinit StaticElement bank_index = static_element(
+    &gauge_attitude_indicator,
+    {.bitmap = 0x3300, .position = {286, 95}, .image_flags = 0x4081, .children = bank_index_child});
+
+constinit IconElement gyro_flag = icon_element(
+    &gauge_attitude_indicator, {.bitmap = 0x3500, .position = {133, 76}, .image_flags = 0x4083},
+    {.source = kSuctionInHgToken,
+     .switch_mode = kIconSwitchMode,
+     .icon_count = kGyroFlagIcons,
+     .update = gyro_flag_icon});
+
+ElementHeader* face_child[2] = {&adjustment_knob.header, nullptr};
+ElementHeader* knob_child[2] = {&sky_ground_ball.header, nullptr};
+ElementHeader* ball_child[2] = {&pitch_card.header, nullptr};
+ElementHeader* pitch_card_child[2] = {&miniature_aircraft.header, nullptr};
+ElementHeader* miniature_aircraft_child[2] = {&bank_index.header, nullptr};
+ElementHeader* bank_index_child[2] = {&gyro_flag.header, nullptr};
+
+ElementHeader* attitude_indicator_elements[] = {&face.header, nullptr};
 
 constexpr MouseArea attitude_indicator_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 0, 0}, 0xab0d),
+    mouse_child_event({245, 500, 50, 100}, ORRIN_CURSOR_DOWN, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT,
+                      kAdjustDecreaseEvent),
+    mouse_child_event({295, 500, 50, 100}, ORRIN_CURSOR_UP, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT,
+                      kAdjustIncreaseEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
+// The flag hides only while suction stays above 3.0 inches.
+double ORRIN_CALL gyro_flag_icon(ElementHeader* element) {
+    const double suction_inhg = element_as<IconElement>(element).source.var_value.as_float64;
+    return suction_inhg > kGyroFlagSuctionInHg ? kGyroFlagHidden : kGyroFlagInView;
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_attitude_indicator = gauge_header("Attitude Indicator", 100, attitude_indicator_elements, attitude_indicator_mouse);
+constinit GAUGEHDR gauge_attitude_indicator =
+    gauge_header("Attitude Indicator", 100, attitude_indicator_elements, attitude_indicator_mouse);
 
 }  // namespace orrin

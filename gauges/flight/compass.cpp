@@ -1,20 +1,74 @@
-// compass.cpp - "Compass".
+// compass.cpp - "Compass": the magnetic compass, its card strip panned
+// behind the window of the compass body. A left click hides the window
+// that holds the compass.
+#include "compass_window.h"
 #include "gauge_kit.h"
+#include "host_calls.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Compass" ----
+constexpr uint32_t kMagneticHeadingDegToken = 83;
 
-constinit StaticElement compass_background = static_element(&gauge_compass, {.bitmap = 0x901});
+// The strip shows 360 at its left end and 0 at its right end.
+constexpr double kStripLeftDeg = 360.0;
+constexpr double kStripRightDeg = 0.0;
 
-ElementHeader* compass_elements[] = {&compass_background.header, nullptr};
+constexpr uint32_t kBodyIcons = 1;
+constexpr double kBodyIcon = 0;
+
+constexpr FailureRecord kCompassFailures[] = {{12, 1, 0}, {0, 0, 0}};
+
+double ORRIN_CALL compass_body_icon(ElementHeader* element);
+double ORRIN_CALL card_strip_deg(ElementHeader* element);
+int32_t ORRIN_CALL compass_click(const PixelPoint* point, uint32_t mouse_flags);
+
+// Each element's child: face, body, card strip.
+extern ElementHeader* face_child[2];
+extern ElementHeader* body_child[2];
+
+constinit StaticElement face = static_element(
+    &gauge_compass,
+    {.bitmap = 0x901, .image_flags = 0x83, .failures = kCompassFailures, .children = face_child});
+
+// The compass body with its window.
+constinit IconElement body =
+    icon_element(&gauge_compass, {.bitmap = 0x900, .image_flags = 0x83, .children = body_child},
+                 {.switch_mode = 0, .icon_count = kBodyIcons, .update = compass_body_icon});
+
+// Card strip; mask 0x903.
+constinit MovingImageElement card_strip = moving_image_element(
+    &gauge_compass, {.bitmap = 0x902, .image_flags = 0x4003, .failures = kCompassFailures},
+    {.source = kMagneticHeadingDegToken,
+     .x_min = kStripLeftDeg,
+     .x_max = kStripRightDeg,
+     .update = card_strip_deg});
+
+ElementHeader* face_child[2] = {&body.header, nullptr};
+ElementHeader* body_child[2] = {&card_strip.header, nullptr};
+
+ElementHeader* compass_elements[] = {&face.header, nullptr};
 
 constexpr MouseArea compass_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 0, 0}, 0xab77),
+    mouse_child_handler({0, 0, 600, 630}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_RIGHT,
+                        compass_click),
     mouse_end_parent(),
     mouse_end_list(),
 };
+
+double ORRIN_CALL compass_body_icon(ElementHeader*) { return kBodyIcon; }
+
+// The magnetic heading, unchanged: the host pans the strip by it.
+double ORRIN_CALL card_strip_deg(ElementHeader* element) {
+    return element_as<MovingImageElement>(element).x_source.var_value.as_float64;
+}
+
+// A left click shows or hides the compass window; a right click does nothing.
+int32_t ORRIN_CALL compass_click(const PixelPoint*, uint32_t mouse_flags) {
+    if ((mouse_flags & ORRIN_MOUSE_LEFT) != 0) panel_window_toggle(kCompassWindow);
+    return 1;
+}
 
 }  // namespace
 
