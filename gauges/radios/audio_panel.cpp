@@ -15,8 +15,8 @@ namespace {
 
 constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
 
-double legends_shown(ElementHeader* element);
-double lamp_image(ElementHeader* element);
+double ORRIN_CALL legends_shown(ElementHeader* element);
+double ORRIN_CALL lamp_image(ElementHeader* element);
 
 // Each element is the only child of the element before it.
 extern ElementHeader* face_child[];
@@ -35,17 +35,22 @@ constexpr int32_t kLampRowY = 158;
 constexpr IconElement button_lamp(int32_t x, const audio::AudioButton& button,
                                   ElementHeader** children) {
     return icon_element(&gauge_audio_panel,
-                        {.bitmap = kLampBitmap, .position = {x, kLampRowY}, .image_flags = 0x4083,
-                         .failures = kRadioFailures, .children = children},
+                        {.bitmap = kLampBitmap,
+                         .position = {x, kLampRowY},
+                         .image_flags = 0x4083,
+                         .failures = kRadioFailures,
+                         .children = children},
                         {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
 }
 
 constinit StaticElement face = static_element(
     &gauge_audio_panel, {.bitmap = 0x4505, .image_flags = 0x81, .children = face_child});
-constinit IconElement legends = icon_element(
-    &gauge_audio_panel,
-    {.bitmap = 0x4506, .image_flags = 0x4083, .failures = kRadioFailures, .children = legends_child},
-    {.icon_count = 1, .update = legends_shown});
+constinit IconElement legends = icon_element(&gauge_audio_panel,
+                                             {.bitmap = 0x4506,
+                                              .image_flags = 0x4083,
+                                              .failures = kRadioFailures,
+                                              .children = legends_child},
+                                             {.icon_count = 1, .update = legends_shown});
 constinit IconElement dme_lamp = button_lamp(1190, audio::kDme, dme_lamp_child);
 constinit IconElement adf_lamp = button_lamp(1373, audio::kAdf, adf_lamp_child);
 constinit IconElement marker_lamp = button_lamp(1004, audio::kMarker, marker_lamp_child);
@@ -91,12 +96,12 @@ constexpr MouseArea mouse[] = {
 
 // ---- callbacks ----
 
-double legends_shown(ElementHeader* element) {
+double ORRIN_CALL legends_shown(ElementHeader* element) {
     set_hidden(element, main_bus_dead() != 0 || avionics_bus_dead() != 0);
     return 0.0;
 }
 
-double lamp_image(ElementHeader* element) {
+double ORRIN_CALL lamp_image(ElementHeader* element) {
     const bool lit = element_as<IconElement>(element).source.var_value.as_float64 != 0.0;
     return lit ? audio::kLampLitImage : audio::kLampDarkImage;
 }

@@ -37,19 +37,19 @@ constexpr int32_t kSelectorOtherImage = 1;
 // ---- state shared by every instance ----
 
 int32_t kma28_power = kPowerOn;
-int32_t kma28_marker_test = 0;            // non-zero while a lamp test runs
-int64_t kma28_marker_test_start_s = 0;   // calendar second the test was started in
+int32_t kma28_marker_test = 0;          // non-zero while a lamp test runs
+int64_t kma28_marker_test_start_s = 0;  // calendar second the test was started in
 
 // ---- "KMA28 Audio Panel" ----
 
 constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
 
-double legends_shown(ElementHeader* element);
-double test_switch_image(ElementHeader* element);
-double knob_image(ElementHeader* element);
-double lamp_image(ElementHeader* element);
-double marker_lamps_image(ElementHeader* element);
-double selector_knob_image(ElementHeader* element);
+double ORRIN_CALL legends_shown(ElementHeader* element);
+double ORRIN_CALL test_switch_image(ElementHeader* element);
+double ORRIN_CALL knob_image(ElementHeader* element);
+double ORRIN_CALL lamp_image(ElementHeader* element);
+double ORRIN_CALL marker_lamps_image(ElementHeader* element);
+double ORRIN_CALL selector_knob_image(ElementHeader* element);
 
 // Each element is the only child of the element before it.
 extern ElementHeader* face_child[];
@@ -70,17 +70,22 @@ constexpr uint32_t kLampBitmap = 0x4503;  // 0x4503 lit, 0x4504 dark
 constexpr IconElement button_lamp(Point position, const audio::AudioButton& button,
                                   ElementHeader** children) {
     return icon_element(&gauge_kma28_audio_panel,
-                        {.bitmap = kLampBitmap, .position = position, .image_flags = 0x4083,
-                         .failures = kRadioFailures, .children = children},
+                        {.bitmap = kLampBitmap,
+                         .position = position,
+                         .image_flags = 0x4083,
+                         .failures = kRadioFailures,
+                         .children = children},
                         {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
 }
 
 constinit StaticElement face = static_element(
     &gauge_kma28_audio_panel, {.bitmap = 0x4500, .image_flags = 0x81, .children = face_child});
-constinit IconElement legends = icon_element(
-    &gauge_kma28_audio_panel,
-    {.bitmap = 0x4501, .image_flags = 0x4083, .failures = kRadioFailures, .children = legends_child},
-    {.icon_count = 1, .update = legends_shown});
+constinit IconElement legends = icon_element(&gauge_kma28_audio_panel,
+                                             {.bitmap = 0x4501,
+                                              .image_flags = 0x4083,
+                                              .failures = kRadioFailures,
+                                              .children = legends_child},
+                                             {.icon_count = 1, .update = legends_shown});
 constinit IconElement test_switch = icon_element(  // marker lamp test
     &gauge_kma28_audio_panel,
     {.bitmap = 0x4515, .position = {176, 43}, .image_flags = 0x83, .children = test_switch_child},
@@ -98,7 +103,10 @@ constinit IconElement com2_lamp = button_lamp({305, 116}, audio::kCom2, com2_lam
 constinit IconElement com1_lamp = button_lamp({305, 53}, audio::kCom1, com1_lamp_child);
 constinit IconElement marker_lamps = icon_element(  // O, M and I
     &gauge_kma28_audio_panel,
-    {.bitmap = 0x4510, .position = {18, 35}, .image_flags = 0x4083, .failures = kRadioFailures,
+    {.bitmap = 0x4510,
+     .position = {18, 35},
+     .image_flags = 0x4083,
+     .failures = kRadioFailures,
      .children = marker_lamps_child},
     {.source = kMarkerBeaconToken, .icon_count = 5, .update = marker_lamps_image});
 constinit IconElement selector_knob = icon_element(  // transmit selector
@@ -150,20 +158,20 @@ double source_value(ElementHeader* element) {
     return element_as<IconElement>(element).source.var_value.as_float64;
 }
 
-double legends_shown(ElementHeader* element) {
+double ORRIN_CALL legends_shown(ElementHeader* element) {
     set_hidden(element, kma28_power == kPowerOff);
     return 0.0;
 }
 
-double test_switch_image(ElementHeader*) {
+double ORRIN_CALL test_switch_image(ElementHeader*) {
     return kma28_marker_test != 0 ? kTestSwitchBlankImage : kTestSwitchUpImage;
 }
 
-double knob_image(ElementHeader*) {
+double ORRIN_CALL knob_image(ElementHeader*) {
     return kma28_power != kPowerOff ? kKnobBlankImage : kKnobPushedInImage;
 }
 
-double lamp_image(ElementHeader* element) {
+double ORRIN_CALL lamp_image(ElementHeader* element) {
     const bool lit = kma28_power != kPowerOff && source_value(element) != 0.0;
     return lit ? audio::kLampLitImage : audio::kLampDarkImage;
 }
@@ -171,7 +179,7 @@ double lamp_image(ElementHeader* element) {
 // The marker lamps follow the marker beacon token, except while a lamp test
 // runs. The test ends here, at the first update with the panel on after its
 // five seconds; switching the panel off only darkens the lamps meanwhile.
-double marker_lamps_image(ElementHeader* element) {
+double ORRIN_CALL marker_lamps_image(ElementHeader* element) {
     if (kma28_power == kPowerOff) return kMarkerLampsDarkImage;
     if (kma28_marker_test != 0) {
         if (calendar_seconds() <= kma28_marker_test_start_s + kLampTestSeconds)
@@ -181,7 +189,7 @@ double marker_lamps_image(ElementHeader* element) {
     return source_value(element);
 }
 
-double selector_knob_image(ElementHeader* element) {
+double ORRIN_CALL selector_knob_image(ElementHeader* element) {
     return source_value(element) == 1.0 ? kSelectorCom1Image : kSelectorOtherImage;
 }
 

@@ -48,15 +48,15 @@ int32_t dme_source = kSourceNav1;
 
 constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
 
-double legends_shown(ElementHeader* element);
-double power_switch_image(ElementHeader* element);
-double selector_image(ElementHeader* element);
-double distance_unit(ElementHeader* element);
-double speed_unit(ElementHeader* element);
-double time_unit(ElementHeader* element);
-double time_text(ElementHeader* element);
-double speed_text(ElementHeader* element);
-double distance_text(ElementHeader* element);
+double ORRIN_CALL legends_shown(ElementHeader* element);
+double ORRIN_CALL power_switch_image(ElementHeader* element);
+double ORRIN_CALL selector_image(ElementHeader* element);
+double ORRIN_CALL distance_unit(ElementHeader* element);
+double ORRIN_CALL speed_unit(ElementHeader* element);
+double ORRIN_CALL time_unit(ElementHeader* element);
+double ORRIN_CALL time_text(ElementHeader* element);
+double ORRIN_CALL speed_text(ElementHeader* element);
+double ORRIN_CALL distance_text(ElementHeader* element);
 
 constexpr uint32_t kCentred = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE;
 constexpr uint32_t kFromTopLeft = ORRIN_DT_SINGLELINE;
@@ -86,7 +86,9 @@ constexpr StringSpec display_text(const TextSpec& text) {
 }
 
 constexpr ElementPlace text_place(Point position, ElementHeader** children) {
-    return {.position = position, .image_flags = 0x87, .failures = kRadioFailures,
+    return {.position = position,
+            .image_flags = 0x87,
+            .failures = kRadioFailures,
             .children = children};
 }
 
@@ -101,8 +103,8 @@ extern ElementHeader* time_unit_child[];
 extern ElementHeader* time_child[];
 extern ElementHeader* speed_child[];
 
-constinit StaticElement face =
-    static_element(&gauge_kn62a_dme, {.bitmap = 0x5060, .image_flags = 0x80, .children = face_child});
+constinit StaticElement face = static_element(
+    &gauge_kn62a_dme, {.bitmap = 0x5060, .image_flags = 0x80, .children = face_child});
 constinit IconElement legends = icon_element(  // lit NAV 1, NAV 2 and OFF legends
     &gauge_kn62a_dme, {.bitmap = 0x5061, .image_flags = 0x4083, .children = legends_child},
     {.icon_count = 1, .update = legends_shown});
@@ -114,31 +116,50 @@ constinit IconElement selector = icon_element(  // NAV 1 / NAV 2
     &gauge_kn62a_dme,
     {.bitmap = 0x5065, .position = {628, 61}, .image_flags = 0x83, .children = selector_child},
     {.icon_count = 3, .update = selector_image});
-constinit StringElement distance_unit_label = string_element(
-    &gauge_kn62a_dme, text_place({45, 96}, distance_unit_child),
-    display_text({.width = 89, .height = 25, .max_chars = 5, .draw_text_flags = kCentred,
-                  .update = distance_unit}));
-constinit StringElement speed_unit_label = string_element(
-    &gauge_kn62a_dme, text_place({209, 96}, speed_unit_child),
-    display_text({.width = 89, .height = 25, .max_chars = 5, .draw_text_flags = kCentred,
-                  .update = speed_unit}));
-constinit StringElement time_unit_label = string_element(
-    &gauge_kn62a_dme, text_place({385, 96}, time_unit_child),
-    display_text({.width = 89, .height = 25, .max_chars = 5, .draw_text_flags = kCentred,
-                  .update = time_unit}));
-constinit StringElement time_to_station = string_element(
-    &gauge_kn62a_dme, text_place({408, 29}, time_child),
-    display_text({.sources = {kNav1SpeedKtToken, kNav1DistanceNmToken}, .width = 200,
-                  .height = 68, .max_chars = 6, .draw_text_flags = kFromTopLeft,
-                  .update = time_text}));
-constinit StringElement ground_speed = string_element(
-    &gauge_kn62a_dme, text_place({221, 29}, speed_child),
-    display_text({.sources = {kNav1SpeedKtToken}, .width = 200, .height = 68, .max_chars = 6,
-                  .draw_text_flags = kFromTopLeft, .update = speed_text}));
-constinit StringElement distance = string_element(
-    &gauge_kn62a_dme, text_place({45, 29}, nullptr),
-    display_text({.sources = {kNav1DistanceNmToken}, .width = 200, .height = 68, .max_chars = 6,
-                  .draw_text_flags = kFromTopLeft, .update = distance_text}));
+constinit StringElement distance_unit_label =
+    string_element(&gauge_kn62a_dme, text_place({45, 96}, distance_unit_child),
+                   display_text({.width = 89,
+                                 .height = 25,
+                                 .max_chars = 5,
+                                 .draw_text_flags = kCentred,
+                                 .update = distance_unit}));
+constinit StringElement speed_unit_label =
+    string_element(&gauge_kn62a_dme, text_place({209, 96}, speed_unit_child),
+                   display_text({.width = 89,
+                                 .height = 25,
+                                 .max_chars = 5,
+                                 .draw_text_flags = kCentred,
+                                 .update = speed_unit}));
+constinit StringElement time_unit_label =
+    string_element(&gauge_kn62a_dme, text_place({385, 96}, time_unit_child),
+                   display_text({.width = 89,
+                                 .height = 25,
+                                 .max_chars = 5,
+                                 .draw_text_flags = kCentred,
+                                 .update = time_unit}));
+constinit StringElement time_to_station =
+    string_element(&gauge_kn62a_dme, text_place({408, 29}, time_child),
+                   display_text({.sources = {kNav1SpeedKtToken, kNav1DistanceNmToken},
+                                 .width = 200,
+                                 .height = 68,
+                                 .max_chars = 6,
+                                 .draw_text_flags = kFromTopLeft,
+                                 .update = time_text}));
+constinit StringElement ground_speed =
+    string_element(&gauge_kn62a_dme, text_place({221, 29}, speed_child),
+                   display_text({.sources = {kNav1SpeedKtToken},
+                                 .width = 200,
+                                 .height = 68,
+                                 .max_chars = 6,
+                                 .draw_text_flags = kFromTopLeft,
+                                 .update = speed_text}));
+constinit StringElement distance = string_element(&gauge_kn62a_dme, text_place({45, 29}, nullptr),
+                                                  display_text({.sources = {kNav1DistanceNmToken},
+                                                                .width = 200,
+                                                                .height = 68,
+                                                                .max_chars = 6,
+                                                                .draw_text_flags = kFromTopLeft,
+                                                                .update = distance_text}));
 
 ElementHeader* face_child[] = {&legends.header, nullptr};
 ElementHeader* legends_child[] = {&power_switch.header, nullptr};
@@ -180,9 +201,10 @@ struct DmeReading {
 
 DmeReading selected_reading() {
     const bool nav1 = dme_source == kSourceNav1;
-    return {.distance_nm =
-                read_token(nav1 ? kNav1DistanceNmToken : kNav2DistanceNmToken).var_value.as_float64,
-            .speed_kt = read_token(nav1 ? kNav1SpeedKtToken : kNav2SpeedKtToken).var_value.as_float64};
+    return {
+        .distance_nm =
+            read_token(nav1 ? kNav1DistanceNmToken : kNav2DistanceNmToken).var_value.as_float64,
+        .speed_kt = read_token(nav1 ? kNav1SpeedKtToken : kNav2SpeedKtToken).var_value.as_float64};
 }
 
 // ---- callbacks ----
@@ -199,7 +221,7 @@ void write_format(ElementHeader* element, const char* format, Value value) {
     if (s.text != nullptr) std::snprintf(s.text, s.max_chars + 1u, format, value);
 }
 
-double distance_text(ElementHeader* element) {
+double ORRIN_CALL distance_text(ElementHeader* element) {
     const double distance_nm = selected_reading().distance_nm;
     if (!display_powered())
         write_text(element, "");
@@ -210,7 +232,7 @@ double distance_text(ElementHeader* element) {
     return 0.0;
 }
 
-double speed_text(ElementHeader* element) {
+double ORRIN_CALL speed_text(ElementHeader* element) {
     const double speed_kt = selected_reading().speed_kt;
     if (!display_powered())
         write_text(element, "");
@@ -221,7 +243,7 @@ double speed_text(ElementHeader* element) {
     return 0.0;
 }
 
-double time_text(ElementHeader* element) {
+double ORRIN_CALL time_text(ElementHeader* element) {
     const DmeReading reading = selected_reading();
     if (!display_powered()) {
         write_text(element, "");
@@ -239,31 +261,31 @@ double time_text(ElementHeader* element) {
     return 0.0;
 }
 
-double distance_unit(ElementHeader* element) {
+double ORRIN_CALL distance_unit(ElementHeader* element) {
     write_text(element, display_powered() ? "NM" : "");
     return 0.0;
 }
 
-double speed_unit(ElementHeader* element) {
+double ORRIN_CALL speed_unit(ElementHeader* element) {
     write_text(element, display_powered() ? "KT" : "");
     return 0.0;
 }
 
-double time_unit(ElementHeader* element) {
+double ORRIN_CALL time_unit(ElementHeader* element) {
     write_text(element, display_powered() ? "MIN" : "");
     return 0.0;
 }
 
-double legends_shown(ElementHeader* element) {
+double ORRIN_CALL legends_shown(ElementHeader* element) {
     set_hidden(element, !display_powered());
     return 0.0;
 }
 
-double power_switch_image(ElementHeader*) {
+double ORRIN_CALL power_switch_image(ElementHeader*) {
     return dme_power == kPowerOn ? kSwitchOnImage : kSwitchOffImage;
 }
 
-double selector_image(ElementHeader*) {
+double ORRIN_CALL selector_image(ElementHeader*) {
     return dme_source == kSourceNav1 ? kSelectorNav1Image : kSelectorNav2Image;
 }
 

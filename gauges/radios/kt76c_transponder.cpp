@@ -62,13 +62,13 @@ int64_t ident_time_s = 0;  // calendar second of the last IDT press
 
 constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
 
-double backlight_shown(ElementHeader* element);
-double mode_knob_position(ElementHeader* element);
-double code_text(ElementHeader* element);
-double flight_level_label(ElementHeader* element);
-double reply_light(ElementHeader* element);
-double altitude_label(ElementHeader* element);
-double altitude_text(ElementHeader* element);
+double ORRIN_CALL backlight_shown(ElementHeader* element);
+double ORRIN_CALL mode_knob_position(ElementHeader* element);
+double ORRIN_CALL code_text(ElementHeader* element);
+double ORRIN_CALL flight_level_label(ElementHeader* element);
+double ORRIN_CALL reply_light(ElementHeader* element);
+double ORRIN_CALL altitude_label(ElementHeader* element);
+double ORRIN_CALL altitude_text(ElementHeader* element);
 
 constexpr uint32_t kDisplayAmber = rgb(255, 126, 0);
 
@@ -98,16 +98,20 @@ extern ElementHeader* reply_child[];
 extern ElementHeader* altitude_label_child[];
 
 constexpr ElementPlace text_place(Point position, ElementHeader** children) {
-    return {.position = position, .image_flags = 0x87, .failures = kRadioFailures,
+    return {.position = position,
+            .image_flags = 0x87,
+            .failures = kRadioFailures,
             .children = children};
 }
 
 constinit StaticElement face = static_element(
     &gauge_kt76c_transponder, {.bitmap = 0x4120, .image_flags = 0x81, .children = face_child});
-constinit IconElement backlight = icon_element(
-    &gauge_kt76c_transponder,
-    {.bitmap = 0x4124, .image_flags = 0x4083, .failures = kRadioFailures, .children = backlight_child},
-    {.icon_count = 1, .update = backlight_shown});
+constinit IconElement backlight = icon_element(&gauge_kt76c_transponder,
+                                               {.bitmap = 0x4124,
+                                                .image_flags = 0x4083,
+                                                .failures = kRadioFailures,
+                                                .children = backlight_child},
+                                               {.icon_count = 1, .update = backlight_shown});
 constinit IconElement mode_knob = icon_element(
     &gauge_kt76c_transponder,
     {.bitmap = 0x4128, .position = {836, 63}, .image_flags = 0x81, .children = knob_child},
@@ -181,9 +185,7 @@ constexpr MouseArea mouse[] = {
 // ---- the code ----
 
 // The display has power: the knob is off OFF and the avionics bus is up.
-bool display_powered() {
-    return mode != kModeOff && avionics_bus_volts() > kBusPoweredAboveVolts;
-}
+bool display_powered() { return mode != kModeOff && avionics_bus_volts() > kBusPoweredAboveVolts; }
 
 // Digit `place` (0 = ones) of a code held one octal digit per nibble.
 int32_t code_digit(uint32_t code, int32_t place) {
@@ -215,7 +217,8 @@ void type_digit(int32_t digit) {
     ++entry_position;
     if (entry_position == kCodeDigits) {
         int32_t typed_code = 0;
-        for (int32_t i = 0; i < kCodeDigits; ++i) typed_code = typed_code * 10 + (entry_text[i] - '0');
+        for (int32_t i = 0; i < kCodeDigits; ++i)
+            typed_code = typed_code * 10 + (entry_text[i] - '0');
         set_code(typed_code);
         abandon_entry();
         return;
@@ -231,16 +234,16 @@ void write_text(ElementHeader* element, const char* text) {
     if (s.text != nullptr) std::snprintf(s.text, s.max_chars + 1u, "%s", text);
 }
 
-double backlight_shown(ElementHeader* element) {
+double ORRIN_CALL backlight_shown(ElementHeader* element) {
     set_hidden(element, !display_powered());
     return 0.0;
 }
 
-double mode_knob_position(ElementHeader*) {
+double ORRIN_CALL mode_knob_position(ElementHeader*) {
     return mode > kModeOff && mode < kModeCount ? mode : kModeOff;
 }
 
-double code_text(ElementHeader* element) {
+double ORRIN_CALL code_text(ElementHeader* element) {
     StringElement& s = element_as<StringElement>(element);
     if (!display_powered())
         write_text(element, "");
@@ -257,12 +260,12 @@ double code_text(ElementHeader* element) {
 constexpr const char* kFlightLevelLabel[kModeCount] = {"", "", "88", "", "FL"};
 constexpr const char* kAltitudeLabel[kModeCount] = {"", "", "888", "", "ALT"};
 
-double flight_level_label(ElementHeader* element) {
+double ORRIN_CALL flight_level_label(ElementHeader* element) {
     write_text(element, display_powered() ? kFlightLevelLabel[mode] : "");
     return 0.0;
 }
 
-double altitude_label(ElementHeader* element) {
+double ORRIN_CALL altitude_label(ElementHeader* element) {
     write_text(element, display_powered() ? kAltitudeLabel[mode] : "");
     return 0.0;
 }
@@ -276,7 +279,7 @@ const char* reply_rule() {
     return "";
 }
 
-double reply_light(ElementHeader* element) {
+double ORRIN_CALL reply_light(ElementHeader* element) {
     const char* text = "";
     if (display_powered() && mode == kModeTest)
         text = "8";
@@ -298,7 +301,7 @@ int32_t altitude_hundreds(double altitude_ft) {
 constexpr int32_t kHighestHundreds = 999;
 constexpr int32_t kLowestHundreds = -99;
 
-double altitude_text(ElementHeader* element) {
+double ORRIN_CALL altitude_text(ElementHeader* element) {
     StringElement& s = element_as<StringElement>(element);
     if (!display_powered() || (mode != kModeTest && mode != kModeAltitude)) {
         write_text(element, "");
