@@ -72,11 +72,19 @@ double ORRIN_CALL altitude_text(ElementHeader* element);
 
 constexpr uint32_t kDisplayAmber = rgb(255, 126, 0);
 
-constexpr StringSpec display_text(uint32_t source, int32_t width, int32_t height,
-                                  uint32_t max_chars, UpdateCallback update) {
-    return {.sources = {source, 0, 0},
-            .box_width = width,
-            .box_height = height,
+// The fields in which the display's texts differ.
+struct TextSpec {
+    uint32_t source = 0;  // token, 0 for none
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t max_chars = 0;
+    UpdateCallback update = nullptr;
+};
+
+constexpr StringSpec display_text(const TextSpec& text) {
+    return {.sources = {text.source, 0, 0},
+            .box_width = text.width,
+            .box_height = text.height,
             .foreground_color = kDisplayAmber,
             .background_color = rgb(0, 0, 0),
             .highlight_color = rgb(92, 92, 92),
@@ -84,8 +92,8 @@ constexpr StringSpec display_text(uint32_t source, int32_t width, int32_t height
             .font_weight = 400,
             .char_set = 1,
             .draw_text_flags = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
-            .max_chars = max_chars,
-            .update = update};
+            .max_chars = text.max_chars,
+            .update = text.update};
 }
 
 // Each element is the only child of the element before it.
@@ -116,21 +124,29 @@ constinit IconElement mode_knob = icon_element(
     &gauge_kt76c_transponder,
     {.bitmap = 0x4128, .position = {836, 63}, .image_flags = 0x81, .children = knob_child},
     {.icon_count = kModeCount, .update = mode_knob_position});
-constinit StringElement code = string_element(  //
-    &gauge_kt76c_transponder, text_place({539, 25}, code_child),
-    display_text(kSquawkCodeToken, 139, 73, 4, code_text));
-constinit StringElement flight_level = string_element(  //
+constinit StringElement code =
+    string_element(&gauge_kt76c_transponder, text_place({539, 25}, code_child),
+                   display_text({.source = kSquawkCodeToken,
+                                 .width = 139,
+                                 .height = 73,
+                                 .max_chars = 4,
+                                 .update = code_text}));
+constinit StringElement flight_level = string_element(
     &gauge_kt76c_transponder, text_place({184, 77}, flight_level_child),
-    display_text(0, 32, 31, 2, flight_level_label));
-constinit StringElement reply = string_element(  //
+    display_text({.width = 32, .height = 31, .max_chars = 2, .update = flight_level_label}));
+constinit StringElement reply = string_element(
     &gauge_kt76c_transponder, text_place({487, 40}, reply_child),
-    display_text(0, 21, 29, 1, reply_light));
-constinit StringElement alt_label = string_element(  //
+    display_text({.width = 21, .height = 29, .max_chars = 1, .update = reply_light}));
+constinit StringElement alt_label = string_element(
     &gauge_kt76c_transponder, text_place({372, 40}, altitude_label_child),
-    display_text(0, 55, 31, 3, altitude_label));
-constinit StringElement altitude = string_element(  //
-    &gauge_kt76c_transponder, text_place({226, 27}, nullptr),
-    display_text(kAltitudeFtToken, 101, 71, 3, altitude_text));
+    display_text({.width = 55, .height = 31, .max_chars = 3, .update = altitude_label}));
+constinit StringElement altitude =
+    string_element(&gauge_kt76c_transponder, text_place({226, 27}, nullptr),
+                   display_text({.source = kAltitudeFtToken,
+                                 .width = 101,
+                                 .height = 71,
+                                 .max_chars = 3,
+                                 .update = altitude_text}));
 
 ElementHeader* face_child[] = {&backlight.header, nullptr};
 ElementHeader* backlight_child[] = {&mode_knob.header, nullptr};

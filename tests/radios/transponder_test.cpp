@@ -130,7 +130,8 @@ TEST_F(Transponder, EntryShowsTypedDigitsPaddedWithDashes) {
     EXPECT_TRUE(events().empty());
     type("4");
     EXPECT_EQ(text(kCodeWindow), "  42");  // the simulator has not answered yet
-    EXPECT_EQ(event_runs(), (Runs{{kOnesUp, 2}, {kTensDown, 1}, {kHundredsUp, 2}, {kThousandsUp, 1}}));
+    EXPECT_EQ(event_runs(),
+              (Runs{{kOnesUp, 2}, {kTensDown, 1}, {kHundredsUp, 2}, {kThousandsUp, 1}}));
 }
 
 TEST_F(Transponder, ClearAbandonsEntryWhileStandbyKeepsIt) {
@@ -181,10 +182,19 @@ TEST_F(Transponder, TextsByModeAndPower) {
 
 TEST_F(Transponder, AltitudeInHundredsOfFeet) {
     const std::pair<double, const char*> cases[] = {
-        {3450.0, "034"},  {3451.0, "035"},   {520.0, "005"},     {0.0, "000"},
-        {-160.0, "-01"},  {-40.0, "000"},    {-9999.0, "-99"},   {99950.0, "999"},
+        {3450.0, "034"},
+        {3451.0, "035"},
+        {520.0, "005"},
+        {0.0, "000"},
+        {-160.0, "-01"},
+        {-40.0, "000"},
+        {-9999.0, "-99"},
+        {99950.0, "999"},
         // beyond three characters the window shows dashes
-        {99951.0, "---"}, {-10000.0, "---"}, {1.0e12, "---"},    {-INFINITY, "---"},
+        {99951.0, "---"},
+        {-10000.0, "---"},
+        {1.0e12, "---"},
+        {-INFINITY, "---"},
     };
     press(kKnobAltitude);
     for (const auto& [altitude_ft, shown] : cases) {
