@@ -200,7 +200,7 @@ constexpr MouseArea mouse[] = {
 
 // ---- the code ----
 
-// The display has power: the knob is off OFF and the avionics bus is up.
+// The display has power: the knob is not at OFF and the avionics bus is up.
 bool display_powered() { return mode != kModeOff && avionics_bus_volts() > kBusPoweredAboveVolts; }
 
 // Digit `place` (0 = ones) of a code held one octal digit per nibble.
