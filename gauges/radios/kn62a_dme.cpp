@@ -1,23 +1,313 @@
-// kn62a_dme.cpp - "KN62A DME".
+// kn62a_dme.cpp - "KN62A DME": slant distance, ground speed and time to the
+// station of the navigation receiver chosen with the NAV 1 / NAV 2 selector.
+//
+// The values are the simulator's DME readings of the selected receiver,
+// looked up afresh at every update. The power switch and the selector live
+// here, shared by every instance; nothing is sent to the simulator.
+#include <cstdint>
+#include <cstdio>
+
 #include "gauge_kit.h"
+#include "host_calls.h"
+#include "shared_services.h"
 
 namespace orrin {
 namespace {
 
+// DME readings of the two receivers, float64.
+constexpr uint32_t kNav1DistanceNmToken = 31;
+constexpr uint32_t kNav1SpeedKtToken = 32;
+constexpr uint32_t kNav2DistanceNmToken = 35;
+constexpr uint32_t kNav2SpeedKtToken = 36;
+
+// Receiver shown.
+constexpr int32_t kSourceNav1 = 3;
+constexpr int32_t kSourceNav2 = 4;
+
+constexpr int32_t kPowerOff = 0;
+constexpr int32_t kPowerOn = 1;
+
+// Readings the display can show: distance below 300 nm, speed below 1000 kt,
+// time to station up to 99 minutes.
+constexpr double kDistanceLimitNm = 300.0;
+constexpr double kSpeedLimitKt = 1000.0;
+constexpr double kLongestTimeMin = 99.0;
+
+// Icon images.
+constexpr int32_t kSwitchOnImage = 0;
+constexpr int32_t kSwitchOffImage = 1;
+constexpr int32_t kSelectorNav1Image = 0;
+constexpr int32_t kSelectorNav2Image = 2;  // image 1, between the two, is not used
+
+// ---- state shared by every instance ----
+
+int32_t dme_power = kPowerOn;
+int32_t dme_source = kSourceNav1;
+
 // ---- "KN62A DME" ----
 
-constinit StaticElement kn62a_dme_background = static_element(&gauge_kn62a_dme, {.bitmap = 0x5060});
+constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
 
-ElementHeader* kn62a_dme_elements[] = {&kn62a_dme_background.header, nullptr};
+double ORRIN_CALL legends_shown(ElementHeader* element);
+double ORRIN_CALL power_switch_image(ElementHeader* element);
+double ORRIN_CALL selector_image(ElementHeader* element);
+double ORRIN_CALL distance_unit(ElementHeader* element);
+double ORRIN_CALL speed_unit(ElementHeader* element);
+double ORRIN_CALL time_unit(ElementHeader* element);
+double ORRIN_CALL time_text(ElementHeader* element);
+double ORRIN_CALL speed_text(ElementHeader* element);
+double ORRIN_CALL distance_text(ElementHeader* element);
 
-constexpr MouseArea kn62a_dme_mouse[] = {
+constexpr uint32_t kCentred = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE;
+constexpr uint32_t kFromTopLeft = ORRIN_DT_SINGLELINE;
+
+struct TextSpec {
+    uint32_t sources[2] = {0, 0};
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t max_chars = 0;
+    uint32_t draw_text_flags = 0;
+    UpdateCallback update = nullptr;
+};
+
+constexpr StringSpec display_text(const TextSpec& text) {
+    return {.sources = {text.sources[0], text.sources[1], 0},
+            .box_width = text.width,
+            .box_height = text.height,
+            .foreground_color = rgb(255, 126, 0),
+            .background_color = rgb(0, 0, 0),
+            .highlight_color = rgb(92, 92, 92),
+            .font_face = "U4_Q580_A",
+            .font_weight = 400,
+            .char_set = 1,
+            .draw_text_flags = text.draw_text_flags,
+            .max_chars = text.max_chars,
+            .update = text.update};
+}
+
+constexpr ElementPlace text_place(Point position, ElementHeader** children) {
+    return {.position = position,
+            .image_flags = 0x87,
+            .failures = kRadioFailures,
+            .children = children};
+}
+
+// Each element is the only child of the element before it.
+extern ElementHeader* face_child[];
+extern ElementHeader* legends_child[];
+extern ElementHeader* power_switch_child[];
+extern ElementHeader* selector_child[];
+extern ElementHeader* distance_unit_child[];
+extern ElementHeader* speed_unit_child[];
+extern ElementHeader* time_unit_child[];
+extern ElementHeader* time_child[];
+extern ElementHeader* speed_child[];
+
+constinit StaticElement face = static_element(
+    &gauge_kn62a_dme, {.bitmap = 0x5060, .image_flags = 0x80, .children = face_child});
+constinit IconElement legends = icon_element(  // lit NAV 1, NAV 2 and OFF legends
+    &gauge_kn62a_dme, {.bitmap = 0x5061, .image_flags = 0x4083, .children = legends_child},
+    {.icon_count = 1, .update = legends_shown});
+constinit IconElement power_switch = icon_element(
+    &gauge_kn62a_dme,
+    {.bitmap = 0x5063, .position = {628, 151}, .image_flags = 0x83, .children = power_switch_child},
+    {.icon_count = 2, .update = power_switch_image});
+constinit IconElement selector = icon_element(  // NAV 1 / NAV 2
+    &gauge_kn62a_dme,
+    {.bitmap = 0x5065, .position = {628, 61}, .image_flags = 0x83, .children = selector_child},
+    {.icon_count = 3, .update = selector_image});
+constinit StringElement distance_unit_label =
+    string_element(&gauge_kn62a_dme, text_place({45, 96}, distance_unit_child),
+                   display_text({.width = 89,
+                                 .height = 25,
+                                 .max_chars = 5,
+                                 .draw_text_flags = kCentred,
+                                 .update = distance_unit}));
+constinit StringElement speed_unit_label =
+    string_element(&gauge_kn62a_dme, text_place({209, 96}, speed_unit_child),
+                   display_text({.width = 89,
+                                 .height = 25,
+                                 .max_chars = 5,
+                                 .draw_text_flags = kCentred,
+                                 .update = speed_unit}));
+constinit StringElement time_unit_label =
+    string_element(&gauge_kn62a_dme, text_place({385, 96}, time_unit_child),
+                   display_text({.width = 89,
+                                 .height = 25,
+                                 .max_chars = 5,
+                                 .draw_text_flags = kCentred,
+                                 .update = time_unit}));
+constinit StringElement time_to_station =
+    string_element(&gauge_kn62a_dme, text_place({408, 29}, time_child),
+                   display_text({.sources = {kNav1SpeedKtToken, kNav1DistanceNmToken},
+                                 .width = 200,
+                                 .height = 68,
+                                 .max_chars = 6,
+                                 .draw_text_flags = kFromTopLeft,
+                                 .update = time_text}));
+constinit StringElement ground_speed =
+    string_element(&gauge_kn62a_dme, text_place({221, 29}, speed_child),
+                   display_text({.sources = {kNav1SpeedKtToken},
+                                 .width = 200,
+                                 .height = 68,
+                                 .max_chars = 6,
+                                 .draw_text_flags = kFromTopLeft,
+                                 .update = speed_text}));
+constinit StringElement distance = string_element(&gauge_kn62a_dme, text_place({45, 29}, nullptr),
+                                                  display_text({.sources = {kNav1DistanceNmToken},
+                                                                .width = 200,
+                                                                .height = 68,
+                                                                .max_chars = 6,
+                                                                .draw_text_flags = kFromTopLeft,
+                                                                .update = distance_text}));
+
+ElementHeader* face_child[] = {&legends.header, nullptr};
+ElementHeader* legends_child[] = {&power_switch.header, nullptr};
+ElementHeader* power_switch_child[] = {&selector.header, nullptr};
+ElementHeader* selector_child[] = {&distance_unit_label.header, nullptr};
+ElementHeader* distance_unit_child[] = {&speed_unit_label.header, nullptr};
+ElementHeader* speed_unit_child[] = {&time_unit_label.header, nullptr};
+ElementHeader* time_unit_child[] = {&time_to_station.header, nullptr};
+ElementHeader* time_child[] = {&ground_speed.header, nullptr};
+ElementHeader* speed_child[] = {&distance.header, nullptr};
+
+ElementHeader* elements[] = {&face.header, nullptr};
+
+int32_t ORRIN_CALL flip_power_switch(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL select_nav1(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL select_nav2(const PixelPoint*, uint32_t);
+
+constexpr MouseArea mouse[] = {
     mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 500, 306}, 0xa704),  // the display: help only
+    mouse_end_parent(),
+    mouse_child_handler({626, 150, 89, 37}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, flip_power_switch),
+    mouse_child_handler({626, 60, 45, 36}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, select_nav1),
+    mouse_child_handler({671, 59, 45, 36}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, select_nav2),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
+// ---- readings ----
+
+bool display_powered() {
+    return dme_power != kPowerOff && avionics_bus_volts() > kBusPoweredAboveVolts;
+}
+
+struct DmeReading {
+    double distance_nm;
+    double speed_kt;
+};
+
+DmeReading selected_reading() {
+    const bool nav1 = dme_source == kSourceNav1;
+    return {
+        .distance_nm =
+            read_token(nav1 ? kNav1DistanceNmToken : kNav2DistanceNmToken).var_value.as_float64,
+        .speed_kt = read_token(nav1 ? kNav1SpeedKtToken : kNav2SpeedKtToken).var_value.as_float64};
+}
+
+// ---- callbacks ----
+
+void write_text(ElementHeader* element, const char* text) {
+    StringElement& s = element_as<StringElement>(element);
+    if (s.text != nullptr) std::snprintf(s.text, s.max_chars + 1u, "%s", text);
+}
+
+// value written with a printf format of one conversion.
+template <typename Value>
+void write_format(ElementHeader* element, const char* format, Value value) {
+    StringElement& s = element_as<StringElement>(element);
+    if (s.text != nullptr) std::snprintf(s.text, s.max_chars + 1u, format, value);
+}
+
+double ORRIN_CALL distance_text(ElementHeader* element) {
+    const double distance_nm = selected_reading().distance_nm;
+    if (!display_powered())
+        write_text(element, "");
+    else if (distance_nm < 0.0 || distance_nm >= kDistanceLimitNm)
+        write_text(element, "----");
+    else
+        write_format(element, "%4.1f", distance_nm);
+    return 0.0;
+}
+
+double ORRIN_CALL speed_text(ElementHeader* element) {
+    const double speed_kt = selected_reading().speed_kt;
+    if (!display_powered())
+        write_text(element, "");
+    else if (speed_kt < 0.0 || speed_kt >= kSpeedLimitKt)
+        write_text(element, "---");
+    else
+        write_format(element, "%03d", round_to_multiple(speed_kt, 1));
+    return 0.0;
+}
+
+double ORRIN_CALL time_text(ElementHeader* element) {
+    const DmeReading reading = selected_reading();
+    if (!display_powered()) {
+        write_text(element, "");
+        return 0.0;
+    }
+    if (reading.speed_kt <= 0.0 || reading.distance_nm < 0.0) {
+        write_text(element, "--");
+        return 0.0;
+    }
+    const double time_min = reading.distance_nm / reading.speed_kt * 60.0;
+    if (time_min > kLongestTimeMin || time_min < 0.0)
+        write_text(element, "--");
+    else
+        write_format(element, "%02d", round_to_multiple(time_min, 1));
+    return 0.0;
+}
+
+double ORRIN_CALL distance_unit(ElementHeader* element) {
+    write_text(element, display_powered() ? "NM" : "");
+    return 0.0;
+}
+
+double ORRIN_CALL speed_unit(ElementHeader* element) {
+    write_text(element, display_powered() ? "KT" : "");
+    return 0.0;
+}
+
+double ORRIN_CALL time_unit(ElementHeader* element) {
+    write_text(element, display_powered() ? "MIN" : "");
+    return 0.0;
+}
+
+double ORRIN_CALL legends_shown(ElementHeader* element) {
+    set_hidden(element, !display_powered());
+    return 0.0;
+}
+
+double ORRIN_CALL power_switch_image(ElementHeader*) {
+    return dme_power == kPowerOn ? kSwitchOnImage : kSwitchOffImage;
+}
+
+double ORRIN_CALL selector_image(ElementHeader*) {
+    return dme_source == kSourceNav1 ? kSelectorNav1Image : kSelectorNav2Image;
+}
+
+// ---- handlers ----
+
+int32_t ORRIN_CALL flip_power_switch(const PixelPoint*, uint32_t) {
+    dme_power = dme_power == kPowerOff ? kPowerOn : kPowerOff;
+    return 1;
+}
+
+int32_t ORRIN_CALL select_nav1(const PixelPoint*, uint32_t) {
+    dme_source = kSourceNav1;
+    return 1;
+}
+
+int32_t ORRIN_CALL select_nav2(const PixelPoint*, uint32_t) {
+    dme_source = kSourceNav2;
+    return 1;
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_kn62a_dme = gauge_header("KN62A DME", 300, kn62a_dme_elements, kn62a_dme_mouse);
+constinit GAUGEHDR gauge_kn62a_dme = gauge_header("KN62A DME", 300, elements, mouse);
 
 }  // namespace orrin

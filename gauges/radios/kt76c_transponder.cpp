@@ -1,23 +1,416 @@
-// kt76c_transponder.cpp - "KT76C Transponder".
+// kt76c_transponder.cpp - "KT76C Transponder": the squawk code, typed digit by
+// digit and set in the simulator through its per-digit code events, the
+// five-position mode knob, VFR, IDT with its reply light, and the pressure
+// altitude in hundreds of feet.
+//
+// The code lives in the simulator (token 38, four octal digits one per
+// nibble); the mode, the code being typed and the ident timer live here,
+// shared by every instance of the gauge. The mode is not sent anywhere.
+#include <cstdint>
+#include <cstdio>
+
+#include "calendar_clock.h"
 #include "gauge_kit.h"
+#include "host_calls.h"
+#include "numeric.h"
+#include "radio_stack_toggle.h"
+#include "shared_services.h"
 
 namespace orrin {
 namespace {
 
+constexpr uint32_t kSquawkCodeToken = 38;  // 32-bit integer, 0x1200 is code 1200
+constexpr uint32_t kAltitudeFtToken = 74;  // float64, feet
+
+// Mode knob positions; the knob icon shows positions 1 to 4, OFF as 0.
+constexpr int32_t kModeOff = 0;
+constexpr int32_t kModeStandby = 1;
+constexpr int32_t kModeTest = 2;
+constexpr int32_t kModeOn = 3;
+constexpr int32_t kModeAltitude = 4;
+constexpr int32_t kModeCount = 5;
+
+constexpr int32_t kVfrCode = 1200;
+constexpr int32_t kCodeDigits = 4;
+
+// "R" is lit while no more than this many whole seconds have passed since IDT,
+// so for the 19 seconds from the press on.
+constexpr int64_t kReplyLitSeconds = 18;
+
+// The simulator's per-digit code events, ones digit first.
+struct CodeDigitEvents {
+    uint32_t down;
+    uint32_t up;
+};
+constexpr CodeDigitEvents kCodeDigitEvents[kCodeDigits] = {
+    {.down = 0x1039a, .up = 0x10076},  // ones
+    {.down = 0x10399, .up = 0x10075},  // tens
+    {.down = 0x10398, .up = 0x10074},  // hundreds
+    {.down = 0x10397, .up = 0x10073},  // thousands
+};
+
+// ---- state shared by every instance ----
+
+int32_t mode = kModeOn;
+bool show_code = true;                  // false: the code window shows entry_text
+char entry_text[kCodeDigits + 1] = "";  // digits typed so far, padded with '-'
+int32_t entry_position = 0;             // index of the next digit to type
+bool ident_active = false;
+int64_t ident_time_s = 0;  // calendar second of the last IDT press
+
 // ---- "KT76C Transponder" ----
 
-constinit StaticElement kt76c_transponder_background = static_element(&gauge_kt76c_transponder, {.bitmap = 0x4120});
+constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
 
-ElementHeader* kt76c_transponder_elements[] = {&kt76c_transponder_background.header, nullptr};
+double ORRIN_CALL backlight_shown(ElementHeader* element);
+double ORRIN_CALL mode_knob_position(ElementHeader* element);
+double ORRIN_CALL code_text(ElementHeader* element);
+double ORRIN_CALL flight_level_label(ElementHeader* element);
+double ORRIN_CALL reply_light(ElementHeader* element);
+double ORRIN_CALL altitude_label(ElementHeader* element);
+double ORRIN_CALL altitude_text(ElementHeader* element);
 
-constexpr MouseArea kt76c_transponder_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+constexpr uint32_t kDisplayAmber = rgb(255, 126, 0);
+
+// The fields in which the display's texts differ.
+struct TextSpec {
+    uint32_t source = 0;  // token, 0 for none
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t max_chars = 0;
+    UpdateCallback update = nullptr;
+};
+
+constexpr StringSpec display_text(const TextSpec& text) {
+    return {.sources = {text.source, 0, 0},
+            .box_width = text.width,
+            .box_height = text.height,
+            .foreground_color = kDisplayAmber,
+            .background_color = rgb(0, 0, 0),
+            .highlight_color = rgb(92, 92, 92),
+            .font_face = "U4_Q580_A",
+            .font_weight = 400,
+            .char_set = 1,
+            .draw_text_flags = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
+            .max_chars = text.max_chars,
+            .update = text.update};
+}
+
+// Each element is the only child of the element before it.
+extern ElementHeader* face_child[];
+extern ElementHeader* backlight_child[];
+extern ElementHeader* knob_child[];
+extern ElementHeader* code_child[];
+extern ElementHeader* flight_level_child[];
+extern ElementHeader* reply_child[];
+extern ElementHeader* altitude_label_child[];
+
+constexpr ElementPlace text_place(Point position, ElementHeader** children) {
+    return {.position = position,
+            .image_flags = 0x87,
+            .failures = kRadioFailures,
+            .children = children};
+}
+
+constinit StaticElement face = static_element(
+    &gauge_kt76c_transponder, {.bitmap = 0x4120, .image_flags = 0x81, .children = face_child});
+constinit IconElement backlight = icon_element(&gauge_kt76c_transponder,
+                                               {.bitmap = 0x4124,
+                                                .image_flags = 0x4083,
+                                                .failures = kRadioFailures,
+                                                .children = backlight_child},
+                                               {.icon_count = 1, .update = backlight_shown});
+constinit IconElement mode_knob = icon_element(
+    &gauge_kt76c_transponder,
+    {.bitmap = 0x4128, .position = {836, 63}, .image_flags = 0x81, .children = knob_child},
+    {.icon_count = kModeCount, .update = mode_knob_position});
+constinit StringElement code =
+    string_element(&gauge_kt76c_transponder, text_place({539, 25}, code_child),
+                   display_text({.source = kSquawkCodeToken,
+                                 .width = 139,
+                                 .height = 73,
+                                 .max_chars = 4,
+                                 .update = code_text}));
+constinit StringElement flight_level = string_element(
+    &gauge_kt76c_transponder, text_place({184, 77}, flight_level_child),
+    display_text({.width = 32, .height = 31, .max_chars = 2, .update = flight_level_label}));
+constinit StringElement reply = string_element(
+    &gauge_kt76c_transponder, text_place({487, 40}, reply_child),
+    display_text({.width = 21, .height = 29, .max_chars = 1, .update = reply_light}));
+constinit StringElement alt_label = string_element(
+    &gauge_kt76c_transponder, text_place({372, 40}, altitude_label_child),
+    display_text({.width = 55, .height = 31, .max_chars = 3, .update = altitude_label}));
+constinit StringElement altitude =
+    string_element(&gauge_kt76c_transponder, text_place({226, 27}, nullptr),
+                   display_text({.source = kAltitudeFtToken,
+                                 .width = 101,
+                                 .height = 71,
+                                 .max_chars = 3,
+                                 .update = altitude_text}));
+
+ElementHeader* face_child[] = {&backlight.header, nullptr};
+ElementHeader* backlight_child[] = {&mode_knob.header, nullptr};
+ElementHeader* knob_child[] = {&code.header, nullptr};
+ElementHeader* code_child[] = {&flight_level.header, nullptr};
+ElementHeader* flight_level_child[] = {&reply.header, nullptr};
+ElementHeader* reply_child[] = {&alt_label.header, nullptr};
+ElementHeader* altitude_label_child[] = {&altitude.header, nullptr};
+
+ElementHeader* elements[] = {&face.header, nullptr};
+
+int32_t ORRIN_CALL press_vfr(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL press_clear(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL press_ident(const PixelPoint*, uint32_t);
+template <int32_t Digit>
+int32_t ORRIN_CALL press_digit(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL knob_to_off(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL knob_to_standby(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL knob_to_test(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL knob_to_on(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL knob_to_altitude(const PixelPoint*, uint32_t);
+
+constexpr MouseArea button(Box box, MouseHandler handler) {
+    return mouse_child_handler(box, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, handler);
+}
+
+constexpr MouseArea mouse[] = {
+    mouse_parent({0, 0, 0, 0}, 0xa70a),
+    mouse_tooltip("Bendix/King KT76C Transponder"),
+    mouse_child_handler({128, 21, 589, 119}, ORRIN_CURSOR_DISPLAY, ORRIN_MOUSE_LEFT,
+                        radio_stack_toggle),  // the display
+    button({904, 176, 76, 56}, press_vfr),
+    button({782, 181, 78, 50}, press_clear),
+    button({10, 36, 106, 77}, press_ident),
+    button({21, 181, 78, 50}, press_digit<0>),
+    button({118, 181, 78, 50}, press_digit<1>),
+    button({202, 181, 78, 50}, press_digit<2>),
+    button({295, 181, 78, 50}, press_digit<3>),
+    button({388, 181, 78, 50}, press_digit<4>),
+    button({481, 181, 78, 50}, press_digit<5>),
+    button({569, 181, 78, 50}, press_digit<6>),
+    button({659, 181, 78, 50}, press_digit<7>),
+    button({802, 135, 70, 52}, knob_to_off),
+    button({776, 98, 89, 37}, knob_to_standby),
+    button({801, 37, 84, 62}, knob_to_test),
+    button({886, 25, 59, 84}, knob_to_on),
+    button({945, 51, 51, 97}, knob_to_altitude),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
+// ---- the code ----
+
+// The display has power: the knob is not at OFF and the avionics bus is up.
+bool display_powered() { return mode != kModeOff && avionics_bus_volts() > kBusPoweredAboveVolts; }
+
+// Digit `place` (0 = ones) of a code held one octal digit per nibble.
+int32_t code_digit(uint32_t code, int32_t place) {
+    return static_cast<int32_t>((code >> (4 * place)) & 0xfu);
+}
+
+// Steps the simulator's code to target (four decimal digits, 1200 is code
+// 1200), each digit by its own up or down event.
+void set_code(int32_t target) {
+    const uint32_t current = read_token(kSquawkCodeToken).var_value.as_uint32;
+    int32_t target_rest = target;
+    for (int32_t place = 0; place < kCodeDigits; ++place, target_rest /= 10) {
+        const int32_t steps = target_rest % 10 - code_digit(current, place);
+        const CodeDigitEvents& events = kCodeDigitEvents[place];
+        for (int32_t i = 0; i < steps; ++i) trigger_key_event(events.up);
+        for (int32_t i = 0; i < -steps; ++i) trigger_key_event(events.down);
+    }
+}
+
+// Shows the simulator's code again and drops a partly typed one.
+void abandon_entry() {
+    show_code = true;
+    entry_position = 0;
+}
+
+void type_digit(int32_t digit) {
+    entry_text[entry_position] = static_cast<char>('0' + digit);
+    show_code = false;
+    ++entry_position;
+    if (entry_position == kCodeDigits) {
+        int32_t typed_code = 0;
+        for (int32_t i = 0; i < kCodeDigits; ++i)
+            typed_code = typed_code * 10 + (entry_text[i] - '0');
+        set_code(typed_code);
+        abandon_entry();
+        return;
+    }
+    for (int32_t i = entry_position; i < kCodeDigits; ++i) entry_text[i] = '-';
+    entry_text[kCodeDigits] = '\0';
+}
+
+// ---- callbacks ----
+
+void write_text(ElementHeader* element, const char* text) {
+    StringElement& s = element_as<StringElement>(element);
+    if (s.text != nullptr) std::snprintf(s.text, s.max_chars + 1u, "%s", text);
+}
+
+double ORRIN_CALL backlight_shown(ElementHeader* element) {
+    set_hidden(element, !display_powered());
+    return 0.0;
+}
+
+double ORRIN_CALL mode_knob_position(ElementHeader*) {
+    return mode > kModeOff && mode < kModeCount ? mode : kModeOff;
+}
+
+double ORRIN_CALL code_text(ElementHeader* element) {
+    StringElement& s = element_as<StringElement>(element);
+    if (!display_powered())
+        write_text(element, "");
+    else if (mode == kModeTest)
+        write_text(element, "8888");
+    else if (!show_code)
+        write_text(element, entry_text);
+    else if (s.text != nullptr)
+        std::snprintf(s.text, s.max_chars + 1u, "%4x", s.sources[0].var_value.as_uint32);
+    return 0.0;
+}
+
+// The two labels, by mode: OFF, SBY, TST, ON, ALT.
+constexpr const char* kFlightLevelLabel[kModeCount] = {"", "", "88", "", "FL"};
+constexpr const char* kAltitudeLabel[kModeCount] = {"", "", "888", "", "ALT"};
+
+double ORRIN_CALL flight_level_label(ElementHeader* element) {
+    write_text(element, display_powered() ? kFlightLevelLabel[mode] : "");
+    return 0.0;
+}
+
+double ORRIN_CALL altitude_label(ElementHeader* element) {
+    write_text(element, display_powered() ? kAltitudeLabel[mode] : "");
+    return 0.0;
+}
+
+// "R" while an ident reply is running; a run that has timed out is ended here.
+const char* reply_rule() {
+    if (!ident_active) return "";
+    if (calendar_seconds() - ident_time_s <= kReplyLitSeconds) return "R";
+    ident_active = false;
+    ident_time_s = 0;
+    return "";
+}
+
+double ORRIN_CALL reply_light(ElementHeader* element) {
+    const char* text = "";
+    if (display_powered() && mode == kModeTest)
+        text = "8";
+    else if (display_powered() && (mode == kModeOn || mode == kModeAltitude))
+        text = reply_rule();
+    write_text(element, text);
+    return 0.0;
+}
+
+// Altitude in hundreds of feet, truncated toward zero and then rounded up
+// when more than 50 ft remain (3450 ft is 34, 3451 ft is 35, -160 ft is -1).
+int32_t altitude_hundreds(double altitude_ft) {
+    int32_t hundreds = truncate_to_int32(altitude_ft / 100.0);
+    if (altitude_ft - 100.0 * hundreds > 50.0 && hundreds < INT32_MAX) ++hundreds;
+    return hundreds;
+}
+
+// What three characters can show: 000 to 999 and -01 to -99.
+constexpr int32_t kHighestHundreds = 999;
+constexpr int32_t kLowestHundreds = -99;
+
+double ORRIN_CALL altitude_text(ElementHeader* element) {
+    StringElement& s = element_as<StringElement>(element);
+    if (!display_powered() || (mode != kModeTest && mode != kModeAltitude)) {
+        write_text(element, "");
+        return 0.0;
+    }
+    if (mode == kModeTest) {
+        write_text(element, "888");
+        return 0.0;
+    }
+    const int32_t hundreds = altitude_hundreds(s.sources[0].var_value.as_float64);
+    if (hundreds > kHighestHundreds || hundreds < kLowestHundreds)
+        write_text(element, "---");  // more than the window's three characters
+    else if (s.text != nullptr)
+        std::snprintf(s.text, s.max_chars + 1u, "%03d", hundreds);
+    return 0.0;
+}
+
+// ---- buttons ----
+
+int32_t ORRIN_CALL press_vfr(const PixelPoint*, uint32_t) {
+    if (mode != kModeOff) {
+        set_code(kVfrCode);
+        abandon_entry();
+    }
+    return 1;
+}
+
+int32_t ORRIN_CALL press_clear(const PixelPoint*, uint32_t) {
+    if (display_powered()) {
+        entry_text[0] = '\0';
+        abandon_entry();
+    }
+    return 1;
+}
+
+int32_t ORRIN_CALL press_ident(const PixelPoint*, uint32_t) {
+    if (mode != kModeOff) {
+        ident_active = true;
+        ident_time_s = calendar_seconds();
+        abandon_entry();
+    }
+    return 1;
+}
+
+template <int32_t Digit>
+int32_t ORRIN_CALL press_digit(const PixelPoint*, uint32_t) {
+    if (display_powered()) type_digit(Digit);
+    return 1;
+}
+
+// ---- mode knob: each area turns the knob to its position, powered or not ----
+
+int32_t ORRIN_CALL knob_to_off(const PixelPoint*, uint32_t) {
+    set_code(kVfrCode);
+    mode = kModeOff;
+    ident_time_s = 0;
+    abandon_entry();
+    return 1;
+}
+
+int32_t ORRIN_CALL knob_to_standby(const PixelPoint*, uint32_t) {
+    mode = kModeStandby;
+    ident_time_s = 0;
+    return 1;
+}
+
+int32_t ORRIN_CALL knob_to_test(const PixelPoint*, uint32_t) {
+    abandon_entry();
+    ident_time_s = 0;
+    mode = kModeTest;
+    return 1;
+}
+
+// From ALT the code is kept; from any other position it is reset to 1200.
+int32_t ORRIN_CALL knob_to_on(const PixelPoint*, uint32_t) {
+    if (mode != kModeOn && mode != kModeAltitude) {
+        set_code(kVfrCode);
+        ident_time_s = 0;
+        abandon_entry();
+    }
+    mode = kModeOn;
+    return 1;
+}
+
+int32_t ORRIN_CALL knob_to_altitude(const PixelPoint*, uint32_t) {
+    abandon_entry();
+    mode = kModeAltitude;
+    return 1;
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_kt76c_transponder = gauge_header("KT76C Transponder", 300, kt76c_transponder_elements, kt76c_transponder_mouse);
+constinit GAUGEHDR gauge_kt76c_transponder =
+    gauge_header("KT76C Transponder", 300, elements, mouse);
 
 }  // namespace orrin
