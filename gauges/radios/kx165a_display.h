@@ -38,7 +38,8 @@ void write_frequency_text(uint32_t bcd, char (&text)[kFrequencyTextSize]);
 
 // The NAV window's second field in the bearing and radial modes: "LOC" on a
 // localizer frequency, "---" without a signal, else the bearing to the
-// station or the radial from it in whole degrees, 001 to 360.
+// station or the radial from it, truncated to whole degrees with three
+// digits. A bearing of exactly 360 shows 360; the radial of 180.5 shows 000.
 void write_bearing_text(char* text, std::size_t size, NavDisplayMode mode, int32_t nav_khz,
                         int32_t to_from, double bearing_deg);
 

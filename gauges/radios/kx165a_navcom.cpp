@@ -268,9 +268,11 @@ constinit NavcomElements navcom_elements = {
 constexpr uint32_t kHelpKnobGroup = 0xa70d;
 constexpr uint32_t kHeldLeft = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
 
-// The list closes its outermost parent before the NAV knob areas; the host
-// reads children after it all the same, and ignores the last end of parent,
-// which has no parent left to close.
+// The NAV tool tip follows the end of the NAV half, so it names the whole
+// face (the COM half keeps its own). The next end of parent closes the
+// outermost parent before the NAV knob areas; the host reads the children
+// after it all the same and ignores the last end of parent, which has no
+// parent left to close.
 template <UnitIndex U>
 constexpr MouseArea navcom_mouse[] = {
     mouse_parent({0, 0, 0, 0}),
@@ -405,7 +407,7 @@ double ORRIN_CALL nav_line(ElementHeader* element) {
         return 0;
     }
     const NavDisplayMode mode = nav_mode(*unit.state);
-    char second[kx165a::kFrequencyTextSize];
+    char second[kx165a::kFrequencyTextSize];  // also holds any bearing text
     if (mode == kx165a::kFrequencyMode) {
         kx165a::write_frequency_text(read_bcd(unit.nav_standby_token), second);
     } else {
