@@ -1,20 +1,101 @@
-// adf_indicator.cpp - "ADF".
+// adf_indicator.cpp - "ADF": the bearing indicator of the automatic
+// direction finder, with a rotatable compass card, its knob and a needle
+// that points to the tuned station.
+//
+// The needle parks at 90 while the KR87 receiver is switched off or nothing
+// is received. The receiver's power flag is looked up by name on every
+// update; where no receiver has published it, only the reception counts.
 #include "gauge_kit.h"
+#include "host_calls.h"
+#include "shared_services.h"
 
 namespace orrin {
 namespace {
 
-// ---- "ADF" ----
+constexpr uint32_t kReceptionToken = 20;  // 0: nothing received
+constexpr uint32_t kCardRotationToken = 22;
+constexpr uint32_t kStationBearingToken = 39;  // degrees
 
-constinit StaticElement adf_background = static_element(&gauge_adf, {.bitmap = 0x4700});
+constexpr uint32_t kCardDownEvent = 0x1015a;
+constexpr uint32_t kCardUpEvent = 0x10159;
 
-ElementHeader* adf_elements[] = {&adf_background.header, nullptr};
+constexpr double kParkedNeedle = 90;
+
+constexpr FailureRecord kIndicatorFailures[] = {{20, 1, 0}, {5, 1, 0}, {21, 1, 0}, {0, 0, 0}};
+
+double ORRIN_CALL bearing_needle(ElementHeader* element);
+
+NeedlePoint bearing_points[] = {{300, 59, 0, 0}, {301, 542, 180, 0}, {294, 59, 359, 0}};
+
+// Each element's child: bezel, card, bearing needle, card knob.
+extern ElementHeader* bezel_child[2];
+extern ElementHeader* card_child[2];
+extern ElementHeader* needle_child[2];
+extern ElementHeader* knob_child[2];
+
+constinit StaticElement bezel =
+    static_element(&gauge_adf, {.bitmap = 0x4700, .image_flags = 0x81, .children = bezel_child});
+
+// Compass card; mask 0x4702.
+constinit SpriteElement card =
+    sprite_element(&gauge_adf,
+                   {.bitmap = 0x4701,
+                    .position = {20, 20},
+                    .offset = {300, 300},
+                    .image_flags = 0x4081,
+                    .failures = kIndicatorFailures,
+                    .children = card_child},
+                   {.rotation = {.source = kCardRotationToken, .scale = 1.0}});
+
+constinit NeedleElement needle = needle_element(&gauge_adf,
+                                                {.bitmap = 0x4703,
+                                                 .position = {300, 300},
+                                                 .offset = {194, 13},
+                                                 .image_flags = 0x4083,
+                                                 .failures = kIndicatorFailures,
+                                                 .children = needle_child},
+                                                {.source = kStationBearingToken,
+                                                 .table = table_of(bearing_points),
+                                                 .max_degrees_per_update = 6,
+                                                 .update = bearing_needle});
+
+// Turns with the card.
+constinit NeedleElement card_knob =
+    needle_element(&gauge_adf,
+                   {.bitmap = 0x4704,
+                    .position = {83, 524},
+                    .offset = {55, 55},
+                    .image_flags = 0x81,
+                    .children = knob_child},
+                   {.source = kCardRotationToken, .max_degrees_per_update = 360});
+
+constinit StaticElement aircraft_symbol =
+    static_element(&gauge_adf, {.bitmap = 0x4705, .position = {261, 273}, .image_flags = 0x4081});
+
+ElementHeader* bezel_child[2] = {&card.header, nullptr};
+ElementHeader* card_child[2] = {&needle.header, nullptr};
+ElementHeader* needle_child[2] = {&card_knob.header, nullptr};
+ElementHeader* knob_child[2] = {&aircraft_symbol.header, nullptr};
+
+ElementHeader* adf_elements[] = {&bezel.header, nullptr};
+
+constexpr uint32_t kHelpAdf = 0xab00;
+constexpr uint32_t kHeldLeft = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
 
 constexpr MouseArea adf_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 0, 0}, kHelpAdf),
+    mouse_child_event({0, 455, 83, 138}, ORRIN_CURSOR_DOWN, kHeldLeft, kCardDownEvent),
+    mouse_child_event({87, 455, 99, 126}, ORRIN_CURSOR_UP, kHeldLeft, kCardUpEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };
+
+double ORRIN_CALL bearing_needle(ElementHeader* element) {
+    const bool receiver_off = named_flag_or(named::kAdfReceiverOn, 1) == 0;
+    const bool nothing_received = read_token(kReceptionToken).var_value.as_float64 == 0;
+    if (receiver_off || nothing_received) return kParkedNeedle;
+    return element_as<NeedleElement>(element).source.var_value.as_float64;
+}
 
 }  // namespace
 

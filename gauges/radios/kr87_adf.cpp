@@ -1,23 +1,299 @@
-// kr87_adf.cpp - "KR87 ADF".
+// kr87_adf.cpp - "KR87 ADF": the face of the Bendix/King KR87 automatic
+// direction finder receiver.
+//
+// The active frequency lives in the simulator as BCD digits in two tokens;
+// the receiver changes it only through the simulator's per-digit ADF events.
+// The standby frequency and the power knob live here, shared by every
+// instance of the gauge; the power flag is published by name for the
+// bearing indicator. Frequencies are held in tenths of kHz (344.0 kHz is 3440).
+#include <cstdio>
+#include <cstdlib>
+
 #include "gauge_kit.h"
+#include "host_calls.h"
+#include "radio_stack_toggle.h"
+#include "shared_services.h"
+#include "text_format.h"
 
 namespace orrin {
 namespace {
 
-// ---- "KR87 ADF" ----
+// Hundreds, tens and units of kHz, one BCD digit per four bits.
+constexpr uint32_t kFrequencyToken = 16;
+// Thousands of kHz in the second byte, tenths of kHz in the low byte.
+constexpr uint32_t kFrequencyExtensionToken = 18;
+constexpr uint32_t kFrequencyExtraSourceToken = 17;
 
-constinit StaticElement kr87_adf_background = static_element(&gauge_kr87_adf, {.bitmap = 0x4600});
+// The receiver's own state.
+int32_t receiver_on = 1;         // the power knob; published by name
+int32_t standby_tenths_khz = 0;  // taken from the active frequency on the first update
+bool receiver_registered = false;
 
-ElementHeader* kr87_adf_elements[] = {&kr87_adf_background.header, nullptr};
+constexpr uint32_t kFaceBitmap = 0x4600;
+constexpr uint32_t kBacklightBitmap = 0x4601;
+constexpr uint32_t kPowerKnobOffBitmap = 0x4602;
+
+constexpr uint32_t kFrequencyChars = 4;  // whole kHz
+constexpr uint32_t kModeChars = 3;
+
+constexpr FailureRecord kDisplayFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
+
+// The display's text: amber on black, centred in its box.
+constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
+                                  UpdateCallback update, const uint32_t (&sources)[3] = {0, 0, 0}) {
+    return {.sources = {sources[0], sources[1], sources[2]},
+            .box_width = box_width,
+            .box_height = box_height,
+            .foreground_color = rgb(255, 126, 0),
+            .background_color = rgb(0, 0, 0),
+            .highlight_color = rgb(92, 92, 92),
+            .font_face = "U4_Q580_A",
+            .font_weight = 400,
+            .char_set = 1,
+            .draw_text_flags = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
+            .max_chars = max_chars,
+            .update = update};
+}
+
+double ORRIN_CALL backlight(ElementHeader* element);
+double ORRIN_CALL power_knob_picture(ElementHeader* element);
+double ORRIN_CALL standby_frequency(ElementHeader* element);
+double ORRIN_CALL active_frequency(ElementHeader* element);
+double ORRIN_CALL mode_annunciator(ElementHeader* element);
+
+int32_t ORRIN_CALL turn_power_knob(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL outer_knob_down(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL outer_knob_up(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL inner_knob_down(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL inner_knob_up(const PixelPoint*, uint32_t);
+int32_t ORRIN_CALL transfer_frequencies(const PixelPoint*, uint32_t);
+
+// ---- element tree -----------------------------------------------------------
+
+// Each element's child: face, backlight, knob picture, standby, active.
+extern ElementHeader* face_child[2];
+extern ElementHeader* backlight_child[2];
+extern ElementHeader* knob_child[2];
+extern ElementHeader* standby_child[2];
+extern ElementHeader* active_child[2];
+
+constinit StaticElement face = static_element(
+    &gauge_kr87_adf, {.bitmap = kFaceBitmap, .image_flags = 0x80, .children = face_child});
+
+// Lit button labels.
+constinit IconElement lit_labels = icon_element(&gauge_kr87_adf,
+                                                {.bitmap = kBacklightBitmap,
+                                                 .image_flags = 0x4083,
+                                                 .failures = kDisplayFailures,
+                                                 .children = backlight_child},
+                                                {.icon_count = 1, .update = backlight});
+
+// The power knob turned to OFF, shown only while the receiver is off.
+constinit IconElement power_knob =
+    icon_element(&gauge_kr87_adf,
+                 {.bitmap = kPowerKnobOffBitmap,
+                  .position = {721, 131},
+                  .image_flags = 0x83,
+                  .failures = kDisplayFailures,
+                  .children = knob_child},
+                 {.source = kFrequencyToken, .icon_count = 1, .update = power_knob_picture});
+
+constinit StringElement standby_text =
+    string_element(&gauge_kr87_adf,
+                   {.position = {434, 40},
+                    .image_flags = 0x87,
+                    .failures = kDisplayFailures,
+                    .children = standby_child},
+                   display_text(kFrequencyChars, 171, 62, standby_frequency));
+
+constinit StringElement active_text = string_element(
+    &gauge_kr87_adf,
+    {.position = {160, 40},
+     .image_flags = 0x87,
+     .failures = kDisplayFailures,
+     .children = active_child},
+    display_text(kFrequencyChars, 171, 62, active_frequency,
+                 {kFrequencyToken, kFrequencyExtensionToken, kFrequencyExtraSourceToken}));
+
+constinit StringElement mode_text = string_element(
+    &gauge_kr87_adf, {.position = {66, 68}, .image_flags = 0x87, .failures = kDisplayFailures},
+    display_text(kModeChars, 74, 28, mode_annunciator));
+
+ElementHeader* face_child[2] = {&lit_labels.header, nullptr};
+ElementHeader* backlight_child[2] = {&power_knob.header, nullptr};
+ElementHeader* knob_child[2] = {&standby_text.header, nullptr};
+ElementHeader* standby_child[2] = {&active_text.header, nullptr};
+ElementHeader* active_child[2] = {&mode_text.header, nullptr};
+
+ElementHeader* kr87_adf_elements[] = {&face.header, nullptr};
+
+// ---- mouse list -------------------------------------------------------------
+
+constexpr uint32_t kHelpAdf = 0xab00;
+constexpr uint32_t kHeldLeft = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
 
 constexpr MouseArea kr87_adf_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 0, 0}, kHelpAdf),
+    mouse_tooltip("Bendix/King KR87 ADF"),
+    mouse_child_handler({716, 121, 66, 68}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, turn_power_knob),
+    mouse_child_handler({827, 135, 79, 75}, ORRIN_CURSOR_DOWN, kHeldLeft, outer_knob_down),
+    mouse_child_handler({829, 56, 77, 80}, ORRIN_CURSOR_UP, kHeldLeft, outer_knob_up),
+    mouse_child_handler({906, 135, 77, 73}, ORRIN_CURSOR_DOWN, kHeldLeft, inner_knob_down),
+    mouse_child_handler({906, 56, 79, 80}, ORRIN_CURSOR_UP, kHeldLeft, inner_knob_up),
+    mouse_child_handler({353, 145, 94, 54}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                        transfer_frequencies),  // FRQ button
+    mouse_child_handler({17, 26, 672, 97}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                        radio_stack_toggle),  // the displays
     mouse_end_parent(),
     mouse_end_list(),
 };
 
+// ---- frequencies ----------------------------------------------------------------
+
+// The active frequency: five BCD digits gathered from the two tokens
+// (thousands, hundreds, tens, units, tenths of kHz), written out in hex and
+// read back as a decimal number.
+int32_t active_tenths_khz() {
+    const uint32_t digits = read_token(kFrequencyToken).var_value.as_uint32;
+    const uint32_t extension = read_token(kFrequencyExtensionToken).var_value.as_uint32;
+    const uint32_t bcd = ((extension & ~0xffu) << 8) | (digits << 4) | (extension & 0xffu);
+    char text[16];  // at most eight hex digits
+    std::snprintf(text, sizeof text, "%5x", static_cast<unsigned>(bcd));
+    // Eight decimal digits at most: always within int32.
+    return static_cast<int32_t>(std::strtol(text, nullptr, 10));
+}
+
+bool powered() { return receiver_on != 0 && avionics_bus_volts() > kBusPoweredAboveVolts; }
+
+// Whole kHz, a half rounded up: 3445 shows 0345.
+void write_frequency(ElementHeader* element, int32_t tenths_khz) {
+    StringElement& text = element_as<StringElement>(element);
+    format_whole(text.text, text.max_chars + 1u, "%04.0f", tenths_khz / 10.0);
+}
+
+void write_blank(ElementHeader* element) {
+    StringElement& text = element_as<StringElement>(element);
+    std::snprintf(text.text, text.max_chars + 1u, "%s", "");
+}
+
+// The simulator's ADF events step one digit group each: tenths, units, tens,
+// and the hundreds with the thousands as one number (0 to 17).
+struct DigitGroup {
+    int32_t divisor;
+    int32_t modulus;
+    uint32_t down_event;
+    uint32_t up_event;
+};
+
+constexpr DigitGroup kDigitGroups[] = {
+    {.divisor = 1, .modulus = 10, .down_event = 0x1039d, .up_event = 0x1039e},      // tenths
+    {.divisor = 10, .modulus = 10, .down_event = 0x10084, .up_event = 0x10072},     // units
+    {.divisor = 100, .modulus = 10, .down_event = 0x10083, .up_event = 0x10071},    // tens
+    {.divisor = 1000, .modulus = 100, .down_event = 0x10082, .up_event = 0x10070},  // hundreds
+};
+
+// Tunes the simulator to target, digit group by digit group.
+void step_active_to(int32_t target_tenths_khz) {
+    const int32_t current_tenths_khz = active_tenths_khz();
+    for (const DigitGroup& group : kDigitGroups) {
+        const int32_t current = current_tenths_khz / group.divisor % group.modulus;
+        const int32_t target = target_tenths_khz / group.divisor % group.modulus;
+        for (int32_t step = current; step > target; --step) trigger_key_event(group.down_event);
+        for (int32_t step = current; step < target; ++step) trigger_key_event(group.up_event);
+    }
+}
+
+// ---- callbacks ----------------------------------------------------------------
+
+double ORRIN_CALL backlight(ElementHeader* element) {
+    set_hidden(element, !powered());
+    return 0;
+}
+
+// Publishes the power flag and takes the standby frequency from the active
+// one on the first update.
+double ORRIN_CALL power_knob_picture(ElementHeader* element) {
+    if (!receiver_registered) {
+        register_var_by_name(&receiver_on, ORRIN_NAMED_TYPE_FLAG, named::kAdfReceiverOnPublished);
+        standby_tenths_khz = active_tenths_khz();
+        receiver_registered = true;
+    }
+    set_hidden(element, receiver_on != 0);
+    return 0;
+}
+
+double ORRIN_CALL standby_frequency(ElementHeader* element) {
+    if (powered())
+        write_frequency(element, standby_tenths_khz);
+    else
+        write_blank(element);
+    return 0;
+}
+
+double ORRIN_CALL active_frequency(ElementHeader* element) {
+    if (powered())
+        write_frequency(element, active_tenths_khz());
+    else
+        write_blank(element);
+    return 0;
+}
+
+double ORRIN_CALL mode_annunciator(ElementHeader* element) {
+    StringElement& text = element_as<StringElement>(element);
+    std::snprintf(text.text, text.max_chars + 1u, "%s", powered() ? "ADF" : "");
+    return 0;
+}
+
+// ---- mouse handlers -------------------------------------------------------------
+
+constexpr int32_t kClickTaken = 1;
+
+// The outer knob moves the standby frequency by 10 kHz, the inner by 1 kHz,
+// each within the receiver's band; the tenths stay as they are.
+constexpr int32_t kOuterStepTenths = 100;
+constexpr int32_t kInnerStepTenths = 10;
+constexpr int32_t kOuterDownFromTenths = 2100;
+constexpr int32_t kOuterUpToTenths = 16900;
+constexpr int32_t kInnerDownFromTenths = 2010;
+constexpr int32_t kInnerUpBelowTenths = 17980;
+
+int32_t ORRIN_CALL turn_power_knob(const PixelPoint*, uint32_t) {
+    receiver_on = receiver_on == 0 ? 1 : 0;
+    return kClickTaken;
+}
+
+int32_t ORRIN_CALL outer_knob_down(const PixelPoint*, uint32_t) {
+    if (standby_tenths_khz >= kOuterDownFromTenths) standby_tenths_khz -= kOuterStepTenths;
+    return kClickTaken;
+}
+
+int32_t ORRIN_CALL outer_knob_up(const PixelPoint*, uint32_t) {
+    if (standby_tenths_khz <= kOuterUpToTenths) standby_tenths_khz += kOuterStepTenths;
+    return kClickTaken;
+}
+
+int32_t ORRIN_CALL inner_knob_down(const PixelPoint*, uint32_t) {
+    if (standby_tenths_khz >= kInnerDownFromTenths) standby_tenths_khz -= kInnerStepTenths;
+    return kClickTaken;
+}
+
+int32_t ORRIN_CALL inner_knob_up(const PixelPoint*, uint32_t) {
+    if (standby_tenths_khz < kInnerUpBelowTenths) standby_tenths_khz += kInnerStepTenths;
+    return kClickTaken;
+}
+
+// The standby frequency goes to the simulator and the old active one
+// becomes the standby.
+int32_t ORRIN_CALL transfer_frequencies(const PixelPoint*, uint32_t) {
+    const int32_t old_active_tenths_khz = active_tenths_khz();
+    step_active_to(standby_tenths_khz);
+    standby_tenths_khz = old_active_tenths_khz;
+    return kClickTaken;
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_kr87_adf = gauge_header("KR87 ADF", 300, kr87_adf_elements, kr87_adf_mouse);
+constinit GAUGEHDR gauge_kr87_adf =
+    gauge_header("KR87 ADF", 300, kr87_adf_elements, kr87_adf_mouse);
 
 }  // namespace orrin

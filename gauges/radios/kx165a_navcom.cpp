@@ -1,36 +1,502 @@
-// kx165a_navcom.cpp - "KX165A Navcom1", "KX165A Navcom2".
+// kx165a_navcom.cpp - "KX165A Navcom1" and "KX165A Navcom2": the two
+// Bendix/King KX165A nav/com radios, a COM half on the left and a NAV half on
+// the right of one face.
+//
+// The frequencies live in the simulator: the radios read them as BCD tokens
+// and change them only through the simulator's radio key events. Each unit
+// keeps a power knob (published as a named variable for its course
+// indicator), a NAV display mode and the state of the NAV ident knob. Both
+// gauges are built from one set of tables, parameterised by the unit's row of
+// kUnits; the state is one record per unit, shared by every instance of
+// that unit's gauge.
+#include <cstddef>
+#include <cstdio>
+
 #include "gauge_kit.h"
+#include "host_calls.h"
+#include "kx165a_display.h"
+#include "radio_stack_toggle.h"
+#include "shared_services.h"
 
 namespace orrin {
 namespace {
 
-// ---- "KX165A Navcom1" ----
+using kx165a::NavDisplayMode;
 
-constinit StaticElement kx165a_navcom1_background = static_element(&gauge_kx165a_navcom1, {.bitmap = 0x4106});
+enum UnitIndex : std::size_t { kUnit1 = 0, kUnit2 = 1 };
+constexpr std::size_t kUnitCount = 2;
 
-ElementHeader* kx165a_navcom1_elements[] = {&kx165a_navcom1_background.header, nullptr};
+// The four click areas of the NAV frequency knob.
+enum NavKnob : std::size_t {
+    kNavWholeMhzDown,
+    kNavWholeMhzUp,
+    kNavFractionDown,
+    kNavFractionUp,
+};
+constexpr std::size_t kNavKnobAreas = 4;
 
-constexpr MouseArea kx165a_navcom1_mouse[] = {
+// What a unit keeps itself; it lives as long as the module is loaded.
+struct NavcomState {
+    int32_t power_on = 1;                       // the power knob; published by name
+    int32_t nav_mode = kx165a::kFrequencyMode;  // a NavDisplayMode
+    int32_t ident_on = 0;                       // NAV volume knob pulled: station ident audio
+    int32_t registered = 0;                     // the power flag has been published
+};
+
+NavcomState navcom_state[kUnitCount];
+
+// What tells the two units apart.
+struct NavcomUnit {
+    GAUGEHDR* gauge;
+    NavcomState* state;
+    const char* power_flag_name;
+    const char* com_tooltip;
+    const char* nav_tooltip;
+
+    // tokens
+    uint32_t com_active_token;       // BCD
+    uint32_t com_standby_token;      // BCD
+    uint32_t nav_active_token;       // BCD
+    uint32_t nav_standby_token;      // BCD
+    uint32_t station_bearing_token;  // degrees
+    uint32_t to_from_token;          // 32-bit integer, kNoSignal without a usable signal
+    uint32_t course_deviation_token;
+
+    // key events
+    uint32_t com_flip_flop_event;
+    uint32_t com_whole_down_event;
+    uint32_t com_whole_up_event;
+    uint32_t com_fraction_down_event;
+    uint32_t com_fraction_up_event;
+    uint32_t nav_flip_flop_event;
+    uint32_t nav_knob_events[kNavKnobAreas];  // by NavKnob
+    uint32_t ident_event;
+};
+
+constexpr NavcomUnit kUnits[kUnitCount] = {
+    {
+        .gauge = &gauge_kx165a_navcom1,
+        .state = &navcom_state[kUnit1],
+        .power_flag_name = named::kNavcom1On,
+        .com_tooltip = "Bendix/King KX165A Com 1",
+        .nav_tooltip = "Bendix/King KX165A Nav 1",
+        .com_active_token = 23,
+        .com_standby_token = 617,
+        .nav_active_token = 24,
+        .nav_standby_token = 872,
+        .station_bearing_token = 550,
+        .to_from_token = 43,
+        .course_deviation_token = 40,
+        .com_flip_flop_event = 0x10344,
+        .com_whole_down_event = 0x10064,
+        .com_whole_up_event = 0x10065,
+        .com_fraction_down_event = 0x10382,
+        .com_fraction_up_event = 0x10383,
+        .nav_flip_flop_event = 0x10390,
+        .nav_knob_events = {0x10068, 0x10069, 0x1038d, 0x1038e},
+        .ident_event = 0x10132,
+    },
+    {
+        .gauge = &gauge_kx165a_navcom2,
+        .state = &navcom_state[kUnit2],
+        .power_flag_name = named::kNavcom2On,
+        .com_tooltip = "Bendix/King KX165A Com 2",
+        .nav_tooltip = "Bendix/King KX165A Nav 2",
+        .com_active_token = 870,
+        .com_standby_token = 871,
+        .nav_active_token = 27,
+        .nav_standby_token = 873,
+        .station_bearing_token = 59,
+        .to_from_token = 52,
+        .course_deviation_token = 50,
+        .com_flip_flop_event = 0x1038c,
+        .com_whole_down_event = 0x10384,
+        .com_whole_up_event = 0x10385,
+        .com_fraction_down_event = 0x10387,
+        .com_fraction_up_event = 0x10389,
+        .nav_flip_flop_event = 0x10394,
+        .nav_knob_events = {0x1006c, 0x1006d, 0x1006e, 0x1006f},
+        .ident_event = 0x10133,
+    },
+};
+
+// Added to the station bearing term of either unit.
+constexpr uint32_t kSecondBearingTermToken = 81;
+// Source of the ident knob's icon; the knob shows the unit's own ident flag.
+constexpr uint32_t kNavVolumeToken = 623;
+
+constexpr uint32_t kFaceBitmap = 0x4106;
+constexpr uint32_t kBacklightBitmap = 0x410e;
+constexpr uint32_t kKnobBitmaps = 0x4110;  // 0x4110 pushed in / on, 0x4111 turned or pulled
+constexpr uint32_t kKnobIcons = 2;
+constexpr double kKnobIconOn = 0;
+constexpr double kKnobIconOff = 1;     // power knob turned to off
+constexpr double kKnobIconPulled = 1;  // volume knob pulled for the ident
+constexpr double kKnobIconPushed = 0;
+
+constexpr uint32_t kLineChars = 13;  // two frequencies and a space
+constexpr uint32_t kAnnunciatorChars = 2;
+constexpr uint32_t kDeviationBarChars = 15;
+
+constexpr FailureRecord kDisplayFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
+
+// The display's text: amber on black, centred in its box.
+constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
+                                  const uint32_t (&sources)[3], UpdateCallback update) {
+    return {.sources = {sources[0], sources[1], sources[2]},
+            .box_width = box_width,
+            .box_height = box_height,
+            .foreground_color = rgb(255, 126, 0),
+            .background_color = rgb(0, 0, 0),
+            .highlight_color = rgb(92, 92, 92),
+            .font_face = "U4_Q580_A",
+            .font_weight = 400,
+            .char_set = 1,
+            .draw_text_flags = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
+            .max_chars = max_chars,
+            .update = update};
+}
+
+template <UnitIndex U>
+double ORRIN_CALL backlight(ElementHeader* element);
+template <UnitIndex U>
+double ORRIN_CALL power_knob_icon(ElementHeader* element);
+template <UnitIndex U>
+double ORRIN_CALL ident_knob_icon(ElementHeader* element);
+template <UnitIndex U>
+double ORRIN_CALL com_line(ElementHeader* element);
+template <UnitIndex U>
+double ORRIN_CALL nav_line(ElementHeader* element);
+template <UnitIndex U>
+double ORRIN_CALL annunciator(ElementHeader* element);
+template <UnitIndex U>
+double ORRIN_CALL deviation_bar(ElementHeader* element);
+
+template <UnitIndex U, NavKnob Knob>
+int32_t ORRIN_CALL turn_nav_knob(const PixelPoint*, uint32_t);
+template <UnitIndex U>
+int32_t ORRIN_CALL press_mode_button(const PixelPoint*, uint32_t);
+template <UnitIndex U>
+int32_t ORRIN_CALL pull_ident_knob(const PixelPoint*, uint32_t);
+template <UnitIndex U>
+int32_t ORRIN_CALL turn_power_knob(const PixelPoint*, uint32_t);
+
+// ---- element tree -----------------------------------------------------------
+
+// One radio's elements in drawing order; each is the only child of the one
+// before it.
+struct NavcomElements {
+    StaticElement face;
+    IconElement backlight;  // lit labels and transfer buttons
+    IconElement power_knob;
+    IconElement ident_knob;
+    StringElement com_line;
+    StringElement nav_line;
+    StringElement annunciator;  // "TO", "FR", "BC"
+    StringElement deviation_bar;
+    ElementHeader* child_of[7][2];  // [0]: the face's child, ...
+    ElementHeader* list[2];
+};
+
+template <UnitIndex U>
+constinit NavcomElements navcom_elements = {
+    .face = static_element(
+        kUnits[U].gauge,
+        {.bitmap = kFaceBitmap, .image_flags = 0x81, .children = navcom_elements<U>.child_of[0]}),
+    .backlight = icon_element(kUnits[U].gauge,
+                              {.bitmap = kBacklightBitmap,
+                               .image_flags = 0x4083,
+                               .failures = kDisplayFailures,
+                               .children = navcom_elements<U>.child_of[1]},
+                              {.icon_count = 1, .update = backlight<U>}),
+    .power_knob = icon_element(kUnits[U].gauge,
+                               {.bitmap = kKnobBitmaps,
+                                .position = {83, 235},
+                                .image_flags = 0x83,
+                                .children = navcom_elements<U>.child_of[2]},
+                               {.icon_count = kKnobIcons, .update = power_knob_icon<U>}),
+    .ident_knob = icon_element(
+        kUnits[U].gauge,
+        {.bitmap = kKnobBitmaps,
+         .position = {596, 235},
+         .image_flags = 0x83,
+         .children = navcom_elements<U>.child_of[3]},
+        {.source = kNavVolumeToken, .icon_count = kKnobIcons, .update = ident_knob_icon<U>}),
+    .com_line = string_element(
+        kUnits[U].gauge,
+        {.position = {20, 42},
+         .image_flags = 0x87,
+         .failures = kDisplayFailures,
+         .children = navcom_elements<U>.child_of[4]},
+        display_text(kLineChars, 458, 62,
+                     {kUnits[U].com_active_token, kUnits[U].com_standby_token, 0}, com_line<U>)),
+    .nav_line =
+        string_element(kUnits[U].gauge,
+                       {.position = {510, 42},
+                        .image_flags = 0x87,
+                        .failures = kDisplayFailures,
+                        .children = navcom_elements<U>.child_of[5]},
+                       display_text(kLineChars, 458, 62,
+                                    {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
+                                     kUnits[U].station_bearing_token},
+                                    nav_line<U>)),
+    .annunciator = string_element(
+        kUnits[U].gauge,
+        {.position = {860, 54},
+         .image_flags = 0x87,
+         .failures = kDisplayFailures,
+         .children = navcom_elements<U>.child_of[6]},
+        display_text(kAnnunciatorChars, 45, 27, {kUnits[U].to_from_token, 0, 0}, annunciator<U>)),
+    .deviation_bar = string_element(
+        kUnits[U].gauge, {.position = {490, 95}, .image_flags = 0x87, .failures = kDisplayFailures},
+        display_text(kDeviationBarChars, 458, 62,
+                     {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
+                      kUnits[U].station_bearing_token},
+                     deviation_bar<U>)),
+    .child_of = {{&navcom_elements<U>.backlight.header, nullptr},
+                 {&navcom_elements<U>.power_knob.header, nullptr},
+                 {&navcom_elements<U>.ident_knob.header, nullptr},
+                 {&navcom_elements<U>.com_line.header, nullptr},
+                 {&navcom_elements<U>.nav_line.header, nullptr},
+                 {&navcom_elements<U>.annunciator.header, nullptr},
+                 {&navcom_elements<U>.deviation_bar.header, nullptr}},
+    .list = {&navcom_elements<U>.face.header, nullptr},
+};
+
+// ---- mouse list -------------------------------------------------------------
+
+constexpr uint32_t kHelpKnobGroup = 0xa70d;
+constexpr uint32_t kHeldLeft = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
+
+// The NAV tool tip follows the end of the NAV half, so it names the whole
+// face (the COM half keeps its own). The next end of parent closes the
+// outermost parent before the NAV knob areas; the host reads the children
+// after it all the same and ignores the last end of parent, which has no
+// parent left to close.
+template <UnitIndex U>
+constexpr MouseArea navcom_mouse[] = {
     mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 500, 322}),  // COM half
+    mouse_tooltip(kUnits[U].com_tooltip),
+    mouse_end_parent(),
+    mouse_parent({192, 198, 68, 45}, kHelpKnobGroup),  // COM transfer button
+    mouse_end_parent(),
+    mouse_child_event({192, 198, 68, 45}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                      kUnits[U].com_flip_flop_event),
+    mouse_child_event({306, 236, 82, 82}, ORRIN_CURSOR_DOWN, kHeldLeft,
+                      kUnits[U].com_whole_down_event),
+    mouse_child_event({306, 153, 82, 82}, ORRIN_CURSOR_UP, kHeldLeft, kUnits[U].com_whole_up_event),
+    mouse_child_event({387, 236, 82, 82}, ORRIN_CURSOR_DOWN, kHeldLeft,
+                      kUnits[U].com_fraction_down_event),
+    mouse_child_event({387, 153, 82, 82}, ORRIN_CURSOR_UP, kHeldLeft,
+                      kUnits[U].com_fraction_up_event),
+    mouse_parent({500, 0, 500, 322}),  // NAV half
+    mouse_end_parent(),
+    mouse_tooltip(kUnits[U].nav_tooltip),
+    mouse_end_parent(),
+    mouse_parent({704, 196, 66, 40}, kHelpKnobGroup),  // NAV transfer button
+    mouse_end_parent(),
+    mouse_child_handler({803, 237, 95, 84}, ORRIN_CURSOR_DOWN, kHeldLeft,
+                        turn_nav_knob<U, kNavWholeMhzDown>),
+    mouse_child_handler({803, 153, 95, 84}, ORRIN_CURSOR_UP, kHeldLeft,
+                        turn_nav_knob<U, kNavWholeMhzUp>),
+    mouse_child_handler({898, 237, 91, 83}, ORRIN_CURSOR_DOWN, kHeldLeft,
+                        turn_nav_knob<U, kNavFractionDown>),
+    mouse_child_handler({898, 153, 95, 84}, ORRIN_CURSOR_UP, kHeldLeft,
+                        turn_nav_knob<U, kNavFractionUp>),
+    mouse_child_handler({706, 256, 64, 51}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                        press_mode_button<U>),
+    mouse_child_event({700, 193, 74, 48}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                      kUnits[U].nav_flip_flop_event),
+    mouse_child_handler({578, 214, 74, 79}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                        pull_ident_knob<U>),
+    mouse_child_handler({57, 205, 82, 86}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, turn_power_knob<U>),
+    mouse_child_handler({0, 0, 1000, 150}, ORRIN_CURSOR_DISPLAY, ORRIN_MOUSE_LEFT,
+                        radio_stack_toggle),  // the displays
     mouse_end_parent(),
     mouse_end_list(),
 };
 
-// ---- "KX165A Navcom2" ----
+// ---- callbacks ----------------------------------------------------------------
 
-constinit StaticElement kx165a_navcom2_background = static_element(&gauge_kx165a_navcom2, {.bitmap = 0x4106});
+// The knob is on and the avionics bus carries 6 volts or more.
+bool powered(const NavcomState& state) {
+    return state.power_on != 0 && avionics_bus_volts() > kBusPoweredAboveVolts;
+}
 
-ElementHeader* kx165a_navcom2_elements[] = {&kx165a_navcom2_background.header, nullptr};
+NavDisplayMode nav_mode(const NavcomState& state) {
+    return static_cast<NavDisplayMode>(state.nav_mode);
+}
 
-constexpr MouseArea kx165a_navcom2_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
-    mouse_end_list(),
+uint32_t read_bcd(uint32_t token_id) { return read_token(token_id).var_value.as_uint32; }
+
+int32_t nav_active_khz(const NavcomUnit& unit) {
+    return kx165a::frequency_khz(read_bcd(unit.nav_active_token));
+}
+
+int32_t read_to_from(const NavcomUnit& unit) {
+    return read_token(unit.to_from_token).var_value.as_int32;
+}
+
+struct TextBuffer {
+    char* chars;
+    std::size_t size;  // the element's maximum characters + 1
 };
+
+TextBuffer text_of(ElementHeader* element) {
+    StringElement& text = element_as<StringElement>(element);
+    return {text.text, text.max_chars + 1u};
+}
+
+void write_text(TextBuffer buffer, const char* text) {
+    std::snprintf(buffer.chars, buffer.size, "%s", text);
+}
+
+// Two frequencies, or a frequency and the bearing field, one space apart.
+void write_pair(TextBuffer buffer, uint32_t first_bcd, const char* second) {
+    char first[kx165a::kFrequencyTextSize];
+    kx165a::write_frequency_text(first_bcd, first);
+    std::snprintf(buffer.chars, buffer.size, "%s %s", first, second);
+}
+
+// Publishes the power flag on the first update, then lights the labels
+// while the unit is powered.
+template <UnitIndex U>
+double ORRIN_CALL backlight(ElementHeader* element) {
+    NavcomState& state = *kUnits[U].state;
+    if (state.registered == 0) {
+        register_var_by_name(&state.power_on, ORRIN_NAMED_TYPE_FLAG, kUnits[U].power_flag_name);
+        state.registered = 1;
+    }
+    set_hidden(element, !powered(state));
+    return 0;
+}
+
+template <UnitIndex U>
+double ORRIN_CALL power_knob_icon(ElementHeader*) {
+    return kUnits[U].state->power_on == 1 ? kKnobIconOn : kKnobIconOff;
+}
+
+template <UnitIndex U>
+double ORRIN_CALL ident_knob_icon(ElementHeader*) {
+    return kUnits[U].state->ident_on != 0 ? kKnobIconPulled : kKnobIconPushed;
+}
+
+template <UnitIndex U>
+double ORRIN_CALL com_line(ElementHeader* element) {
+    const NavcomUnit& unit = kUnits[U];
+    const TextBuffer buffer = text_of(element);
+    if (!powered(*unit.state)) {
+        write_text(buffer, "");
+        return 0;
+    }
+    char standby[kx165a::kFrequencyTextSize];
+    kx165a::write_frequency_text(read_bcd(unit.com_standby_token), standby);
+    write_pair(buffer, read_bcd(unit.com_active_token), standby);
+    return 0;
+}
+
+// The active frequency, then the standby frequency, the bearing to the
+// station or the radial from it, as the display mode says.
+template <UnitIndex U>
+double ORRIN_CALL nav_line(ElementHeader* element) {
+    const NavcomUnit& unit = kUnits[U];
+    const TextBuffer buffer = text_of(element);
+    if (!powered(*unit.state)) {
+        write_text(buffer, "");
+        return 0;
+    }
+    const NavDisplayMode mode = nav_mode(*unit.state);
+    char second[kx165a::kFrequencyTextSize];  // also holds any bearing text
+    if (mode == kx165a::kFrequencyMode) {
+        kx165a::write_frequency_text(read_bcd(unit.nav_standby_token), second);
+    } else {
+        const double bearing_deg = read_token(kSecondBearingTermToken).var_value.as_float64 +
+                                   read_token(unit.station_bearing_token).var_value.as_float64;
+        kx165a::write_bearing_text(second, sizeof second, mode, nav_active_khz(unit),
+                                   read_to_from(unit), bearing_deg);
+    }
+    write_pair(buffer, read_bcd(unit.nav_active_token), second);
+    return 0;
+}
+
+template <UnitIndex U>
+double ORRIN_CALL annunciator(ElementHeader* element) {
+    const NavcomUnit& unit = kUnits[U];
+    const TextBuffer buffer = text_of(element);
+    if (!powered(*unit.state)) {
+        write_text(buffer, "");
+        return 0;
+    }
+    write_text(buffer, kx165a::annunciation(nav_mode(*unit.state), nav_active_khz(unit)));
+    return 0;
+}
+
+template <UnitIndex U>
+double ORRIN_CALL deviation_bar(ElementHeader* element) {
+    const NavcomUnit& unit = kUnits[U];
+    const TextBuffer buffer = text_of(element);
+    if (!powered(*unit.state)) {
+        write_text(buffer, "");
+        return 0;
+    }
+    kx165a::write_deviation_bar(buffer.chars, buffer.size, nav_mode(*unit.state),
+                                nav_active_khz(unit), read_to_from(unit),
+                                read_token(unit.course_deviation_token).var_value.as_float64);
+    return 0;
+}
+
+// ---- mouse handlers -------------------------------------------------------------
+
+constexpr int32_t kClickTaken = 1;
+
+// In frequency mode the knob tunes the standby frequency. In the bearing and
+// radial modes the standby frequency is not on the display, so the knob
+// tunes the active one: swap, tune, swap back.
+template <UnitIndex U, NavKnob Knob>
+int32_t ORRIN_CALL turn_nav_knob(const PixelPoint*, uint32_t) {
+    const NavcomUnit& unit = kUnits[U];
+    if (!powered(*unit.state)) return kClickTaken;
+    if (nav_mode(*unit.state) == kx165a::kFrequencyMode) {
+        trigger_key_event(unit.nav_knob_events[Knob]);
+    } else {
+        trigger_key_event(unit.nav_flip_flop_event);
+        trigger_key_event(unit.nav_knob_events[Knob]);
+        trigger_key_event(unit.nav_flip_flop_event);
+    }
+    return kClickTaken;
+}
+
+// Frequency, bearing, radial, frequency, ...
+template <UnitIndex U>
+int32_t ORRIN_CALL press_mode_button(const PixelPoint*, uint32_t) {
+    NavcomState& state = *kUnits[U].state;
+    if (powered(state)) state.nav_mode = (state.nav_mode + 1) % kx165a::kNavDisplayModeCount;
+    return kClickTaken;
+}
+
+template <UnitIndex U>
+int32_t ORRIN_CALL pull_ident_knob(const PixelPoint*, uint32_t) {
+    NavcomState& state = *kUnits[U].state;
+    if (!powered(state)) return kClickTaken;
+    state.ident_on = state.ident_on == 0 ? 1 : 0;
+    trigger_key_event(kUnits[U].ident_event);
+    return kClickTaken;
+}
+
+// Works without power: it is what switches the unit on.
+template <UnitIndex U>
+int32_t ORRIN_CALL turn_power_knob(const PixelPoint*, uint32_t) {
+    NavcomState& state = *kUnits[U].state;
+    state.power_on = state.power_on == 0 ? 1 : 0;
+    return kClickTaken;
+}
 
 }  // namespace
 
-constinit GAUGEHDR gauge_kx165a_navcom1 = gauge_header("KX165A Navcom1", 300, kx165a_navcom1_elements, kx165a_navcom1_mouse);
-constinit GAUGEHDR gauge_kx165a_navcom2 = gauge_header("KX165A Navcom2", 300, kx165a_navcom2_elements, kx165a_navcom2_mouse);
+constinit GAUGEHDR gauge_kx165a_navcom1 =
+    gauge_header("KX165A Navcom1", 300, navcom_elements<kUnit1>.list, navcom_mouse<kUnit1>);
+constinit GAUGEHDR gauge_kx165a_navcom2 =
+    gauge_header("KX165A Navcom2", 300, navcom_elements<kUnit2>.list, navcom_mouse<kUnit2>);
 
 }  // namespace orrin
