@@ -14,6 +14,7 @@
 // drawing order (bright lower, dim lower, bright upper, dim upper), so the
 // power-up test that the dim lower row starts shows from the upper rows of
 // the same update on.
+#include <cstdint>
 #include <cstdio>
 
 #include "calendar_clock.h"
@@ -177,12 +178,16 @@ constexpr MouseArea annunciator_switch_mouse[] = {
 
 // ---- test timing ----
 
+// Ten seconds from now; a test started in the calendar's last seconds ends
+// at its last second.
 void start_test() {
+    const int64_t now_s = calendar_seconds();
     annunciator_mode = kTestMode;
-    annunciator_test_end = calendar_seconds() + kTestSeconds;
+    annunciator_test_end = now_s > INT64_MAX - kTestSeconds ? INT64_MAX : now_s + kTestSeconds;
 }
 
 // During the first seconds of a test the legends go dark on odd seconds.
+// (The test end is 0 or at least ten seconds past the calendar's start.)
 bool in_blank_phase() {
     const int64_t now = calendar_seconds();
     return now % 2 != 0 && now < annunciator_test_end - kTestFlashingSeconds;

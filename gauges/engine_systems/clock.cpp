@@ -120,23 +120,31 @@ double source_value(const StringElement& line, int index) {
 // characters ("ET 123:4"), which still reads the minutes. A calendar clock
 // set back behind the start shows 00:00 until it passes the start again.
 void write_elapsed_time(StringElement& line) {
-    int64_t elapsed_s = calendar_seconds() - clock_timer_start;
-    if (elapsed_s < 0) elapsed_s = 0;
-    std::snprintf(line.text, line.max_chars + 1u, "ET %02" PRId64 ":%02" PRId64, elapsed_s / 60,
+    const int64_t now_s = calendar_seconds();
+    // Unsigned, the span between any two calendar seconds fits.
+    const uint64_t elapsed_s =
+        now_s < clock_timer_start
+            ? 0
+            : static_cast<uint64_t>(now_s) - static_cast<uint64_t>(clock_timer_start);
+    std::snprintf(line.text, line.max_chars + 1u, "ET %02" PRIu64 ":%02" PRIu64, elapsed_s / 60,
                   elapsed_s % 60);
 }
 
 double ORRIN_CALL time_line(ElementHeader* element) {
     auto& line = element_as<StringElement>(element);
     const int32_t minute = truncate_to_int32(source_value(line, 1));
-    if (clock_lower_mode == kShowElapsedTime) {
-        write_elapsed_time(line);
-    } else if (clock_lower_mode == kShowUniversalTime) {
-        std::snprintf(line.text, line.max_chars + 1u, "UT %02d:%02d",
-                      truncate_to_int32(source_value(line, 2)), minute);
-    } else {
-        std::snprintf(line.text, line.max_chars + 1u, "LT %02d:%02d",
-                      truncate_to_int32(source_value(line, 0)), minute);
+    switch (clock_lower_mode) {
+        case kShowLocalTime:
+            std::snprintf(line.text, line.max_chars + 1u, "LT %02d:%02d",
+                          truncate_to_int32(source_value(line, 0)), minute);
+            break;
+        case kShowElapsedTime:
+            write_elapsed_time(line);
+            break;
+        case kShowUniversalTime:  // the universal hour with the minute of local time
+            std::snprintf(line.text, line.max_chars + 1u, "UT %02d:%02d",
+                          truncate_to_int32(source_value(line, 2)), minute);
+            break;
     }
     return 0.0;
 }
@@ -146,13 +154,17 @@ double ORRIN_CALL upper_line(ElementHeader* element) {
     auto& line = element_as<StringElement>(element);
     const double bus_volts = source_value(line, 0);
     const double outside_air_c = source_value(line, 1);
-    if (clock_upper_mode == kShowFahrenheit) {
-        std::snprintf(line.text, line.max_chars + 1u, "%3dF",
-                      truncate_to_int32(outside_air_c * 1.8 + 32.0));
-    } else if (clock_upper_mode == kShowCelsius) {
-        std::snprintf(line.text, line.max_chars + 1u, "%3dC", truncate_to_int32(outside_air_c));
-    } else {
-        std::snprintf(line.text, line.max_chars + 1u, "%3.1fE", bus_volts);
+    switch (clock_upper_mode) {
+        case kShowVolts:
+            std::snprintf(line.text, line.max_chars + 1u, "%3.1fE", bus_volts);
+            break;
+        case kShowFahrenheit:
+            std::snprintf(line.text, line.max_chars + 1u, "%3dF",
+                          truncate_to_int32(outside_air_c * 1.8 + 32.0));
+            break;
+        case kShowCelsius:
+            std::snprintf(line.text, line.max_chars + 1u, "%3dC", truncate_to_int32(outside_air_c));
+            break;
     }
     return bus_volts;
 }

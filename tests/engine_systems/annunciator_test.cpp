@@ -3,6 +3,7 @@
 // the battery master going off and on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "host_fixture.h"
@@ -199,6 +200,16 @@ TEST_F(AnnunciatorTest, DimOrBrightDuringATestEndsItAtOnce) {
     set_switch(Switch::bright);
     EXPECT_EQ(rows_at(1021), bright_rows());
     EXPECT_EQ(lever(), 1);
+}
+
+// A test started in the calendar's last seconds ends at its last second.
+TEST_F(AnnunciatorTest, TestAtTheEndOfTheCalendar) {
+    constexpr int64_t kLast = INT64_MAX;
+    rows_at(kLast - 30);
+    host().set_clock(kLast - 1);
+    set_switch(Switch::test);
+    EXPECT_EQ(rows_at(kLast - 1), test_rows(kLast - 1, kLast - 10));
+    EXPECT_EQ(rows_at(kLast), test_rows(kLast, kLast - 10));
 }
 
 TEST_F(AnnunciatorTest, SwitchTakesClicksOnItsThreePositionsOnly) {

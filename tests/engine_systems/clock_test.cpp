@@ -2,6 +2,7 @@
 // local time, elapsed-time counter and universal time, and the three buttons.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "host_fixture.h"
@@ -96,6 +97,8 @@ TEST_F(ClockTest, ElapsedTimeCountsMinutesAndSeconds) {
         // Calendar seconds past 2^31 (2038 and later).
         {2'147'483'000, 2'147'486'725, "ET 62:05"},
         {4'102'444'800, 4'102'448'525, "ET 62:05"},
+        // From the first second of the calendar to its last.
+        {INT64_MIN, INT64_MAX, "ET 30744"},
         // A calendar clock set back behind the start.
         {1'000'000, 999'935, "ET 00:00"},
     };
