@@ -153,7 +153,8 @@ constexpr MouseArea annunciator_mouse[] = {
 
 // ---- "Annunciator Switch" element tree: plate > lever ----
 
-constexpr uint32_t kLeverImages = 3;  // up (test), centre (bright), down (dim)
+// The lever's images, from bitmap 0x2f11 on.
+enum LeverImage : int32_t { kLeverUp, kLeverCentre, kLeverDown, kLeverImages };
 
 extern IconElement switch_lever;
 ElementHeader* switch_plate_children[] = {&switch_lever.header, nullptr};
@@ -273,9 +274,9 @@ double ORRIN_CALL dim_upper_row(ElementHeader* element) {
 // ---- the switch ----
 
 double ORRIN_CALL switch_icon(ElementHeader*) {
-    if (annunciator_mode == kTestMode) return 0.0;
-    if (annunciator_mode == kBrightMode) return 1.0;
-    return 2.0;
+    if (annunciator_mode == kTestMode) return kLeverUp;
+    if (annunciator_mode == kBrightMode) return kLeverCentre;
+    return kLeverDown;
 }
 
 int32_t ORRIN_CALL test_handler(const PixelPoint*, uint32_t) {
