@@ -101,8 +101,7 @@ TEST_F(AnnunciatorTest, WarningWordsKeepTheirPlaces) {
         {20.0, 20.0, 28.0, 2736.0, 3.0, "                  ", "OIL PRESS        "},
         {20.0, 20.0, 28.0, 3000.0, 2.9, "                  ", "          L VAC R"},
     };
-    rows_at(1000);  // the power-up test starts; bright ends it
-    set_switch(Switch::bright);
+    rows_at(1000);  // the power-up test starts; the switch ends it below
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.upper) + "|" + c.lower);
         token(kLeftTank, c.left_gal);
