@@ -1,23 +1,106 @@
-// egt_fuel_flow.cpp - "EGT - Fuel Flow Indicator".
+// egt_fuel_flow.cpp - "EGT - Fuel Flow Indicator": exhaust gas temperature
+// on the left scale, fuel flow on the right.
+#include "engine_needles.h"
 #include "gauge_kit.h"
 
 namespace orrin {
 namespace {
 
-// ---- "EGT - Fuel Flow Indicator" ----
+constexpr uint32_t kExhaustGasTemperatureToken = 413;
+constexpr uint32_t kFuelFlowToken = 421;
 
-constinit StaticElement egt_fuel_flow_background = static_element(&gauge_egt_fuel_flow, {.bitmap = 0x2200});
+// The fuel flow reading scaled onto the printed 5 to 19 gallons per hour.
+constexpr double kFuelFlowScale = 0.6666666666666666;
 
-ElementHeader* egt_fuel_flow_elements[] = {&egt_fuel_flow_background.header, nullptr};
+double ORRIN_CALL exhaust_gas_temperature_value(ElementHeader* element);
+double ORRIN_CALL fuel_flow_value(ElementHeader* element);
 
-constexpr MouseArea egt_fuel_flow_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
+// The left scale rises downwards, so it is read with the temperature negated.
+NeedlePoint exhaust_gas_temperature_points[] = {
+    needle_point(375, 440, -1500),
+    needle_point(323, 526, -500),
+};
+NeedlePoint fuel_flow_points[] = {
+    needle_point(504, 567, 0),
+    needle_point(423, 476, 38),
+    needle_point(410, 336, 57),
+    needle_point(504, 206, 72),
+};
+
+// Engine or electrical failure: the whole gauge.
+constexpr FailureRecord egt_failures[] = {
+    failure(kEngineFailure, 2),
+    failure(kElectricalFailure, 2),
+    kEndOfFailures,
+};
+
+// ---- element tree: face > inner face > temperature needle > fuel flow needle ----
+
+extern StaticElement egt_inner_face;
+extern NeedleElement egt_temperature_needle;
+extern NeedleElement egt_fuel_flow_needle;
+ElementHeader* egt_face_children[] = {&egt_inner_face.header, nullptr};
+ElementHeader* egt_inner_face_children[] = {&egt_temperature_needle.header, nullptr};
+ElementHeader* egt_temperature_needle_children[] = {&egt_fuel_flow_needle.header, nullptr};
+
+constinit StaticElement egt_face =
+    static_element(&gauge_egt_fuel_flow, {.bitmap = 0x2200,
+                                          .image_flags = 0x81,
+                                          .failures = egt_failures,
+                                          .children = egt_face_children});
+constinit StaticElement egt_inner_face =
+    static_element(&gauge_egt_fuel_flow, {.bitmap = 0x2202,
+                                          .position = {197, 86},
+                                          .image_flags = 0x4081,
+                                          .failures = egt_failures,
+                                          .children = egt_inner_face_children});
+constinit NeedleElement egt_temperature_needle =
+    needle_element(&gauge_egt_fuel_flow,
+                   {.bitmap = 0x2300,
+                    .position = {175, 385},
+                    .offset = {5, 14},
+                    .image_flags = 0x4083,
+                    .failures = egt_failures,
+                    .children = egt_temperature_needle_children},
+                   {.source = kExhaustGasTemperatureToken,
+                    .table = table_of(exhaust_gas_temperature_points),
+                    .max_degrees_per_update = 6,
+                    .update = exhaust_gas_temperature_value});
+constinit NeedleElement egt_fuel_flow_needle = needle_element(&gauge_egt_fuel_flow,
+                                                              {.bitmap = 0x2300,
+                                                               .position = {600, 385},
+                                                               .offset = {5, 14},
+                                                               .image_flags = 0x4083,
+                                                               .failures = egt_failures},
+                                                              {.source = kFuelFlowToken,
+                                                               .table = table_of(fuel_flow_points),
+                                                               .max_degrees_per_update = 6,
+                                                               .update = fuel_flow_value});
+
+ElementHeader* egt_elements[] = {&egt_face.header, nullptr};
+
+// ---- mouse list: help on each half ----
+
+constexpr MouseArea egt_mouse[] = {
+    mouse_parent({0, 0, 0, 0}), mouse_parent({0, 0, 400, 800}, 0xab1d),  // exhaust gas temperature
+    mouse_end_parent(),         mouse_parent({400, 0, 400, 800}, 0xab28),  // fuel flow
+    mouse_end_parent(),         mouse_end_parent(),
     mouse_end_list(),
 };
 
+// ---- callbacks ----
+
+double ORRIN_CALL exhaust_gas_temperature_value(ElementHeader* element) {
+    return -element_as<NeedleElement>(element).source.var_value.as_float64;
+}
+
+double ORRIN_CALL fuel_flow_value(ElementHeader* element) {
+    return element_as<NeedleElement>(element).source.var_value.as_float64 * kFuelFlowScale;
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_egt_fuel_flow = gauge_header("EGT - Fuel Flow Indicator", 70, egt_fuel_flow_elements, egt_fuel_flow_mouse);
+constinit GAUGEHDR gauge_egt_fuel_flow =
+    gauge_header("EGT - Fuel Flow Indicator", 70, egt_elements, egt_mouse);
 
 }  // namespace orrin

@@ -1,23 +1,64 @@
-// rpm_indicator.cpp - "RPM Indicator".
+// rpm_indicator.cpp - "RPM Indicator": the tachometer, one needle over a
+// 0 to 3000 rpm scale.
+#include "engine_needles.h"
 #include "gauge_kit.h"
 
 namespace orrin {
 namespace {
 
-// ---- "RPM Indicator" ----
+constexpr uint32_t kEngineSpeedToken = 390;  // revolutions per minute
 
-constinit StaticElement rpm_indicator_background = static_element(&gauge_rpm_indicator, {.bitmap = 0x1400});
+double ORRIN_CALL engine_speed_rpm(ElementHeader* element);
 
-ElementHeader* rpm_indicator_elements[] = {&rpm_indicator_background.header, nullptr};
+// Where the needle tip points for each engine speed on the printed scale.
+NeedlePoint engine_speed_points[] = {
+    needle_point(130, 355, 0),    needle_point(48, 281, 500),   needle_point(135, 185, 1000),
+    needle_point(210, 120, 1500), needle_point(305, 115, 2000), needle_point(385, 170, 2500),
+    needle_point(420, 260, 3000),
+};
 
-constexpr MouseArea rpm_indicator_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
+// ---- element tree: face > inner face > needle ----
+
+extern StaticElement rpm_inner_face;
+extern NeedleElement rpm_needle;
+ElementHeader* rpm_face_children[] = {&rpm_inner_face.header, nullptr};
+ElementHeader* rpm_inner_face_children[] = {&rpm_needle.header, nullptr};
+
+constinit StaticElement rpm_face = static_element(
+    &gauge_rpm_indicator, {.bitmap = 0x1400, .image_flags = 0x81, .children = rpm_face_children});
+constinit StaticElement rpm_inner_face =
+    static_element(&gauge_rpm_indicator, {.bitmap = 0x1402,
+                                          .position = {40, 33},
+                                          .image_flags = 0x4081,
+                                          .children = rpm_inner_face_children});
+constinit NeedleElement rpm_needle = needle_element(
+    &gauge_rpm_indicator,
+    {.bitmap = 0x1500, .position = {267, 267}, .offset = {30, 24}, .image_flags = 0x4083},
+    {.source = kEngineSpeedToken,
+     .table = table_of(engine_speed_points),
+     .max_degrees_per_update = 6,
+     .update = engine_speed_rpm});
+
+ElementHeader* rpm_elements[] = {&rpm_face.header, nullptr};
+
+// ---- mouse list: help only ----
+
+constexpr MouseArea rpm_mouse[] = {
+    mouse_parent({0, 0, 0, 0}, 0xab68),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
+// ---- callbacks ----
+
+// Engine speed as the simulator gives it; past 3000 rpm the host decides.
+double ORRIN_CALL engine_speed_rpm(ElementHeader* element) {
+    return element_as<NeedleElement>(element).source.var_value.as_float64;
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_rpm_indicator = gauge_header("RPM Indicator", 100, rpm_indicator_elements, rpm_indicator_mouse);
+constinit GAUGEHDR gauge_rpm_indicator =
+    gauge_header("RPM Indicator", 100, rpm_elements, rpm_mouse);
 
 }  // namespace orrin

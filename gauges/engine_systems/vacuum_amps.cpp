@@ -1,23 +1,97 @@
-// vacuum_amps.cpp - "Vacuum-Amps".
+// vacuum_amps.cpp - "Vacuum-Amps": suction on the left scale (3 to 7 inches
+// of mercury), battery current on the right (-60 to +60 amperes).
+#include <algorithm>
+
+#include "engine_needles.h"
 #include "gauge_kit.h"
 
 namespace orrin {
 namespace {
 
-// ---- "Vacuum-Amps" ----
+constexpr uint32_t kSuctionToken = 353;         // inches of mercury
+constexpr uint32_t kBatteryCurrentToken = 751;  // amperes
 
-constinit StaticElement vacuum_amps_background = static_element(&gauge_vacuum_amps, {.bitmap = 0x2400});
+constexpr double kSuctionMaxInHg = 7.0;
+constexpr double kAmmeterLimitAmps = 80.0;
 
-ElementHeader* vacuum_amps_elements[] = {&vacuum_amps_background.header, nullptr};
+double ORRIN_CALL suction_value(ElementHeader* element);
+double ORRIN_CALL battery_current_value(ElementHeader* element);
+
+// The suction scale runs the other way round, so it is read negated.
+NeedlePoint suction_points[] = {
+    needle_point(224, 153, -7),
+    needle_point(298, 302, -5),
+    needle_point(224, 459, -3),
+    needle_point(200, 500, 0),
+};
+NeedlePoint battery_current_points[] = {
+    needle_point(372, 444, -60),
+    needle_point(301, 301, 0),
+    needle_point(374, 157, 60),
+};
+
+// ---- element tree: face > inner face > suction needle > ammeter needle ----
+
+extern StaticElement vacuum_amps_inner_face;
+extern NeedleElement suction_needle;
+extern NeedleElement ammeter_needle;
+ElementHeader* vacuum_amps_face_children[] = {&vacuum_amps_inner_face.header, nullptr};
+ElementHeader* vacuum_amps_inner_face_children[] = {&suction_needle.header, nullptr};
+ElementHeader* suction_needle_children[] = {&ammeter_needle.header, nullptr};
+
+constinit StaticElement vacuum_amps_face =
+    static_element(&gauge_vacuum_amps,
+                   {.bitmap = 0x2400, .image_flags = 0x81, .children = vacuum_amps_face_children});
+constinit StaticElement vacuum_amps_inner_face =
+    static_element(&gauge_vacuum_amps, {.bitmap = 0x2402,
+                                        .position = {141, 53},
+                                        .image_flags = 0x4081,
+                                        .children = vacuum_amps_inner_face_children});
+constinit NeedleElement suction_needle = needle_element(&gauge_vacuum_amps,
+                                                        {.bitmap = 0x2500,
+                                                         .position = {125, 300},
+                                                         .offset = {5, 12},
+                                                         .image_flags = 0x4083,
+                                                         .children = suction_needle_children},
+                                                        {.source = kSuctionToken,
+                                                         .table = table_of(suction_points),
+                                                         .max_degrees_per_update = 6,
+                                                         .update = suction_value});
+constinit NeedleElement ammeter_needle = needle_element(
+    &gauge_vacuum_amps,
+    {.bitmap = 0x2500, .position = {460, 300}, .offset = {5, 12}, .image_flags = 0x4083},
+    {.source = kBatteryCurrentToken,
+     .table = table_of(battery_current_points),
+     .max_degrees_per_update = 6,
+     .update = battery_current_value});
+
+ElementHeader* vacuum_amps_elements[] = {&vacuum_amps_face.header, nullptr};
+
+// ---- mouse list: help on each half ----
 
 constexpr MouseArea vacuum_amps_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_end_parent(),
+    mouse_parent({0, 0, 0, 0}), mouse_parent({0, 0, 300, 600}, 0xab66),    // suction
+    mouse_end_parent(),         mouse_parent({300, 0, 300, 600}, 0xab0b),  // ammeter
+    mouse_end_parent(),         mouse_end_parent(),
     mouse_end_list(),
 };
 
+// ---- callbacks ----
+
+// Negative suction shows as zero; beyond 7 inches the needle stays at 7.
+double ORRIN_CALL suction_value(ElementHeader* element) {
+    const double suction_inhg = element_as<NeedleElement>(element).source.var_value.as_float64;
+    return -std::clamp(suction_inhg, 0.0, kSuctionMaxInHg);
+}
+
+double ORRIN_CALL battery_current_value(ElementHeader* element) {
+    const double current_amps = element_as<NeedleElement>(element).source.var_value.as_float64;
+    return std::clamp(current_amps, -kAmmeterLimitAmps, kAmmeterLimitAmps);
+}
+
 }  // namespace
 
-constinit GAUGEHDR gauge_vacuum_amps = gauge_header("Vacuum-Amps", 70, vacuum_amps_elements, vacuum_amps_mouse);
+constinit GAUGEHDR gauge_vacuum_amps =
+    gauge_header("Vacuum-Amps", 70, vacuum_amps_elements, vacuum_amps_mouse);
 
 }  // namespace orrin
