@@ -14,11 +14,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: trimset [AIRCRAFT_DIR]\n");
         return 2;
     }
-    const QString folder = arguments.size() == 2 ? arguments[1] : QCoreApplication::applicationDirPath();
+    const QString folder =
+        arguments.size() == 2 ? arguments[1] : QCoreApplication::applicationDirPath();
     if (!QDir(folder).exists()) {
-        std::fprintf(stderr, "trimset: the aircraft folder %s does not exist\n", qPrintable(folder));
+        std::fprintf(stderr, "trimset: the aircraft folder %s does not exist\n",
+                     qPrintable(folder));
         return 2;
     }
-    const auto window = trimset::ui::Main(trimset::AircraftFolder(std::filesystem::path(folder.toStdString())));
+    const auto window =
+        trimset::ui::Main(trimset::AircraftFolder(std::filesystem::path(folder.toStdString())));
     return app.exec();
 }

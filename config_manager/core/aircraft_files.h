@@ -54,28 +54,34 @@ struct ProfileKey {
 };
 
 inline constexpr std::array<ProfileKey, 9> kProfileKeys = {{
-    {ProfileKeyId::StationLoad0, aircraft_path::kAircraftCfg, "Weight_and_Balance", "station_load.0",
-     "pilot weight kept", ", 0, -1.5, -1, Pilot"},
-    {ProfileKeyId::StationLoad1, aircraft_path::kAircraftCfg, "Weight_and_Balance", "station_load.1",
-     "passenger 1 weight kept", ", 0, 1.5, -1, co-pilot"},
-    {ProfileKeyId::StationLoad2, aircraft_path::kAircraftCfg, "Weight_and_Balance", "station_load.2",
-     "passenger 2 weight kept", ", -2.2, -1, -1, passenger"},
-    {ProfileKeyId::StationLoad3, aircraft_path::kAircraftCfg, "Weight_and_Balance", "station_load.3",
-     "passenger 3 weight kept", ", -2.2, 1, -1, passenger"},
+    {ProfileKeyId::StationLoad0, aircraft_path::kAircraftCfg, "Weight_and_Balance",
+     "station_load.0", "pilot weight kept", ", 0, -1.5, -1, Pilot"},
+    {ProfileKeyId::StationLoad1, aircraft_path::kAircraftCfg, "Weight_and_Balance",
+     "station_load.1", "passenger 1 weight kept", ", 0, 1.5, -1, co-pilot"},
+    {ProfileKeyId::StationLoad2, aircraft_path::kAircraftCfg, "Weight_and_Balance",
+     "station_load.2", "passenger 2 weight kept", ", -2.2, -1, -1, passenger"},
+    {ProfileKeyId::StationLoad3, aircraft_path::kAircraftCfg, "Weight_and_Balance",
+     "station_load.3", "passenger 3 weight kept", ", -2.2, 1, -1, passenger"},
     // The baggage line's name follows two blanks, without a comma.
-    {ProfileKeyId::StationLoad4, aircraft_path::kAircraftCfg, "Weight_and_Balance", "station_load.4",
-     "baggage weight kept", ", -4.2, 0, -1  baggage"},
-    {ProfileKeyId::VcPixelSize, aircraft_path::kPanelCfg, "Vcockpit01", "pixel_size", "low-resolution gauges", ""},
-    {ProfileKeyId::UseKilograms, aircraft_path::kPanelCfg, "ConfigurationManager", "UseKilograms", "pounds", ""},
+    {ProfileKeyId::StationLoad4, aircraft_path::kAircraftCfg, "Weight_and_Balance",
+     "station_load.4", "baggage weight kept", ", -4.2, 0, -1  baggage"},
+    {ProfileKeyId::VcPixelSize, aircraft_path::kPanelCfg, "Vcockpit01", "pixel_size",
+     "low-resolution gauges", ""},
+    {ProfileKeyId::UseKilograms, aircraft_path::kPanelCfg, "ConfigurationManager", "UseKilograms",
+     "pounds", ""},
     {ProfileKeyId::UseSpinnable, aircraft_path::kPanelCfg, "ConfigurationManager", "UseSpinnable",
      "stable flight dynamics", ""},
-    {ProfileKeyId::ModelNormal, aircraft_path::kModelCfg, "models", "normal", "model without wheel pants", ""},
+    {ProfileKeyId::ModelNormal, aircraft_path::kModelCfg, "models", "normal",
+     "model without wheel pants", ""},
 }};
 
-constexpr const ProfileKey& Key(ProfileKeyId id) { return kProfileKeys[static_cast<std::size_t>(id)]; }
+constexpr const ProfileKey& Key(ProfileKeyId id) {
+    return kProfileKeys[static_cast<std::size_t>(id)];
+}
 
 constexpr const ProfileKey& StationLoadKey(std::size_t station) {
-    return Key(static_cast<ProfileKeyId>(static_cast<std::size_t>(ProfileKeyId::StationLoad0) + station));
+    return Key(
+        static_cast<ProfileKeyId>(static_cast<std::size_t>(ProfileKeyId::StationLoad0) + station));
 }
 
 // The key's value meaning "pixel_size" is the high-resolution panel, and the
@@ -86,13 +92,15 @@ inline constexpr std::string_view kModelWithoutPants = "U4_Dorvan_580";
 
 // Full paths inside one aircraft folder.
 class AircraftFolder {
- public:
+   public:
     explicit AircraftFolder(std::filesystem::path root) : root_(std::move(root)) {}
     const std::filesystem::path& root() const { return root_; }
-    std::filesystem::path operator/(std::string_view relative) const { return root_ / std::filesystem::path(relative); }
+    std::filesystem::path operator/(std::string_view relative) const {
+        return root_ / std::filesystem::path(relative);
+    }
     std::filesystem::path FileOf(const ProfileKey& key) const { return *this / key.file; }
 
- private:
+   private:
     std::filesystem::path root_;
 };
 

@@ -37,7 +37,8 @@ void WriteKey(const AircraftFolder& folder, const ProfileKey& key, const std::st
 void CopyVariant(const AircraftFolder& folder, std::string_view source, std::string_view target,
                  WriteFailures& failures) {
     if (auto failure = CopyFileOver(folder / source, folder / target)) {
-        failures.push_back({folder / target, "not replaced by " + (folder / source).string() + ": " + failure->reason});
+        failures.push_back({folder / target, "not replaced by " + (folder / source).string() +
+                                                 ": " + failure->reason});
     }
 }
 
@@ -53,7 +54,8 @@ void ReadStationLoads(const AircraftFolder& folder, LoadManager& loads) {
         Parser parser;
         parser.SetText(line);
         if (parser.NumberOfFields() < 1) continue;
-        if (const auto weight = ReadSingle(parser.Field(1))) loads.station_weight_lbs[station] = *weight;
+        if (const auto weight = ReadSingle(parser.Field(1)))
+            loads.station_weight_lbs[station] = *weight;
     }
 }
 
@@ -82,27 +84,36 @@ void ReadAllSettings(const AircraftFolder& folder, TrimsetSettings& settings) {
     ReadModelVariant(folder, settings.options);
 }
 
-void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings, WriteFailures& failures) {
-    CopyVariant(folder, settings.options.HighResVC ? aircraft_path::kPanelHighRes : aircraft_path::kPanelLowRes,
-                aircraft_path::kPanelCfg, failures);
+void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings,
+                       WriteFailures& failures) {
+    CopyVariant(
+        folder,
+        settings.options.HighResVC ? aircraft_path::kPanelHighRes : aircraft_path::kPanelLowRes,
+        aircraft_path::kPanelCfg, failures);
     WriteKey(folder, Key(ProfileKeyId::UseKilograms), Flag(!settings.loads.use_pounds), failures);
 }
 
-void WriteStationLoads(const AircraftFolder& folder, const LoadManager& loads, WriteFailures& failures) {
+void WriteStationLoads(const AircraftFolder& folder, const LoadManager& loads,
+                       WriteFailures& failures) {
     for (std::size_t station = 0; station < kStationCount; ++station) {
         const ProfileKey& key = StationLoadKey(station);
-        WriteKey(folder, key, WholeNumberText(loads.station_weight_lbs[station]) + std::string(key.written_tail),
+        WriteKey(folder, key,
+                 WholeNumberText(loads.station_weight_lbs[station]) + std::string(key.written_tail),
                  failures);
     }
 }
 
-void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& options, WriteFailures& failures) {
-    CopyVariant(folder, options.SpinnableDynamics ? aircraft_path::kSpinnableAir : aircraft_path::kStableAir,
-                aircraft_path::kActiveAir, failures);
+void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,
+                         WriteFailures& failures) {
+    CopyVariant(
+        folder,
+        options.SpinnableDynamics ? aircraft_path::kSpinnableAir : aircraft_path::kStableAir,
+        aircraft_path::kActiveAir, failures);
     WriteKey(folder, Key(ProfileKeyId::UseSpinnable), Flag(options.SpinnableDynamics), failures);
 }
 
-void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options, WriteFailures& failures) {
+void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options,
+                       WriteFailures& failures) {
     WriteKey(folder, Key(ProfileKeyId::ModelNormal),
              std::string(options.WheelPants ? kModelWithPants : kModelWithoutPants), failures);
 }
@@ -119,14 +130,16 @@ WriteFailures SaveSettings(const AircraftFolder& folder, const TrimsetSettings& 
 WriteFailures ResetToDefaults(const AircraftFolder& folder, TrimsetSettings& settings) {
     settings.loads.station_weight_lbs = {180.0f, 180.0f, 0.0f, 0.0f, 0.0f};
     settings.loads.use_pounds = true;
-    settings.options = OptionFlags{.HighResVC = true, .SpinnableDynamics = false, .WheelPants = false};
+    settings.options =
+        OptionFlags{.HighResVC = true, .SpinnableDynamics = false, .WheelPants = false};
     settings.loads.RefreshLoadManager();
     return SaveSettings(folder, settings);
 }
 
 std::string SaveResultMessage(const WriteFailures& failures) {
     if (failures.empty()) return std::string(kSavedMessage);
-    std::string message = "Configuration Manager Options were not all saved. These files could not be written:";
+    std::string message =
+        "Configuration Manager Options were not all saved. These files could not be written:";
     std::vector<std::string> listed;
     for (const FileFailure& failure : failures) {
         std::string entry = failure.path.string() + "\n" + failure.reason;

@@ -37,10 +37,14 @@ void ReadAllSettings(const AircraftFolder& folder, TrimsetSettings& settings);
 
 using WriteFailures = std::vector<FileFailure>;
 
-void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings, WriteFailures& failures);
-void WriteStationLoads(const AircraftFolder& folder, const LoadManager& loads, WriteFailures& failures);
-void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& options, WriteFailures& failures);
-void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options, WriteFailures& failures);
+void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings,
+                       WriteFailures& failures);
+void WriteStationLoads(const AircraftFolder& folder, const LoadManager& loads,
+                       WriteFailures& failures);
+void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,
+                         WriteFailures& failures);
+void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options,
+                       WriteFailures& failures);
 
 // The four writers in order.
 WriteFailures SaveSettings(const AircraftFolder& folder, const TrimsetSettings& settings);

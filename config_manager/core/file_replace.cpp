@@ -25,7 +25,8 @@ std::FILE* CreateSiblingFile(const fs::path& target, fs::path& created, int& err
     static std::atomic<unsigned> counter{0};
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string suffix = ".trimset-" + std::to_string(random()) + "-" + std::to_string(counter++);
+        const std::string suffix =
+            ".trimset-" + std::to_string(random()) + "-" + std::to_string(counter++);
         created = target;
         created += suffix;
         if (std::FILE* file = std::fopen(created.string().c_str(), "wbx")) return file;
@@ -65,7 +66,8 @@ FileBytes ReadWholeFile(const fs::path& path) {
     }
     char buffer[16384];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) result.bytes.append(buffer, count);
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        result.bytes.append(buffer, count);
     const bool failed = std::ferror(file) != 0;
     const int read_error = errno;
     std::fclose(file);
@@ -82,16 +84,20 @@ std::optional<FileFailure> ReplaceFile(const fs::path& requested_target, const s
     fs::path target = requested_target;
     if (fs::is_symlink(fs::symlink_status(requested_target, error))) {
         target = fs::canonical(requested_target, error);
-        if (error) return FileFailure{requested_target, "the link leads nowhere: " + error.message()};
+        if (error)
+            return FileFailure{requested_target, "the link leads nowhere: " + error.message()};
     }
     if (fs::is_directory(target, error)) return FileFailure{target, "it is a folder, not a file"};
 
     fs::path temporary;
     int create_error = 0;
     std::FILE* file = CreateSiblingFile(target, temporary, create_error);
-    if (!file) return FileFailure{target, "cannot create a file in its folder: " + ErrnoText(create_error)};
+    if (!file)
+        return FileFailure{target,
+                           "cannot create a file in its folder: " + ErrnoText(create_error)};
 
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && FlushToDisk(file);
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && FlushToDisk(file);
     const int write_error = errno;
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed) {

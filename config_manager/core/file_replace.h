@@ -25,7 +25,8 @@ struct FileBytes {
 FileBytes ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces (or creates) `target` with `bytes`.
-std::optional<FileFailure> ReplaceFile(const std::filesystem::path& target, const std::string& bytes);
+std::optional<FileFailure> ReplaceFile(const std::filesystem::path& target,
+                                       const std::string& bytes);
 
 // Replaces `target` by a byte-for-byte copy of `source`; a missing source
 // leaves the target as it was.

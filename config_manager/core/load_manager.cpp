@@ -62,7 +62,8 @@ void LoadManager::RunBoxEdit(Station station) {
     } else if (edit_weight_ > limit_lbs) {
         edit_weight_ = limit_lbs;
     }
-    SetBoxText(station, use_pounds ? NumberText(edit_weight_) : NumberText(ToKilograms(edit_weight_)));
+    SetBoxText(station,
+               use_pounds ? NumberText(edit_weight_) : NumberText(ToKilograms(edit_weight_)));
     station_weight_lbs[i] = edit_weight_;
     RefreshLoadManager();
 }

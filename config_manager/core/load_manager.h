@@ -42,7 +42,7 @@ float ToKilograms(float weight_lbs);
 float ToPounds(float weight_kg);
 
 class LoadManager {
- public:
+   public:
     // Stored weights in pounds (0 until the aircraft file is read).
     std::array<float, kStationCount> station_weight_lbs{};
     float empty_weight_lbs = 0.0f;
@@ -73,7 +73,7 @@ class LoadManager {
     float total_weight_lbs() const { return total_weight_lbs_; }
     bool over_max_takeoff_weight() const { return total_weight_lbs_ > kMaxTakeoffWeightLbs; }
 
- private:
+   private:
     static std::size_t Index(Station station) { return static_cast<std::size_t>(station); }
     void SetBoxText(Station station, std::string text);
     void RunBoxEdit(Station station);

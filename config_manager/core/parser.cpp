@@ -28,8 +28,8 @@ void Parser::SetParse(std::string_view separator) {
 
 const std::string& Parser::Field(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= fields_.size()) {
-        throw std::out_of_range("Parser::Field: no field " + std::to_string(index) + " (the text has " +
-                                std::to_string(NumberOfFields()) + ")");
+        throw std::out_of_range("Parser::Field: no field " + std::to_string(index) +
+                                " (the text has " + std::to_string(NumberOfFields()) + ")");
     }
     return fields_[static_cast<std::size_t>(index)];
 }

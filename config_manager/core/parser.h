@@ -10,7 +10,7 @@
 namespace trimset {
 
 class Parser {
- public:
+   public:
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);
 
@@ -24,7 +24,7 @@ class Parser {
     const std::string& Field(int index) const;
     int NumberOfFields() const { return static_cast<int>(fields_.size()) - 1; }
 
- private:
+   private:
     std::string text_;
     std::string separator_ = ",";
     std::vector<std::string> fields_{std::string()};

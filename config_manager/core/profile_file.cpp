@@ -21,7 +21,8 @@ struct Line {
 
 std::vector<Line> SplitLines(std::string_view text) {
     std::vector<Line> lines;
-    std::size_t begin = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    std::size_t begin =
+        text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
     while (begin < text.size()) {
         std::size_t newline = text.find('\n', begin);
         const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
@@ -100,14 +101,16 @@ std::string_view LineEnding(std::string_view text) {
     return (newline > 0 && text[newline - 1] == '\r') ? "\r\n" : "\n";
 }
 
-std::optional<std::string> RefusedName(std::string_view section, std::string_view key, std::string_view value) {
+std::optional<std::string> RefusedName(std::string_view section, std::string_view key,
+                                       std::string_view value) {
     constexpr std::string_view kLineBreaks("\r\n\0", 3);
-    if (section.find_first_of(kLineBreaks) != std::string_view::npos || section.find(']') != std::string_view::npos ||
-        TrimBlanks(section).empty()) {
+    if (section.find_first_of(kLineBreaks) != std::string_view::npos ||
+        section.find(']') != std::string_view::npos || TrimBlanks(section).empty()) {
         return "the section name \"" + std::string(section) + "\" cannot stand in a profile file";
     }
-    if (key.find_first_of(kLineBreaks) != std::string_view::npos || key.find('=') != std::string_view::npos ||
-        TrimBlanks(key).empty() || TrimBlanks(key).front() == '[') {
+    if (key.find_first_of(kLineBreaks) != std::string_view::npos ||
+        key.find('=') != std::string_view::npos || TrimBlanks(key).empty() ||
+        TrimBlanks(key).front() == '[') {
         return "the key name \"" + std::string(key) + "\" cannot stand in a profile file";
     }
     if (value.find_first_of(kLineBreaks) != std::string_view::npos) {
@@ -118,14 +121,16 @@ std::optional<std::string> RefusedName(std::string_view section, std::string_vie
 
 }  // namespace
 
-std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section, std::string_view key) {
+std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
+                                            std::string_view key) {
     const std::vector<Line> lines = SplitLines(text);
     const auto span = FindSection(text, lines, section);
     if (!span) return std::nullopt;
     const auto index = FindKey(text, lines, *span, key);
     if (!index) return std::nullopt;
     std::string_view value = ParseKeyLine(Content(text, lines[*index]))->value;
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
     return std::string(value);
@@ -133,7 +138,8 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 
 ProfileEdit WriteProfileValue(std::string_view text, std::string_view section, std::string_view key,
                               std::string_view value) {
-    if (auto refused = RefusedName(section, key, value)) return {std::string(text), std::move(refused)};
+    if (auto refused = RefusedName(section, key, value))
+        return {std::string(text), std::move(refused)};
     const std::string eol(LineEnding(text));
     const std::string key_line = std::string(key) + "=" + std::string(value);
     const std::vector<Line> lines = SplitLines(text);
@@ -168,7 +174,8 @@ ProfileEdit WriteProfileValue(std::string_view text, std::string_view section, s
     return {result, std::nullopt};
 }
 
-std::optional<FileFailure> WriteIniString(std::string_view section, std::string_view key, std::string_view value,
+std::optional<FileFailure> WriteIniString(std::string_view section, std::string_view key,
+                                          std::string_view value,
                                           const std::filesystem::path& file) {
     const FileBytes current = ReadWholeFile(file);
     if (current.failure && !current.missing) return current.failure;
@@ -198,7 +205,8 @@ int ReadIniInt(std::string_view section, std::string_view key, const std::filesy
     return static_cast<int>(std::clamp<std::int64_t>(number, INT32_MIN, INT32_MAX));
 }
 
-std::string ReadIniString(std::string_view section, std::string_view key, const std::filesystem::path& file) {
+std::string ReadIniString(std::string_view section, std::string_view key,
+                          const std::filesystem::path& file) {
     const FileBytes current = ReadWholeFile(file);
     if (current.failure) return {};
     auto value = FindProfileValue(current.bytes, section, key);

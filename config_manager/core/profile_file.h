@@ -40,7 +40,8 @@ ProfileEdit WriteProfileValue(std::string_view text, std::string_view section, s
 // is missing). Returns what went wrong, if anything; the file is untouched
 // then.
 std::optional<FileFailure> WriteIniString(std::string_view section, std::string_view key,
-                                          std::string_view value, const std::filesystem::path& file);
+                                          std::string_view value,
+                                          const std::filesystem::path& file);
 
 // The leading whole number of the value; 0 when the file, section or key is
 // missing or the value does not start with a number.

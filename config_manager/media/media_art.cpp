@@ -16,7 +16,8 @@
 namespace {
 
 QFont ArtFont(int pixels, bool bold) {
-    QFont font("Tahoma");
+    QFont font;
+    font.setFamilies({"Tahoma", "Liberation Sans", "Arial", "DejaVu Sans Condensed"});
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -34,6 +35,9 @@ void DrawAircraft(QPainter& painter, QPointF origin, double scale, QColor colour
     body.lineTo(12, 0);
     body.lineTo(20, 0);
     body.lineTo(30, 14);
+    body.lineTo(58, 14);
+    body.lineTo(62, 9);
+    body.lineTo(86, 9);
     body.lineTo(95, 16);
     body.quadTo(110, 18, 112, 26);
     body.lineTo(108, 32);
@@ -41,12 +45,16 @@ void DrawAircraft(QPainter& painter, QPointF origin, double scale, QColor colour
     body.lineTo(8, 20);
     body.closeSubpath();
     painter.drawPath(body);
-    painter.drawRect(QRectF(50, 8, 40, 4));         // wing
-    painter.drawRect(QRectF(66, 12, 3, 6));         // strut
-    painter.drawEllipse(QRectF(68, 38, 8, 8));      // main wheel
-    painter.drawRect(QRectF(71, 30, 2, 9));         // gear leg
-    painter.drawEllipse(QRectF(103, 38, 6, 6));     // nose wheel
-    painter.drawRect(QRectF(112, 16, 2, 16));       // propeller
+    painter.drawRect(QRectF(56, 6, 40, 3));  // wing
+    painter.setBrush(colour.lighter(160));
+    painter.drawRect(QRectF(78, 10.5, 9, 4));  // side window
+    painter.setBrush(colour);
+    painter.drawPolygon(
+        QPolygonF({QPointF(70, 9), QPointF(72, 9), QPointF(66, 24), QPointF(64, 24)}));  // strut
+    painter.drawEllipse(QRectF(68, 38, 8, 8));   // main wheel
+    painter.drawRect(QRectF(71, 30, 2, 9));      // gear leg
+    painter.drawEllipse(QRectF(103, 38, 6, 6));  // nose wheel
+    painter.drawRect(QRectF(112, 16, 2, 16));    // propeller
     painter.restore();
 }
 
@@ -126,7 +134,8 @@ QImage ButtonStrip(const char* label) {
         painter.drawRoundedRect(face, 9, 9);
         painter.setPen(look.text);
         painter.setFont(ArtFont(20, true));
-        painter.drawText(face.toRect().translated(look.text_shift, look.text_shift), Qt::AlignCenter, label);
+        painter.drawText(face.toRect().translated(look.text_shift, look.text_shift),
+                         Qt::AlignCenter, label);
     }
     return image;
 }
@@ -168,7 +177,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trimset_media: cannot make the folder %s\n", argv[1]);
         return 1;
     }
-    bool saved = Save(Background().convertToFormat(QImage::Format_Indexed8), folder.filePath("Main_BG.bmp"));
+    bool saved =
+        Save(Background().convertToFormat(QImage::Format_Indexed8), folder.filePath("Main_BG.bmp"));
     saved = Save(ButtonStrip("RESET"), folder.filePath("btn_reset.bmp")) && saved;
     saved = Save(ButtonStrip("SAVE"), folder.filePath("btn_save.bmp")) && saved;
     saved = Save(ButtonStrip("EXIT"), folder.filePath("btn_exit.bmp")) && saved;

@@ -15,7 +15,7 @@ namespace {
 // Files may grow to at most `bytes` while this lives, as on a full disk; the
 // write that crosses the limit fails part-way.
 class FileSizeLimit {
- public:
+   public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -28,7 +28,7 @@ class FileSizeLimit {
         std::signal(SIGXFSZ, old_handler_);
     }
 
- private:
+   private:
     rlimit saved_{};
     void (*old_handler_)(int) = nullptr;
 };
@@ -41,7 +41,8 @@ std::size_t FilesIn(const std::filesystem::path& folder) {
 
 TEST(FileReplaceTest, AnInterruptedWriteLeavesTheOldFileWhole) {
     test::TempFolder folder;
-    const std::string old_text = "[Weight_and_Balance]\r\nstation_load.0=170, 0, -1.5, -1, Pilot\r\n";
+    const std::string old_text =
+        "[Weight_and_Balance]\r\nstation_load.0=170, 0, -1.5, -1, Pilot\r\n";
     folder.Write("Aircraft.cfg", old_text);
     std::optional<FileFailure> failure;
     {
@@ -56,7 +57,8 @@ TEST(FileReplaceTest, AnInterruptedWriteLeavesTheOldFileWhole) {
 
 TEST(FileReplaceTest, AProfileWriteThatFailsLeavesTheOldFileWhole) {
     test::TempFolder folder;
-    const std::string old_text = "[models]\r\nnormal=U4_Dorvan_580\r\n" + std::string(8192, ';') + "\r\n";
+    const std::string old_text =
+        "[models]\r\nnormal=U4_Dorvan_580\r\n" + std::string(8192, ';') + "\r\n";
     folder.Write("Model.cfg", old_text);
     std::optional<FileFailure> failure;
     {
@@ -72,7 +74,8 @@ TEST(FileReplaceTest, CopiesAreExactAndAMissingSourceLeavesTheTarget) {
     const std::string variant("\x00\x01\r\n\x1a\xff", 6);
     folder.Write("Options/U4_Dorvan_580_1.air", variant);
     folder.Write("U4_Dorvan_580.air", "old");
-    EXPECT_EQ(CopyFileOver(folder / "Options/U4_Dorvan_580_1.air", folder / "U4_Dorvan_580.air"), std::nullopt);
+    EXPECT_EQ(CopyFileOver(folder / "Options/U4_Dorvan_580_1.air", folder / "U4_Dorvan_580.air"),
+              std::nullopt);
     EXPECT_EQ(folder.Read("U4_Dorvan_580.air"), variant);
 
     const auto failure = CopyFileOver(folder / "Options/missing.air", folder / "U4_Dorvan_580.air");
@@ -85,7 +88,8 @@ TEST(FileReplaceTest, AReplacedFileKeepsItsPermissions) {
     test::TempFolder folder;
     folder.Write("Panel.cfg", "old");
     namespace fs = std::filesystem;
-    fs::permissions(folder / "Panel.cfg", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(folder / "Panel.cfg",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_EQ(ReplaceFile(folder / "Panel.cfg", "new"), std::nullopt);
     EXPECT_EQ(fs::status(folder / "Panel.cfg").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

@@ -13,7 +13,7 @@ namespace {
 
 // A stand-in for the main window that counts the commands it is asked for.
 class CommandCounter : public QWidget, public ui::ButtonCommands {
- public:
+   public:
     explicit CommandCounter(const char* name) { setObjectName(QString::fromUtf8(name)); }
     void ExitProgram() override { ++exits; }
     void SaveSettings() override { ++saves; }
@@ -25,29 +25,37 @@ class CommandCounter : public QWidget, public ui::ButtonCommands {
 
 std::vector<QString> g_button_messages;
 
-QString MediaFile(const char* name) { return QStringLiteral(TRIMSET_MEDIA_DIR "/") + QString::fromUtf8(name); }
+QString MediaFile(const char* name) {
+    return QStringLiteral(TRIMSET_MEDIA_DIR "/") + QString::fromUtf8(name);
+}
 
 void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
     const QPoint at = widget->rect().center();
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 void Move(QWidget* w) { SendMouse(w, QEvent::MouseMove, Qt::NoButton, Qt::NoButton); }
 void Press(QWidget* w) { SendMouse(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton); }
 void Release(QWidget* w) { SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton); }
-void DoubleClick(QWidget* w) { SendMouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton); }
+void DoubleClick(QWidget* w) {
+    SendMouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+}
 void Leave(QWidget* w) {
     QEvent event(QEvent::Leave);
     QCoreApplication::sendEvent(w, &event);
 }
 
 // What the button shows now, and what the given band of its bitmap holds.
-QImage Shown(QWidget* button) { return button->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Shown(QWidget* button) {
+    return button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 QImage Band(const QString& bitmap, QRect band) {
     return QImage(bitmap).copy(band).convertToFormat(QImage::Format_RGB32);
 }
 
-std::unique_ptr<ui::SmallControl> SaveButton(QWidget* form, const QString& bitmap = MediaFile("btn_save.bmp")) {
+std::unique_ptr<ui::SmallControl> SaveButton(QWidget* form,
+                                             const QString& bitmap = MediaFile("btn_save.bmp")) {
     auto button = std::make_unique<ui::SmallControl>(QStringLiteral("Save"));
     button->resize(211, 51);
     button->set_form_name(form);
@@ -67,7 +75,9 @@ const QRect kMouseDownBand(0, 102, 211, 51);
 
 void ImageButtonTest::init() {
     g_button_messages.clear();
-    ui::SetMessageSink([](const QString&, const QString& text, QMessageBox::Icon) { g_button_messages.push_back(text); });
+    ui::SetMessageSink([](const QString&, const QString& text, QMessageBox::Icon) {
+        g_button_messages.push_back(text);
+    });
 }
 
 void ImageButtonTest::cleanup() { ui::SetMessageSink({}); }
@@ -81,9 +91,12 @@ void ImageButtonTest::bandsFollowEnterPressReleaseLeave() {
         const char* state;
         QRect band;
     } steps[] = {
-        {Move, "highlight", kHighlightBand},  {Press, "mouse_down", kMouseDownBand},
-        {Release, "enabled", kEnabledBand},   {Move, "enabled", kEnabledBand},  // pointer stays: no highlight
-        {Leave, "enabled", kEnabledBand},     {Move, "highlight", kHighlightBand},
+        {Move, "highlight", kHighlightBand},
+        {Press, "mouse_down", kMouseDownBand},
+        {Release, "enabled", kEnabledBand},
+        {Move, "enabled", kEnabledBand},  // pointer stays: no highlight
+        {Leave, "enabled", kEnabledBand},
+        {Move, "highlight", kHighlightBand},
         {Leave, "enabled", kEnabledBand},
     };
     QCOMPARE(Shown(button.get()), Band(bitmap, kEnabledBand));
@@ -116,8 +129,9 @@ void ImageButtonTest::clicksRunOnlyTheirOwnCommandOnTheMainWindow() {
         const char* type;
         int exits, saves, resets;
     } cases[] = {
-        {"frm_Main", "exit", 1, 0, 0},   {"frm_Main", "save", 0, 1, 0},  {"frm_Main", "reset", 0, 0, 1},
-        {"frm_Main", "close", 0, 0, 0},  {"frm_Other", "save", 0, 0, 0},
+        {"frm_Main", "exit", 1, 0, 0},  {"frm_Main", "save", 0, 1, 0},
+        {"frm_Main", "reset", 0, 0, 1}, {"frm_Main", "close", 0, 0, 0},
+        {"frm_Other", "save", 0, 0, 0},
     };
     for (const auto& c : cases) {
         CommandCounter form(c.form_name);
@@ -193,7 +207,20 @@ void ImageButtonTest::aBitmapWithoutTheBandReportsOnce() {
     Shown(button.get());
     Shown(button.get());
     QTRY_COMPARE(g_button_messages.size(), size_t(1));
-    QCOMPARE(g_button_messages[0], QStringLiteral("We have an error in redraw_screen sub, FormControl.ocx"));
+    QCOMPARE(g_button_messages[0],
+             QStringLiteral("We have an error in redraw_screen sub, FormControl.ocx"));
+}
+
+void ImageButtonTest::picturesHaveTheSizesOfTheirBands() {
+    const struct {
+        const char* name;
+        QSize size;
+    } pictures[] = {
+        {"Main_BG.bmp", {800, 600}},  {"btn_reset.bmp", {211, 153}}, {"btn_save.bmp", {211, 153}},
+        {"btn_exit.bmp", {211, 153}}, {"btn_close.bmp", {18, 58}},
+    };
+    for (const auto& picture : pictures)
+        QCOMPARE(QImage(MediaFile(picture.name)).size(), picture.size);
 }
 
 }  // namespace trimset::test

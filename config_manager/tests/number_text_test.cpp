@@ -12,7 +12,7 @@ TEST(NumberTextTest, WholeNumbersRoundHalvesToEven) {
         double value;
         const char* text;
     } cases[] = {
-        {175.5, "176"}, {176.5, "176"}, {168.6, "169"}, {-0.3, "0"},  {-2.5, "-2"},
+        {175.5, "176"}, {176.5, "176"}, {168.6, "169"},   {-0.3, "0"},       {-2.5, "-2"},
         {-3.5, "-4"},   {0.0, "0"},     {2345.5, "2346"}, {1064.84, "1065"},
     };
     for (const auto& c : cases) EXPECT_EQ(WholeNumberText(c.value), c.text) << c.value;
@@ -32,10 +32,22 @@ TEST(NumberTextTest, BoxTextsReadAsWholeNumbersInTheSixteenBitRange) {
         const char* text;
         std::optional<int> whole;
     } cases[] = {
-        {"80", 80},          {" 12.5 ", 12},      {"13.5", 14},          {"-5", -5},
-        {"+7", 7},           {"32767.4", 32767},  {"32767.5", std::nullopt}, {"-32768.5", -32768},
-        {"-32769", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt}, {"abc", std::nullopt},
-        {"12abc", std::nullopt},  {"1e9", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"80", 80},
+        {" 12.5 ", 12},
+        {"13.5", 14},
+        {"-5", -5},
+        {"+7", 7},
+        {"32767.4", 32767},
+        {"32767.5", std::nullopt},
+        {"-32768.5", -32768},
+        {"-32769", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1e9", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadWholeNumber(c.text), c.whole) << '"' << c.text << '"';
 }

@@ -43,15 +43,18 @@ TEST(ProfileFileTest, FindsValuesWithoutRegardToCase) {
         {"fltsim.0", "title", "Q580T Fennick"},
         {"Vcockpit01", "pixel_size", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(FindProfileValue(kAircraftText, c.section, c.key), c.value) << c.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(FindProfileValue(kAircraftText, c.section, c.key), c.value) << c.key;
 }
 
 TEST(ProfileFileTest, ReplacingAKeyRewritesOnlyItsFirstLine) {
-    const auto edit = WriteProfileValue(kAircraftText, "weight_and_balance", "station_load.1", "180, 0, 1.5, -1, co-pilot");
+    const auto edit = WriteProfileValue(kAircraftText, "weight_and_balance", "station_load.1",
+                                        "180, 0, 1.5, -1, co-pilot");
     ASSERT_FALSE(edit.refused);
     std::string expected = kAircraftText;
     const std::string old_line = "STATION_LOAD.1=120, 0, 1.5, -1, co-pilot";
-    expected.replace(expected.find(old_line), old_line.size(), "station_load.1=180, 0, 1.5, -1, co-pilot");
+    expected.replace(expected.find(old_line), old_line.size(),
+                     "station_load.1=180, 0, 1.5, -1, co-pilot");
     EXPECT_EQ(edit.text, expected);
 }
 
@@ -86,12 +89,9 @@ TEST(ProfileFileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
         const char* key;
         std::string value;
     } cases[] = {
-        {"a", "k", "1\r\n[evil]"},
-        {"a", "k", std::string("1\0", 2)},
-        {"a", "k=x", "1"},
-        {"a", "", "1"},
-        {"a", "[k", "1"},
-        {"a]", "k", "1"},
+        {"a", "k", "1\r\n[evil]"}, {"a", "k", std::string("1\0", 2)},
+        {"a", "k=x", "1"},         {"a", "", "1"},
+        {"a", "[k", "1"},          {"a]", "k", "1"},
         {"a\n", "k", "1"},
     };
     for (const auto& c : cases) {
@@ -104,11 +104,13 @@ TEST(ProfileFileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
 TEST(ProfileFileTest, FileRoutinesKeepEveryOtherByte) {
     test::TempFolder folder;
     folder.Write("Aircraft.cfg", kAircraftText);
-    EXPECT_EQ(WriteIniString("Weight_and_Balance", "station_load.0", "175, 0, -1.5, -1, Pilot", folder / "Aircraft.cfg"),
+    EXPECT_EQ(WriteIniString("Weight_and_Balance", "station_load.0", "175, 0, -1.5, -1, Pilot",
+                             folder / "Aircraft.cfg"),
               std::nullopt);
     std::string expected = kAircraftText;
     const std::string old_line = "station_load.0 = 170, 0, -1.5, -1";
-    expected.replace(expected.find(old_line), old_line.size(), "station_load.0=175, 0, -1.5, -1, Pilot");
+    expected.replace(expected.find(old_line), old_line.size(),
+                     "station_load.0=175, 0, -1.5, -1, Pilot");
     EXPECT_EQ(folder.Read("Aircraft.cfg"), expected);
     EXPECT_EQ(ReadIniString("weight_and_balance", "STATION_LOAD.0", folder / "Aircraft.cfg"),
               "175, 0, -1.5, -1, Pilot");
@@ -116,7 +118,8 @@ TEST(ProfileFileTest, FileRoutinesKeepEveryOtherByte) {
 
 TEST(ProfileFileTest, MissingFilesAreCreatedButMissingFoldersFail) {
     test::TempFolder folder;
-    EXPECT_EQ(WriteIniString("models", "normal", "U4_Dorvan_580", folder / "Model.cfg"), std::nullopt);
+    EXPECT_EQ(WriteIniString("models", "normal", "U4_Dorvan_580", folder / "Model.cfg"),
+              std::nullopt);
     EXPECT_EQ(folder.Read("Model.cfg"), "[models]\r\nnormal=U4_Dorvan_580\r\n");
     const auto failure = WriteIniString("models", "normal", "x", folder / "Model" / "Model.cfg");
     ASSERT_TRUE(failure);
@@ -126,20 +129,24 @@ TEST(ProfileFileTest, MissingFilesAreCreatedButMissingFoldersFail) {
 
 TEST(ProfileFileTest, IntegersAreTheLeadingWholeNumber) {
     test::TempFolder folder;
-    folder.Write("Panel.cfg",
-                 "[ConfigurationManager]\nA=1\nB=2\nC=yes\nD=1 // kilograms\nE= -7x\nF=99999999999\nG=\n");
+    folder.Write(
+        "Panel.cfg",
+        "[ConfigurationManager]\nA=1\nB=2\nC=yes\nD=1 // kilograms\nE= -7x\nF=99999999999\nG=\n");
     const struct {
         const char* key;
         int value;
-    } cases[] = {{"a", 1}, {"B", 2}, {"C", 0}, {"D", 1}, {"E", -7}, {"F", 2147483647}, {"G", 0}, {"H", 0}};
-    for (const auto& c : cases) EXPECT_EQ(ReadIniInt("ConfigurationManager", c.key, folder / "Panel.cfg"), c.value) << c.key;
+    } cases[] = {{"a", 1},  {"B", 2},          {"C", 0}, {"D", 1},
+                 {"E", -7}, {"F", 2147483647}, {"G", 0}, {"H", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadIniInt("ConfigurationManager", c.key, folder / "Panel.cfg"), c.value)
+            << c.key;
     EXPECT_EQ(ReadIniInt("ConfigurationManager", "A", folder / "Missing.cfg"), 0);
 }
 
 TEST(ProfileFileTest, StringsAreTrimmedUnquotedAndCut) {
     test::TempFolder folder;
-    folder.Write("Model.cfg", "[models]\nnormal =  \"U4_Dorvan_580_WP\"  \nlong=" + std::string(300, 'x') +
-                                  "\nempty=\n");
+    folder.Write("Model.cfg", "[models]\nnormal =  \"U4_Dorvan_580_WP\"  \nlong=" +
+                                  std::string(300, 'x') + "\nempty=\n");
     EXPECT_EQ(ReadIniString("Models", "Normal", folder / "Model.cfg"), "U4_Dorvan_580_WP");
     EXPECT_EQ(ReadIniString("models", "long", folder / "Model.cfg"), std::string(254, 'x'));
     EXPECT_EQ(ReadIniString("models", "empty", folder / "Model.cfg"), "");

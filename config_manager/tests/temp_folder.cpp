@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
     std::random_device random;
-    path_ = fs::temp_directory_path() / ("trimset-test-" + std::to_string(random()) + std::to_string(random()));
+    path_ = fs::temp_directory_path() /
+            ("trimset-test-" + std::to_string(random()) + std::to_string(random()));
     fs::create_directories(path_);
 }
 

@@ -8,7 +8,7 @@
 namespace trimset::test {
 
 class TempFolder {
- public:
+   public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -22,7 +22,7 @@ class TempFolder {
     std::string Read(const std::string& relative) const;
     bool Exists(const std::string& relative) const;
 
- private:
+   private:
     std::filesystem::path path_;
 };
 

@@ -21,14 +21,20 @@ namespace {
 
 using trimset::ui::FrmMain;
 
-const QByteArray kPanelHigh = "[Window Titles]\r\nWindow00=Main Panel\r\n\r\n[Vcockpit01]\r\npixel_size=1024,1024\r\n";
-const QByteArray kPanelLow = "[Window Titles]\r\nWindow00=Main Panel\r\n\r\n[Vcockpit01]\r\npixel_size=512,512\r\n";
+const QByteArray kPanelHigh =
+    "[Window Titles]\r\nWindow00=Main Panel\r\n\r\n[Vcockpit01]\r\npixel_size=1024,1024\r\n";
+const QByteArray kPanelLow =
+    "[Window Titles]\r\nWindow00=Main Panel\r\n\r\n[Vcockpit01]\r\npixel_size=512,512\r\n";
 
-QByteArray AircraftCfg(const char* pilot, const char* pax1, const char* pax2, const char* pax3, const char* baggage) {
-    return QByteArray("[fltsim.0]\r\ntitle=Q580T Fennick\r\n\r\n[Weight_and_Balance]\r\nmax_gross_weight=2450\r\n") +
+QByteArray AircraftCfg(const char* pilot, const char* pax1, const char* pax2, const char* pax3,
+                       const char* baggage) {
+    return QByteArray(
+               "[fltsim.0]\r\ntitle=Q580T "
+               "Fennick\r\n\r\n[Weight_and_Balance]\r\nmax_gross_weight=2450\r\n") +
            "station_load.0=" + pilot + ", 0, -1.5, -1, Pilot\r\n" + "station_load.1=" + pax1 +
-           ", 0, 1.5, -1, co-pilot\r\n" + "station_load.2=" + pax2 + ", -2.2, -1, -1, passenger\r\n" +
-           "station_load.3=" + pax3 + ", -2.2, 1, -1, passenger\r\n" + "station_load.4=" + baggage +
+           ", 0, 1.5, -1, co-pilot\r\n" + "station_load.2=" + pax2 +
+           ", -2.2, -1, -1, passenger\r\n" + "station_load.3=" + pax3 +
+           ", -2.2, 1, -1, passenger\r\n" + "station_load.4=" + baggage +
            ", -4.2, 0, -1  baggage\r\n";
 }
 
@@ -47,8 +53,10 @@ Control* Find(QWidget* window, const char* name) {
     return control;
 }
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -60,7 +68,8 @@ void Click(QWidget* widget) {
 }
 
 std::unique_ptr<FrmMain> OpenWindow(const WindowAircraft& aircraft) {
-    auto window = trimset::ui::Main(AircraftFolder(std::filesystem::path(aircraft.path().toStdString())));
+    auto window =
+        trimset::ui::Main(AircraftFolder(std::filesystem::path(aircraft.path().toStdString())));
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
     QCoreApplication::processEvents();
     return window;
@@ -90,7 +99,8 @@ WindowAircraft::WindowAircraft() {
         QFile::copy(media.filePath(name), folder_.filePath("Media/" + name));
     }
     Write("Aircraft.cfg", AircraftCfg("175", "120", "0", "0", "40"));
-    Write("Panel/Panel.cfg", kPanelHigh + "\r\n[ConfigurationManager]\r\nUseKilograms=0\r\nUseSpinnable=0\r\n");
+    Write("Panel/Panel.cfg",
+          kPanelHigh + "\r\n[ConfigurationManager]\r\nUseKilograms=0\r\nUseSpinnable=0\r\n");
     Write("Panel/PanelOptions/panel_hi_res.cfg", kPanelHigh);
     Write("Panel/PanelOptions/panel_low_res.cfg", kPanelLow);
     Write("Panel/PanelOptions/U4_Dorvan_580_0.air", QByteArray("AIR0\0\1", 6));
@@ -103,7 +113,8 @@ void WindowAircraft::Write(const QString& relative, const QByteArray& bytes) con
     const QString path = folder_.filePath(relative);
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
     file.write(bytes);
 }
 
@@ -112,14 +123,17 @@ QByteArray WindowAircraft::Read(const QString& relative) const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WindowAircraft::Remove(const QString& relative) const { QFile::remove(folder_.filePath(relative)); }
+void WindowAircraft::Remove(const QString& relative) const {
+    QFile::remove(folder_.filePath(relative));
+}
 
 QMap<QString, QByteArray> WindowAircraft::Snapshot() const {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files[QDir(folder_.path()).relativeFilePath(path)] = Read(QDir(folder_.path()).relativeFilePath(path));
+        files[QDir(folder_.path()).relativeFilePath(path)] =
+            Read(QDir(folder_.path()).relativeFilePath(path));
     }
     return files;
 }
@@ -159,7 +173,11 @@ void WindowTest::layoutKeepsItsPixelSizes() {
         {"lbl_Weight3", {432, 348, 20, 17}, "lbs", 13, false},
         {"lbl_TW", {238, 482, 134, 17}, "Total Weight:", 11, true},
         {"lbl_TotalWeight", {381, 480, 62, 17}, nullptr, 13, true},
-        {"txt_maxweight", {243, 507, 197, 31}, "Over max takeoff weight you will need to offload fuel", 11, true},
+        {"txt_maxweight",
+         {243, 507, 197, 31},
+         "Over max takeoff weight you will need to offload fuel",
+         11,
+         true},
         {"lbl_View", {478, 207, 215, 17}, "Select Special Configuration Options:", 11, true},
         {"Frame2", {477, 333, 274, 79}, nullptr, 13, false},
         {"opt_Air_Spin", {12, 48, 251, 17}, "Use Spinnable Flight Dynamics", 13, false},
@@ -174,15 +192,22 @@ void WindowTest::layoutKeepsItsPixelSizes() {
         QCOMPARE(QFontInfo(control->font()).pixelSize(), row.font_pixels);
         QCOMPARE(control->font().bold(), row.bold);
         if (!row.text) continue;
-        if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), QString::fromUtf8(row.text));
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), QString::fromUtf8(row.text));
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), QString::fromUtf8(row.text));
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->text(), QString::fromUtf8(row.text));
     }
-    QCOMPARE(Find<QWidget>(window.get(), "btn_Save")->toolTip(), QStringLiteral("Save your settings"));
-    QCOMPARE(Find<QWidget>(window.get(), "btn_Exit")->toolTip(), QStringLiteral("Exit Tune-o-Rama"));
+    QCOMPARE(Find<QWidget>(window.get(), "btn_Save")->toolTip(),
+             QStringLiteral("Save your settings"));
+    QCOMPARE(Find<QWidget>(window.get(), "btn_Exit")->toolTip(),
+             QStringLiteral("Exit Tune-o-Rama"));
     QCOMPARE(Find<QLineEdit>(window.get(), "txt_Pax1")->alignment(), Qt::AlignCenter);
-    QCOMPARE(Find<QLabel>(window.get(), "lbl_AEW")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QCOMPARE(Find<QLabel>(window.get(), "lbl_TotalWeight")->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
-    QCOMPARE(Find<QLabel>(window.get(), "lbl_Pilot")->palette().color(QPalette::WindowText), QColor(0x40, 0, 0));
+    QCOMPARE(Find<QLabel>(window.get(), "lbl_AEW")->alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignRight);
+    QCOMPARE(Find<QLabel>(window.get(), "lbl_TotalWeight")->palette().color(QPalette::WindowText),
+             QColor(0, 0x80, 0));
+    QCOMPARE(Find<QLabel>(window.get(), "lbl_Pilot")->palette().color(QPalette::WindowText),
+             QColor(0x40, 0, 0));
     QCOMPARE(Find<QWidget>(window.get(), "opt_VC_High")->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(Find<QTimer>(window.get(), "tmr_FlashWeight")->interval(), 200);
     QVERIFY(g_messages.empty());
@@ -191,7 +216,8 @@ void WindowTest::layoutKeepsItsPixelSizes() {
 void WindowTest::startUpFillsEveryControlBeforeShowing() {
     WindowAircraft aircraft;
     aircraft.Write("Aircraft.cfg", AircraftCfg("180", "168.6", "0", "0", "20"));
-    aircraft.Write("Panel/Panel.cfg", kPanelLow + "[ConfigurationManager]\r\nUseKilograms=1\r\nUseSpinnable=1\r\n");
+    aircraft.Write("Panel/Panel.cfg",
+                   kPanelLow + "[ConfigurationManager]\r\nUseKilograms=1\r\nUseSpinnable=1\r\n");
     aircraft.Write("Model/Model.cfg", "[models]\r\nnormal=U4_Dorvan_580_WP\r\n");
     FrmMain window(AircraftFolder(std::filesystem::path(aircraft.path().toStdString())));
     window.ReadAircraft();
@@ -327,13 +353,17 @@ void WindowTest::draggingWithTheLeftButtonOnly() {
     QVERIFY(window->childAt(empty_spot) == nullptr);
 
     SendMouse(window.get(), QEvent::MouseButtonPress, empty_spot, Qt::RightButton, Qt::RightButton);
-    SendMouse(window.get(), QEvent::MouseMove, empty_spot + QPoint(40, 25), Qt::NoButton, Qt::RightButton);
-    SendMouse(window.get(), QEvent::MouseButtonRelease, empty_spot + QPoint(40, 25), Qt::RightButton, Qt::NoButton);
+    SendMouse(window.get(), QEvent::MouseMove, empty_spot + QPoint(40, 25), Qt::NoButton,
+              Qt::RightButton);
+    SendMouse(window.get(), QEvent::MouseButtonRelease, empty_spot + QPoint(40, 25),
+              Qt::RightButton, Qt::NoButton);
     QCOMPARE(window->pos(), start);
 
     SendMouse(window.get(), QEvent::MouseButtonPress, empty_spot, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(window.get(), QEvent::MouseMove, empty_spot + QPoint(40, 25), Qt::NoButton, Qt::LeftButton);
-    SendMouse(window.get(), QEvent::MouseButtonRelease, empty_spot + QPoint(40, 25), Qt::LeftButton, Qt::NoButton);
+    SendMouse(window.get(), QEvent::MouseMove, empty_spot + QPoint(40, 25), Qt::NoButton,
+              Qt::LeftButton);
+    SendMouse(window.get(), QEvent::MouseButtonRelease, empty_spot + QPoint(40, 25), Qt::LeftButton,
+              Qt::NoButton);
     QCOMPARE(window->pos(), start + QPoint(40, 25));
 }
 
@@ -366,7 +396,8 @@ void WindowTest::saveAndResetThroughTheButtons() {
     QCOMPARE(g_messages.size(), size_t(1));
     QCOMPARE(g_messages[0].caption, QStringLiteral("Tune-o-Rama"));
     QCOMPARE(g_messages[0].text, QStringLiteral("Configuration Manager Options have been saved."));
-    QVERIFY(aircraft.Read("Aircraft.cfg").contains("station_load.3=95, -2.2, 1, -1, passenger\r\n"));
+    QVERIFY(
+        aircraft.Read("Aircraft.cfg").contains("station_load.3=95, -2.2, 1, -1, passenger\r\n"));
     QCOMPARE(aircraft.Read("Panel/Panel.cfg"),
              kPanelLow + "\r\n[ConfigurationManager]\r\nUseKilograms=1\r\nUseSpinnable=1\r\n");
     QCOMPARE(aircraft.Read("U4_Dorvan_580.air"), QByteArray("AIR1\0\2", 6));

@@ -28,10 +28,12 @@ int main(int argc, char** argv) {
         const QString config = config_folder.filePath("screens.json");
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly)) return 1;
-        file.write(QStringLiteral(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1200,
+        file.write(
+            QStringLiteral(
+                R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1200,
                       "logicalDpi": %1, "logicalBaseDpi": %1, "dpr": 1}]})")
-                       .arg(trimset::test::g_requested_dpi)
-                       .toUtf8());
+                .arg(trimset::test::g_requested_dpi)
+                .toUtf8());
         file.close();
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
     }

@@ -12,7 +12,7 @@ extern int g_requested_dpi;
 
 // An aircraft folder with the program's pictures and the given files.
 class WindowAircraft {
- public:
+   public:
     WindowAircraft();
     QString path() const { return folder_.path(); }
     void Write(const QString& relative, const QByteArray& bytes) const;
@@ -21,14 +21,14 @@ class WindowAircraft {
     // Every file with its bytes.
     QMap<QString, QByteArray> Snapshot() const;
 
- private:
+   private:
     QTemporaryDir folder_;
 };
 
 class WindowTest : public QObject {
     Q_OBJECT
 
- private slots:
+   private slots:
     void init();
     void cleanup();
     void layoutKeepsItsPixelSizes();
@@ -48,7 +48,7 @@ class WindowTest : public QObject {
 class ImageButtonTest : public QObject {
     Q_OBJECT
 
- private slots:
+   private slots:
     void init();
     void cleanup();
     void bandsFollowEnterPressReleaseLeave();
@@ -58,6 +58,7 @@ class ImageButtonTest : public QObject {
     void paintingBeforeSetUpDrawsNothing();
     void closeButtonBandsAndExit();
     void aBitmapWithoutTheBandReportsOnce();
+    void picturesHaveTheSizesOfTheirBands();
 };
 
 }  // namespace trimset::test

@@ -4,12 +4,12 @@
 namespace trimset::ui {
 
 class ButtonCommands {
- public:
+   public:
     virtual void ExitProgram() = 0;
     virtual void SaveSettings() = 0;
     virtual void ResetToDefaults() = 0;
 
- protected:
+   protected:
     ~ButtonCommands() = default;
 };
 

@@ -9,10 +9,10 @@ namespace trimset::ui {
 class FormControl : public ImageButton {
     Q_OBJECT
 
- public:
+   public:
     explicit FormControl(QWidget* parent = nullptr);
 
- protected:
+   protected:
     QRect BandOf(const QString& state) const override;
     bool LooksHovered() const override { return state() == QStringLiteral("move"); }
     bool LooksPressed() const override { return state() == QStringLiteral("down"); }
@@ -23,7 +23,7 @@ class FormControl : public ImageButton {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
- private:
+   private:
     bool pressed_here_ = false;
 };
 

@@ -25,7 +25,9 @@ namespace {
 const QString kCaption = QStringLiteral("Configuration Manager for Q580T Fennick");
 
 // Windows colour values are 0x00BBGGRR.
-QColor WindowsColour(unsigned bbggrr) { return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF); }
+QColor WindowsColour(unsigned bbggrr) {
+    return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
+}
 const QColor kDarkRed = WindowsColour(0x000040);
 const QColor kGreen = WindowsColour(0x008000);
 const QColor kRed = WindowsColour(0x0000FF);
@@ -36,8 +38,11 @@ const QColor kWhite = WindowsColour(0xFFFFFF);
 // Tahoma 9.75 pt is 13 pixels, 8.25 pt is 11.
 enum class FontKind { Body, BodyBold, Small, SmallBold };
 
+// Where Tahoma is not installed, the nearest faces of similar width.
 QFont Tahoma(FontKind kind) {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
     const bool small = kind == FontKind::Small || kind == FontKind::SmallBold;
     font.setPixelSize(small ? 11 : 13);
     font.setBold(kind == FontKind::BodyBold || kind == FontKind::SmallBold);
@@ -58,18 +63,30 @@ const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 const LabelRow kLabels[] = {
-    {"Label1", {250, 62, 503, 44},
-     "Use the 580T Fennick Configuration Manager to manage global settings for your Fennick.  You can use the Load "
-     "Management section to configure the amount of passenger and baggage weight your aircraft will be carrying in "
+    {"Label1",
+     {250, 62, 503, 44},
+     "Use the 580T Fennick Configuration Manager to manage global settings for your Fennick.  You "
+     "can use the Load "
+     "Management section to configure the amount of passenger and baggage weight your aircraft "
+     "will be carrying in "
      "Flight Simulator.",
-     FontKind::Small, kDarkRed, kLeft},
-    {"Label2", {250, 110, 503, 72},
-     "Special Configuration options are available next to the Load Management section.  With these options you can "
-     "choose to fly with or without wheel pants on the aircraft model, have a more stable flight model or more "
-     "unstable but spinnable flight model, and select the gauge resolution for the gauges in the virtual cockpit.  "
-     "The higher resolution gauges look much nicer, but you may prefer to have the lower resolution gauges to "
+     FontKind::Small,
+     kDarkRed,
+     kLeft},
+    {"Label2",
+     {250, 110, 503, 72},
+     "Special Configuration options are available next to the Load Management section.  With these "
+     "options you can "
+     "choose to fly with or without wheel pants on the aircraft model, have a more stable flight "
+     "model or more "
+     "unstable but spinnable flight model, and select the gauge resolution for the gauges in the "
+     "virtual cockpit.  "
+     "The higher resolution gauges look much nicer, but you may prefer to have the lower "
+     "resolution gauges to "
      "achieve higher frame rates.",
-     FontKind::Small, kDarkRed, kLeft},
+     FontKind::Small,
+     kDarkRed,
+     kLeft},
     {"lbl_LoadManager", {249, 229, 132, 17}, "Load Manager:", FontKind::SmallBold, kDarkRed, kLeft},
     {"lbl_Pilot", {248, 288, 116, 17}, "Pilot Weight", FontKind::Body, kDarkRed, kLeft},
     {"lbl_Pax1", {248, 318, 116, 17}, "Passenger 1 Weight", FontKind::Body, kDarkRed, kLeft},
@@ -81,15 +98,34 @@ const LabelRow kLabels[] = {
     {"lbl_Weight3", {432, 348, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
     {"lbl_Weight4", {432, 378, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
     {"lbl_Weight5", {432, 408, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_AEW", {238, 445, 134, 17}, "Aircraft Empty Weight:", FontKind::SmallBold, kDarkRed, kRight},
+    {"lbl_AEW",
+     {238, 445, 134, 17},
+     "Aircraft Empty Weight:",
+     FontKind::SmallBold,
+     kDarkRed,
+     kRight},
     {"lbl_FW", {238, 463, 134, 17}, "Fuel Weight:", FontKind::SmallBold, kDarkRed, kRight},
     {"lbl_TW", {238, 482, 134, 17}, "Total Weight:", FontKind::SmallBold, kDarkRed, kRight},
-    {"lbl_AircraftEmptyWeight", {381, 443, 62, 17}, "1604 lbs", FontKind::BodyBold, kGreen, kCentre},
+    {"lbl_AircraftEmptyWeight",
+     {381, 443, 62, 17},
+     "1604 lbs",
+     FontKind::BodyBold,
+     kGreen,
+     kCentre},
     {"lbl_FuelWeight", {381, 462, 62, 17}, "288 lbs", FontKind::BodyBold, kGreen, kCentre},
     {"lbl_TotalWeight", {381, 480, 62, 17}, "2052 lbs", FontKind::BodyBold, kGreen, kCentre},
-    {"txt_maxweight", {243, 507, 197, 31}, "Over max takeoff weight you will need to offload fuel", FontKind::SmallBold,
-     kRed, kCentre},
-    {"lbl_View", {478, 207, 215, 17}, "Select Special Configuration Options:", FontKind::SmallBold, kDarkRed, kLeft},
+    {"txt_maxweight",
+     {243, 507, 197, 31},
+     "Over max takeoff weight you will need to offload fuel",
+     FontKind::SmallBold,
+     kRed,
+     kCentre},
+    {"lbl_View",
+     {478, 207, 215, 17},
+     "Select Special Configuration Options:",
+     FontKind::SmallBold,
+     kDarkRed,
+     kLeft},
 };
 
 struct BoxRow {
@@ -115,12 +151,27 @@ struct FrameRow {
 };
 
 const FrameRow kFrames[] = {
-    {"Frame1", {477, 231, 274, 79}, "Virtual Cockpit Gauge Resolution", "opt_VC_High", "Use High Resolution VC Gauges",
-     "opt_VC_Low", "Use Low Resolution VC Gauges"},
-    {"Frame2", {477, 333, 274, 79}, "Aircraft Flight Dynamics", "opt_Air_NoSpin", "Use More Stable Flight Dynamics",
-     "opt_Air_Spin", "Use Spinnable Flight Dynamics"},
-    {"Frame3", {477, 436, 274, 79}, "Aircraft Visual Model", "opt_Model_NoPants", "Aircraft Model with No Wheel Pants",
-     "opt_Model_Pants", "Aircraft Model with Wheel Pants"},
+    {"Frame1",
+     {477, 231, 274, 79},
+     "Virtual Cockpit Gauge Resolution",
+     "opt_VC_High",
+     "Use High Resolution VC Gauges",
+     "opt_VC_Low",
+     "Use Low Resolution VC Gauges"},
+    {"Frame2",
+     {477, 333, 274, 79},
+     "Aircraft Flight Dynamics",
+     "opt_Air_NoSpin",
+     "Use More Stable Flight Dynamics",
+     "opt_Air_Spin",
+     "Use Spinnable Flight Dynamics"},
+    {"Frame3",
+     {477, 436, 274, 79},
+     "Aircraft Visual Model",
+     "opt_Model_NoPants",
+     "Aircraft Model with No Wheel Pants",
+     "opt_Model_Pants",
+     "Aircraft Model with Wheel Pants"},
 };
 const QRect kFirstOption(12, 25, 251, 17);
 const QRect kSecondOption(12, 48, 251, 17);
@@ -153,9 +204,9 @@ QIcon WindowIcon() {
     painter.drawEllipse(QRectF(1, 1, 30, 30));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(6, 12, 20, 3));   // wing
-    painter.drawRect(QRectF(14.5, 6, 3, 20)); // fuselage
-    painter.drawRect(QRectF(11, 23, 10, 2));  // tail
+    painter.drawRect(QRectF(6, 12, 20, 3));    // wing
+    painter.drawRect(QRectF(14.5, 6, 3, 20));  // fuselage
+    painter.drawRect(QRectF(11, 23, 10, 2));   // tail
     return QIcon(icon);
 }
 
@@ -197,8 +248,8 @@ void FrmMain::BuildControls() {
         SetTextColour(label, row.colour);
     }
     for (std::size_t i = 0; i < kStationCount; ++i) {
-        unit_labels_[i] = findChild<QLabel*>(QString::fromUtf8(kStations[i].unit_name.data(),
-                                                               static_cast<qsizetype>(kStations[i].unit_name.size())));
+        unit_labels_[i] = findChild<QLabel*>(QString::fromUtf8(
+            kStations[i].unit_name.data(), static_cast<qsizetype>(kStations[i].unit_name.size())));
     }
     lbl_AircraftEmptyWeight_ = findChild<QLabel*>(QStringLiteral("lbl_AircraftEmptyWeight"));
     lbl_FuelWeight_ = findChild<QLabel*>(QStringLiteral("lbl_FuelWeight"));
@@ -209,13 +260,15 @@ void FrmMain::BuildControls() {
     for (const BoxRow& row : kWeightBoxes) {
         const auto index = static_cast<std::size_t>(row.station);
         auto* box = new QLineEdit(QString::fromUtf8(row.placeholder), this);
-        box->setObjectName(QString::fromUtf8(kStations[index].box_name.data(),
-                                             static_cast<qsizetype>(kStations[index].box_name.size())));
+        box->setObjectName(
+            QString::fromUtf8(kStations[index].box_name.data(),
+                              static_cast<qsizetype>(kStations[index].box_name.size())));
         box->setGeometry(row.geometry);
         box->setAlignment(Qt::AlignCenter);
         box->installEventFilter(this);
         const Station station = row.station;
-        connect(box, &QLineEdit::textEdited, this, [this, station](const QString& text) { WeightBoxEdited(station, text); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, station](const QString& text) { WeightBoxEdited(station, text); });
         weight_boxes_[index] = box;
     }
 
@@ -261,16 +314,20 @@ void FrmMain::BuildControls() {
     OptionFlags& options = settings_.options;
     connect(opt_VC_High_, &QRadioButton::clicked, this, [&options] { options.HighResVC = true; });
     connect(opt_VC_Low_, &QRadioButton::clicked, this, [&options] { options.HighResVC = false; });
-    connect(opt_Air_Spin_, &QRadioButton::clicked, this, [&options] { options.SpinnableDynamics = true; });
-    connect(opt_Air_NoSpin_, &QRadioButton::clicked, this, [&options] { options.SpinnableDynamics = false; });
-    connect(opt_Model_Pants_, &QRadioButton::clicked, this, [&options] { options.WheelPants = true; });
-    connect(opt_Model_NoPants_, &QRadioButton::clicked, this, [&options] { options.WheelPants = false; });
+    connect(opt_Air_Spin_, &QRadioButton::clicked, this,
+            [&options] { options.SpinnableDynamics = true; });
+    connect(opt_Air_NoSpin_, &QRadioButton::clicked, this,
+            [&options] { options.SpinnableDynamics = false; });
+    connect(opt_Model_Pants_, &QRadioButton::clicked, this,
+            [&options] { options.WheelPants = true; });
+    connect(opt_Model_NoPants_, &QRadioButton::clicked, this,
+            [&options] { options.WheelPants = false; });
 
     btn_Reset_ = new SmallControl(QStringLiteral("Reset"), this);
     btn_Reset_->setObjectName(QStringLiteral("btn_Reset"));
     btn_Reset_->setGeometry(10, 210, 211, 51);
-    btn_Reset_->setToolTip(
-        QStringLiteral("Reset to Default Values - the Tachometer Time and Keyboard Assignments are not reset"));
+    btn_Reset_->setToolTip(QStringLiteral(
+        "Reset to Default Values - the Tachometer Time and Keyboard Assignments are not reset"));
     btn_Save_ = new SmallControl(QStringLiteral("Save"), this);
     btn_Save_->setObjectName(QStringLiteral("btn_Save"));
     btn_Save_->setGeometry(10, 280, 211, 51);
@@ -313,7 +370,8 @@ void FrmMain::SetUpButtons() {
         row.button->set_picture(InFolder(folder_, row.picture));
         row.button->init_directDraw();
     }
-    for (ImageButton* button : std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
+    for (ImageButton* button :
+         std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
         if (button->picture_missing()) missing_pictures_ << button->picture();
     }
 }
@@ -327,8 +385,10 @@ void FrmMain::ReadAircraft() {
 void FrmMain::MarkShown() {
     settings_.loads.set_loads_ready(true);
     if (missing_pictures_.isEmpty()) return;
-    const QString text = QStringLiteral("These pictures could not be loaded, so the window is shown without them:\n\n") +
-                         missing_pictures_.join(QLatin1Char('\n'));
+    const QString text =
+        QStringLiteral(
+            "These pictures could not be loaded, so the window is shown without them:\n\n") +
+        missing_pictures_.join(QLatin1Char('\n'));
     QTimer::singleShot(0, this, [text] { ShowMessage(kProgramTitle, text, QMessageBox::Warning); });
 }
 
@@ -374,7 +434,8 @@ void FrmMain::FlashWeight() {
 }
 
 void FrmMain::ExitProgram() {
-    for (ImageButton* button : std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
+    for (ImageButton* button :
+         std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
         button->end_sub_class();
     }
     tmr_FlashWeight_->stop();
@@ -405,7 +466,8 @@ void FrmMain::paintEvent(QPaintEvent*) {
 
 void FrmMain::mousePressEvent(QMouseEvent* event) {
     // Only the window's own surface drags it, not a control on it.
-    drag_armed_ = event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr;
+    drag_armed_ =
+        event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr;
     drag_offset_ = event->globalPosition().toPoint() - pos();
 }
 
@@ -424,7 +486,8 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
+            QTimer::singleShot(
+                0, box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
         }
     }
     return QWidget::eventFilter(watched, event);

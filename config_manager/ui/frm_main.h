@@ -28,7 +28,7 @@ class SmallControl;
 class FrmMain : public QWidget, public ButtonCommands {
     Q_OBJECT
 
- public:
+   public:
     // Builds the window for the aircraft in `folder` (the load handling); the
     // window is not shown yet and nothing has been read.
     explicit FrmMain(AircraftFolder folder, QWidget* parent = nullptr);
@@ -50,14 +50,14 @@ class FrmMain : public QWidget, public ButtonCommands {
     void SaveSettings() override;
     void ResetToDefaults() override;
 
- protected:
+   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
+   private:
     void BuildControls();
     void SetUpButtons();
     void ShowLoadManager();

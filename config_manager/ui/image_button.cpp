@@ -40,7 +40,8 @@ void ImageButton::setup_mouse_bg() {
     if (!picture_missing_) {
         // Right and bottom follow the bitmap; left and top stay as they were.
         const QPoint top_left = source_rect_.isNull() ? QPoint(0, 0) : source_rect_.topLeft();
-        source_rect_ = QRect(top_left, QPoint(picture_surface_.width() - 1, picture_surface_.height() - 1));
+        source_rect_ =
+            QRect(top_left, QPoint(picture_surface_.width() - 1, picture_surface_.height() - 1));
     }
     surfaces_ready_ = true;
 }
@@ -49,7 +50,8 @@ bool ImageButton::check_surfaces() {
     if (picture_surface_.isNull()) {
         setup_mouse_bg();
         if (picture_surface_.isNull()) {
-            ReportDrawingFailure(QStringLiteral("We have an error in check_surfaces sub, FormControl.ocx"));
+            ReportDrawingFailure(
+                QStringLiteral("We have an error in check_surfaces sub, FormControl.ocx"));
             return false;
         }
     }
@@ -62,7 +64,8 @@ void ImageButton::redraw_image() {
     const QRect band = BandOf(state_);
     if (!band.isNull()) source_rect_ = band;
     if (!picture_surface_.rect().contains(source_rect_) || back_buffer_.isNull()) {
-        ReportDrawingFailure(QStringLiteral("We have an error in redraw_screen sub, FormControl.ocx"));
+        ReportDrawingFailure(
+            QStringLiteral("We have an error in redraw_screen sub, FormControl.ocx"));
         return;
     }
     {
@@ -92,7 +95,8 @@ void ImageButton::ReportDrawingFailure(const QString& text) {
     // paint is over and is shown once until a paint succeeds again.
     if (failure_pending_) return;
     failure_pending_ = true;
-    QTimer::singleShot(0, this, [text] { ShowMessage(kProgramTitle, text, QMessageBox::Critical); });
+    QTimer::singleShot(0, this,
+                       [text] { ShowMessage(kProgramTitle, text, QMessageBox::Critical); });
 }
 
 void ImageButton::DrawPlainButton() {

@@ -20,7 +20,7 @@ namespace trimset::ui {
 class ImageButton : public QWidget {
     Q_OBJECT
 
- public:
+   public:
     ImageButton(QColor first_paint_background, QString plain_label, QWidget* parent);
 
     QString picture() const { return picture_; }
@@ -43,7 +43,7 @@ class ImageButton : public QWidget {
     // The part of the bitmap shown now.
     QRect source_rect() const { return source_rect_; }
 
- protected:
+   protected:
     // The band of the bitmap for a state; an empty rect for unknown states.
     virtual QRect BandOf(const QString& state) const = 0;
     // Whether the plain look draws as hovered or pressed.
@@ -61,7 +61,7 @@ class ImageButton : public QWidget {
 
     bool is_tracking_ = false;
 
- private:
+   private:
     void ReportDrawingFailure(const QString& text);
     void DrawPlainButton();
 

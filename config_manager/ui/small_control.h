@@ -11,7 +11,7 @@ namespace trimset::ui {
 class SmallControl : public ImageButton {
     Q_OBJECT
 
- public:
+   public:
     explicit SmallControl(const QString& plain_label, QWidget* parent = nullptr);
 
     bool btn_enabled() const { return btn_enabled_; }
@@ -21,7 +21,7 @@ class SmallControl : public ImageButton {
 
     void end_sub_class() override;
 
- protected:
+   protected:
     QRect BandOf(const QString& state) const override;
     bool LooksHovered() const override { return state() == QStringLiteral("highlight"); }
     bool LooksPressed() const override { return state() == QStringLiteral("mouse_down"); }
@@ -32,7 +32,7 @@ class SmallControl : public ImageButton {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
- private:
+   private:
     void Click();
 
     bool btn_enabled_ = false;

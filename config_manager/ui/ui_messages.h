@@ -11,7 +11,8 @@ namespace trimset::ui {
 // The program's title, the caption of the drawing-failure messages.
 inline const QString kProgramTitle = QStringLiteral("Trimset");
 
-using MessageSink = std::function<void(const QString& caption, const QString& text, QMessageBox::Icon icon)>;
+using MessageSink =
+    std::function<void(const QString& caption, const QString& text, QMessageBox::Icon icon)>;
 
 // Shows a message with an OK button (or hands it to the sink that is set).
 void ShowMessage(const QString& caption, const QString& text, QMessageBox::Icon icon);
