@@ -107,6 +107,9 @@ void ImageButtonTest::bandsFollowEnterPressReleaseLeave() {
         QCOMPARE(button->source_rect(), step.band);
     }
     QCOMPARE(form.saves, 1);
+    // A state without a band keeps the band shown last.
+    button->set_state(QStringLiteral("pressed"));
+    QCOMPARE(Shown(button.get()), Band(bitmap, kEnabledBand));
     QVERIFY(g_button_messages.empty());
 }
 

@@ -46,6 +46,12 @@ void ImageButton::setup_mouse_bg() {
     surfaces_ready_ = true;
 }
 
+void ImageButton::ReleaseSurfaces() {
+    picture_surface_ = QPixmap();
+    back_buffer_ = QPixmap();
+    surfaces_ready_ = false;
+}
+
 bool ImageButton::check_surfaces() {
     if (picture_surface_.isNull()) {
         setup_mouse_bg();

@@ -52,6 +52,8 @@ class ImageButton : public QWidget {
 
     void setup_backbuffer();
     void setup_mouse_bg();
+    // Drops the picture and the back buffer; painting does nothing after.
+    void ReleaseSurfaces();
     void redraw_image();
     bool check_surfaces();
 

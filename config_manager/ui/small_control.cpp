@@ -36,7 +36,7 @@ void SmallControl::set_btn_enabled(bool enabled) {
 
 void SmallControl::end_sub_class() {
     ImageButton::end_sub_class();
-    setUpdatesEnabled(false);
+    ReleaseSurfaces();
 }
 
 QRect SmallControl::BandOf(const QString& state) const {
