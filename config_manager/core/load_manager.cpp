@@ -1,16 +1,27 @@
 #include "load_manager.h"
 
+#include <limits>
+
 #include "number_text.h"
 
 namespace trimset {
 
-float ToKilograms(float weight_lbs) {
-    return static_cast<float>(static_cast<double>(weight_lbs) / kPoundsPerKilogram);
+namespace {
+
+// A double kept in single precision; beyond the single range it becomes an
+// infinity instead of an undefined conversion.
+float ToSingle(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax) return std::numeric_limits<float>::infinity();
+    if (value < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
 }
 
-float ToPounds(float weight_kg) {
-    return static_cast<float>(static_cast<double>(weight_kg) * kPoundsPerKilogram);
-}
+}  // namespace
+
+float ToKilograms(float weight_lbs) { return ToSingle(static_cast<double>(weight_lbs) / kPoundsPerKilogram); }
+
+float ToPounds(float weight_kg) { return ToSingle(static_cast<double>(weight_kg) * kPoundsPerKilogram); }
 
 void LoadManager::RefreshLoadManager() {
     loads_ready_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 namespace trimset {
 namespace {
@@ -109,6 +110,17 @@ TEST(LoadManagerTest, RefreshNeverChangesStoredWeights) {
     EXPECT_EQ(loads.weight_lbs(Station::Pilot), 168.6f);
     EXPECT_EQ(loads.weight_lbs(Station::Pax1), 400.0f);
     EXPECT_EQ(loads.weight_lbs(Station::Baggage), 80.0f);
+}
+
+TEST(LoadManagerTest, WeightsAtTheEdgeOfTheSingleRangeStayDefined) {
+    const float huge = std::numeric_limits<float>::max();
+    EXPECT_EQ(ToPounds(huge), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ToPounds(-huge), -std::numeric_limits<float>::infinity());
+    LoadManager loads = Started({huge, huge, 0, 0, 0}, false);
+    EXPECT_TRUE(loads.over_max_takeoff_weight());
+    loads.BoxTextChanged(Station::Pilot, "80");
+    EXPECT_EQ(loads.box_text(Station::Pilot), "80");
+    EXPECT_EQ(loads.weight_lbs(Station::Pax1), huge);
 }
 
 TEST(LoadManagerTest, EditsBeforeTheFirstRefreshOnlyChangeTheText) {
