@@ -1,0 +1,61 @@
+// Reading the aircraft's settings at start, writing them on Save and Reset.
+//
+// Readers take what they find and keep their defaults for anything missing.
+// Writers go on after a failure and report every file they could not write,
+// so that the confirmation is shown only when everything was saved.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "aircraft_files.h"
+#include "file_replace.h"
+#include "load_manager.h"
+
+namespace trimset {
+
+// The three variant choices (all false at program start).
+struct OptionFlags {
+    bool HighResVC = false;
+    bool SpinnableDynamics = false;
+    bool WheelPants = false;
+};
+
+// What the start-up routine and the commands work on.
+struct TrimsetSettings {
+    LoadManager loads;
+    OptionFlags options;
+};
+
+void ReadStationLoads(const AircraftFolder& folder, LoadManager& loads);
+void ReadPanelOptions(const AircraftFolder& folder, OptionFlags& options, LoadManager& loads);
+void ReadFlightDynamics(const AircraftFolder& folder, OptionFlags& options);
+void ReadModelVariant(const AircraftFolder& folder, OptionFlags& options);
+
+// The start-up: empty and fuel weights, then the four readers in order.
+void ReadAllSettings(const AircraftFolder& folder, TrimsetSettings& settings);
+
+using WriteFailures = std::vector<FileFailure>;
+
+void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings,
+                       WriteFailures& failures);
+void WriteStationLoads(const AircraftFolder& folder, const LoadManager& loads,
+                       WriteFailures& failures);
+void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,
+                         WriteFailures& failures);
+void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options,
+                       WriteFailures& failures);
+
+// The four writers in order.
+WriteFailures SaveSettings(const AircraftFolder& folder, const TrimsetSettings& settings);
+
+// Pounds, stable dynamics, no wheel pants, high-resolution gauges and the
+// weights 180, 180, 0, 0, 0; then the load manager's refresh and the writers.
+WriteFailures ResetToDefaults(const AircraftFolder& folder, TrimsetSettings& settings);
+
+// The message shown after Save or Reset.
+inline constexpr std::string_view kSavedMessage = "Configuration Manager Options have been saved.";
+inline constexpr std::string_view kSaveCaption = "Tune-o-Rama";
+std::string SaveResultMessage(const WriteFailures& failures);
+
+}  // namespace trimset

@@ -1,0 +1,126 @@
+#include "file_replace.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace trimset {
+namespace fs = std::filesystem;
+namespace {
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+// A new file beside the target, opened exclusively so that two writers never
+// share one.
+std::FILE* CreateSiblingFile(const fs::path& target, fs::path& created, int& error) {
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string suffix =
+            ".trimset-" + std::to_string(random()) + "-" + std::to_string(counter++);
+        created = target;
+        created += suffix;
+        if (std::FILE* file = std::fopen(created.string().c_str(), "wbx")) return file;
+        error = errno;
+        if (error != EEXIST) return nullptr;
+    }
+    return nullptr;
+}
+
+bool FlushToDisk(std::FILE* file) {
+    if (std::fflush(file) != 0) return false;
+#if defined(_WIN32)
+    return _commit(_fileno(file)) == 0;
+#else
+    return ::fsync(::fileno(file)) == 0;
+#endif
+}
+
+}  // namespace
+
+FileBytes ReadWholeFile(const fs::path& path) {
+    FileBytes result;
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        result.missing = true;
+        result.failure = FileFailure{path, "the file does not exist"};
+        return result;
+    }
+    if (fs::is_directory(path, error)) {
+        result.failure = FileFailure{path, "it is a folder, not a file"};
+        return result;
+    }
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    if (!file) {
+        result.failure = FileFailure{path, ErrnoText(errno)};
+        return result;
+    }
+    char buffer[16384];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        result.bytes.append(buffer, count);
+    const bool failed = std::ferror(file) != 0;
+    const int read_error = errno;
+    std::fclose(file);
+    if (failed) {
+        result.bytes.clear();
+        result.failure = FileFailure{path, ErrnoText(read_error)};
+    }
+    return result;
+}
+
+std::optional<FileFailure> ReplaceFile(const fs::path& requested_target, const std::string& bytes) {
+    std::error_code error;
+    // Through a link the file it names is replaced, not the link.
+    fs::path target = requested_target;
+    if (fs::is_symlink(fs::symlink_status(requested_target, error))) {
+        target = fs::canonical(requested_target, error);
+        if (error)
+            return FileFailure{requested_target, "the link leads nowhere: " + error.message()};
+    }
+    if (fs::is_directory(target, error)) return FileFailure{target, "it is a folder, not a file"};
+
+    fs::path temporary;
+    int create_error = 0;
+    std::FILE* file = CreateSiblingFile(target, temporary, create_error);
+    if (!file)
+        return FileFailure{target,
+                           "cannot create a file in its folder: " + ErrnoText(create_error)};
+
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && FlushToDisk(file);
+    const int write_error = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        fs::remove(temporary, error);
+        return FileFailure{target, "writing failed: " + ErrnoText(write_error)};
+    }
+    if (fs::exists(target, error)) {
+        fs::permissions(temporary, fs::status(target, error).permissions(), error);
+    }
+    fs::rename(temporary, target, error);
+    if (error) {
+        const std::string reason = error.message();
+        fs::remove(temporary, error);
+        return FileFailure{target, "cannot replace it: " + reason};
+    }
+    return std::nullopt;
+}
+
+std::optional<FileFailure> CopyFileOver(const fs::path& source, const fs::path& target) {
+    FileBytes variant = ReadWholeFile(source);
+    if (variant.failure) return variant.failure;
+    if (auto failure = ReplaceFile(target, variant.bytes)) return failure;
+    return std::nullopt;
+}
+
+}  // namespace trimset

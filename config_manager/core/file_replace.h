@@ -1,0 +1,36 @@
+// Whole-file reads and safe replacements. A replacement is written to a new
+// file in the target's folder and renamed over the target only once it is
+// complete, so a failed or interrupted write leaves the old file whole.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace trimset {
+
+// A file that could not be read or written, and why.
+struct FileFailure {
+    std::filesystem::path path;
+    std::string reason;
+};
+
+// The bytes of a file, or the reason it could not be read. A missing file is
+// reported with `missing` set so that callers can treat it as empty.
+struct FileBytes {
+    std::string bytes;
+    std::optional<FileFailure> failure;
+    bool missing = false;
+};
+FileBytes ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces (or creates) `target` with `bytes`.
+std::optional<FileFailure> ReplaceFile(const std::filesystem::path& target,
+                                       const std::string& bytes);
+
+// Replaces `target` by a byte-for-byte copy of `source`; a missing source
+// leaves the target as it was.
+std::optional<FileFailure> CopyFileOver(const std::filesystem::path& source,
+                                        const std::filesystem::path& target);
+
+}  // namespace trimset

@@ -1,0 +1,282 @@
+#include "aircraft_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "temp_folder.h"
+
+namespace trimset {
+namespace {
+
+const std::string kAircraftCfg =
+    "[fltsim.0]\r\n"
+    "title=Q580T Fennick\r\n"
+    "sim=U4_Dorvan_580\r\n"
+    "\r\n"
+    "[WEIGHT_AND_BALANCE]\r\n"
+    "max_gross_weight=2450\r\n"
+    "empty_weight=1650\r\n"
+    "station_load.0 = 170, 0, -1.5, -1\r\n"
+    "station_load.1=168.6, 0, 1.5, -1, co-pilot\r\n"
+    "station_load.2=400, -2.2, -1, -1, passenger\r\n"
+    "station_load.4=Bags, -4.2, 0, -1  baggage\r\n"
+    "\r\n"
+    "[fuel]\r\n"
+    "LeftMain=-1, -4.5, 1.2, 26, 0\r\n";
+
+const std::string kPanelHigh =
+    "[Window Titles]\r\nWindow00=Main Panel\r\n\r\n[Vcockpit01]\r\npixel_size=1024,1024\r\n";
+const std::string kPanelLow =
+    "[Window Titles]\r\nWindow00=Main Panel\r\n\r\n[Vcockpit01]\r\npixel_size=512,512\r\n";
+const std::string kStableAir("AIRstable\x00\x01\x02", 12);
+const std::string kSpinAir("AIRspin\x00\x03\x04", 10);
+
+// An aircraft folder as the simulator installs it, with the given Panel.cfg
+// and Model.cfg.
+class AircraftSettingsTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        folder_.Write("Aircraft.cfg", kAircraftCfg);
+        folder_.Write("Panel/PanelOptions/panel_hi_res.cfg", kPanelHigh);
+        folder_.Write("Panel/PanelOptions/panel_low_res.cfg", kPanelLow);
+        folder_.Write("Panel/PanelOptions/U4_Dorvan_580_0.air", kStableAir);
+        folder_.Write("Panel/PanelOptions/U4_Dorvan_580_1.air", kSpinAir);
+        folder_.Write("U4_Dorvan_580.air", kStableAir);
+        folder_.Write(
+            "Panel/Panel.cfg",
+            kPanelHigh + "\r\n[ConfigurationManager]\r\nUseKilograms=0\r\nUseSpinnable=0\r\n");
+        folder_.Write("Model/Model.cfg",
+                      "[models]\r\nNormal=U4_Dorvan_580\r\nInterior=U4_Dorvan_580_vc\r\n");
+    }
+
+    TrimsetSettings ReadAll() {
+        TrimsetSettings settings;
+        ReadAllSettings(aircraft_, settings);
+        return settings;
+    }
+
+    // Every file of the folder with its bytes, to see what a command touched.
+    std::map<std::string, std::string> Snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.path())) {
+            if (!entry.is_regular_file()) continue;
+            const std::string relative =
+                std::filesystem::relative(entry.path(), folder_.path()).generic_string();
+            files[relative] = folder_.Read(relative);
+        }
+        return files;
+    }
+
+    test::TempFolder folder_;
+    AircraftFolder aircraft_{folder_.path()};
+};
+
+TEST_F(AircraftSettingsTest, StationWeightsAreReadUnclampedAndKeptWhenUnreadable) {
+    TrimsetSettings settings = ReadAll();
+    const auto& weights = settings.loads.station_weight_lbs;
+    EXPECT_EQ(weights[0], 170.0f);
+    EXPECT_EQ(weights[1], 168.6f);
+    EXPECT_EQ(weights[2], 400.0f);
+    EXPECT_EQ(weights[3], 0.0f) << "missing line";
+    EXPECT_EQ(weights[4], 0.0f) << "no number";
+    EXPECT_EQ(settings.loads.box_text(Station::Pax1), "169");
+    EXPECT_EQ(settings.loads.total_weight_text(), "2725 lbs");
+    EXPECT_TRUE(settings.loads.loads_ready());
+}
+
+TEST_F(AircraftSettingsTest, ReadersDecideFromTheirKeysAlone) {
+    const struct {
+        const char* vc_line;
+        const char* manager_lines;
+        const char* model_line;
+        bool high_res, kilograms, spinnable, pants;
+    } cases[] = {
+        {"pixel_size=1024,768", "UseKilograms=1\r\nUseSpinnable=1", "Normal=U4_Dorvan_580_wp", true,
+         true, true, true},
+        {"pixel_size=512,384", "UseKilograms=2\r\nUseSpinnable=yes", "normal=  u4_dorvan_580_WP  ",
+         false, false, false, true},
+        {"", "", "normal=U4_Dorvan_580", false, false, false, false},
+        {"pixel_size= 2048,1024 ", "usekilograms=1", "normal=U4_Dorvan_580_wpx", true, true, false,
+         false},
+    };
+    for (const auto& c : cases) {
+        folder_.Write("Panel/Panel.cfg", std::string("[Vcockpit01]\r\n") + c.vc_line +
+                                             "\r\n[ConfigurationManager]\r\n" + c.manager_lines +
+                                             "\r\n");
+        folder_.Write("Model/Model.cfg", std::string("[models]\r\n") + c.model_line + "\r\n");
+        const TrimsetSettings settings = ReadAll();
+        EXPECT_EQ(settings.options.HighResVC, c.high_res) << c.vc_line;
+        EXPECT_EQ(settings.loads.use_pounds, !c.kilograms) << c.manager_lines;
+        EXPECT_EQ(settings.options.SpinnableDynamics, c.spinnable) << c.manager_lines;
+        EXPECT_EQ(settings.options.WheelPants, c.pants) << c.model_line;
+    }
+}
+
+TEST(AircraftSettingsDefaultsTest, AnEmptyFolderGivesEveryDefault) {
+    test::TempFolder empty;
+    TrimsetSettings settings;
+    ReadAllSettings(AircraftFolder(empty.path()), settings);
+    EXPECT_EQ(settings.loads.station_weight_lbs, (std::array<float, kStationCount>{}));
+    EXPECT_TRUE(settings.loads.use_pounds);
+    EXPECT_FALSE(settings.options.HighResVC);
+    EXPECT_FALSE(settings.options.SpinnableDynamics);
+    EXPECT_FALSE(settings.options.WheelPants);
+    EXPECT_EQ(settings.loads.total_weight_text(), "1986 lbs");
+    EXPECT_TRUE(std::filesystem::is_empty(empty.path())) << "reading writes nothing";
+}
+
+TEST_F(AircraftSettingsTest, SaveWritesExactlyTheNamedLinesAndFiles) {
+    TrimsetSettings settings = ReadAll();
+    settings.options = {.HighResVC = false, .SpinnableDynamics = true, .WheelPants = true};
+    settings.loads.use_pounds = false;
+    auto before = Snapshot();
+
+    EXPECT_TRUE(SaveSettings(aircraft_, settings).empty());
+
+    auto after = Snapshot();
+    EXPECT_EQ(after["Aircraft.cfg"],
+              "[fltsim.0]\r\n"
+              "title=Q580T Fennick\r\n"
+              "sim=U4_Dorvan_580\r\n"
+              "\r\n"
+              "[WEIGHT_AND_BALANCE]\r\n"
+              "max_gross_weight=2450\r\n"
+              "empty_weight=1650\r\n"
+              "station_load.0=170, 0, -1.5, -1, Pilot\r\n"
+              "station_load.1=169, 0, 1.5, -1, co-pilot\r\n"
+              "station_load.2=400, -2.2, -1, -1, passenger\r\n"
+              "station_load.4=0, -4.2, 0, -1  baggage\r\n"
+              "station_load.3=0, -2.2, 1, -1, passenger\r\n"
+              "\r\n"
+              "[fuel]\r\n"
+              "LeftMain=-1, -4.5, 1.2, 26, 0\r\n");
+    EXPECT_EQ(after["Panel/Panel.cfg"],
+              kPanelLow + "\r\n[ConfigurationManager]\r\nUseKilograms=1\r\nUseSpinnable=1\r\n");
+    EXPECT_EQ(after["U4_Dorvan_580.air"], kSpinAir);
+    EXPECT_EQ(after["Model/Model.cfg"],
+              "[models]\r\nnormal=U4_Dorvan_580_wp\r\nInterior=U4_Dorvan_580_vc\r\n");
+    for (const char* file :
+         {"Aircraft.cfg", "Panel/Panel.cfg", "U4_Dorvan_580.air", "Model/Model.cfg"}) {
+        before.erase(file);
+        after.erase(file);
+    }
+    EXPECT_EQ(after, before) << "no other file is touched or created";
+}
+
+TEST_F(AircraftSettingsTest, SaveWithoutChangesStillReplacesTheHandEditedVariants) {
+    const TrimsetSettings settings = ReadAll();
+    folder_.Write(
+        "Panel/Panel.cfg",
+        kPanelHigh + "\r\n// edited by hand\r\n[ConfigurationManager]\r\nUseKilograms=0\r\n");
+    folder_.Write("U4_Dorvan_580.air", "edited");
+    EXPECT_TRUE(SaveSettings(aircraft_, settings).empty());
+    EXPECT_EQ(folder_.Read("Panel/Panel.cfg"),
+              kPanelHigh + "\r\n[ConfigurationManager]\r\nUseKilograms=0\r\nUseSpinnable=0\r\n");
+    EXPECT_EQ(folder_.Read("U4_Dorvan_580.air"), kStableAir);
+}
+
+TEST_F(AircraftSettingsTest, ResetRestoresTheDefaultsAndWritesThem) {
+    TrimsetSettings settings = ReadAll();
+    settings.options = {.HighResVC = false, .SpinnableDynamics = true, .WheelPants = true};
+    settings.loads.use_pounds = false;
+    EXPECT_TRUE(ResetToDefaults(aircraft_, settings).empty());
+    EXPECT_EQ(settings.loads.station_weight_lbs,
+              (std::array<float, kStationCount>{180, 180, 0, 0, 0}));
+    EXPECT_TRUE(settings.loads.use_pounds);
+    EXPECT_TRUE(settings.options.HighResVC);
+    EXPECT_FALSE(settings.options.SpinnableDynamics);
+    EXPECT_FALSE(settings.options.WheelPants);
+    EXPECT_EQ(settings.loads.total_weight_text(), "2346 lbs");
+    EXPECT_EQ(folder_.Read("Panel/Panel.cfg"),
+              kPanelHigh + "\r\n[ConfigurationManager]\r\nUseKilograms=0\r\nUseSpinnable=0\r\n");
+    EXPECT_EQ(folder_.Read("U4_Dorvan_580.air"), kStableAir);
+    EXPECT_NE(folder_.Read("Aircraft.cfg").find("station_load.0=180, 0, -1.5, -1, Pilot\r\n"),
+              std::string::npos);
+    EXPECT_EQ(folder_.Read("Model/Model.cfg"),
+              "[models]\r\nnormal=U4_Dorvan_580\r\nInterior=U4_Dorvan_580_vc\r\n");
+}
+
+TEST_F(AircraftSettingsTest, FailedWritesAreReportedAndTheRestIsSaved) {
+    std::filesystem::remove(folder_ / "Panel/PanelOptions/U4_Dorvan_580_1.air");
+    std::filesystem::remove_all(folder_ / "Model");
+    TrimsetSettings settings = ReadAll();
+    settings.options.SpinnableDynamics = true;
+    settings.loads.weight_lbs(Station::Pilot) = 190;
+
+    const WriteFailures failures = SaveSettings(aircraft_, settings);
+
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].path, folder_ / "U4_Dorvan_580.air");
+    EXPECT_NE(failures[0].reason.find("U4_Dorvan_580_1.air"), std::string::npos);
+    EXPECT_EQ(failures[1].path, folder_ / "Model/Model.cfg");
+    EXPECT_EQ(folder_.Read("U4_Dorvan_580.air"), kStableAir) << "left as it was";
+    EXPECT_NE(folder_.Read("Aircraft.cfg").find("station_load.0=190, "), std::string::npos);
+    EXPECT_NE(folder_.Read("Panel/Panel.cfg").find("UseSpinnable=1"), std::string::npos);
+
+    const std::string message = SaveResultMessage(failures);
+    EXPECT_EQ(message.find(kSavedMessage), std::string::npos);
+    EXPECT_NE(message.find((folder_ / "U4_Dorvan_580.air").string()), std::string::npos);
+    EXPECT_NE(message.find((folder_ / "Model/Model.cfg").string()), std::string::npos);
+    EXPECT_EQ(SaveResultMessage({}), kSavedMessage);
+}
+
+TEST(AircraftSettingsMissingFilesTest, MissingAircraftCfgIsCreatedWithTheStationLinesOnly) {
+    test::TempFolder folder;
+    folder.Write("Model/Model.cfg", "");
+    TrimsetSettings settings;
+    ReadAllSettings(AircraftFolder(folder.path()), settings);
+    settings.loads.weight_lbs(Station::Pilot) = 175.5f;
+    WriteFailures failures;
+    WriteStationLoads(AircraftFolder(folder.path()), settings.loads, failures);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(folder.Read("Aircraft.cfg"),
+              "[Weight_and_Balance]\r\n"
+              "station_load.0=176, 0, -1.5, -1, Pilot\r\n"
+              "station_load.1=0, 0, 1.5, -1, co-pilot\r\n"
+              "station_load.2=0, -2.2, -1, -1, passenger\r\n"
+              "station_load.3=0, -2.2, 1, -1, passenger\r\n"
+              "station_load.4=0, -4.2, 0, -1  baggage\r\n");
+}
+
+}  // namespace
+}  // namespace trimset
+
+namespace trimset {
+namespace {
+
+// The sample aircraft that ships with the project: its station lines and
+// model line are already in the form the writers give them, so reading and
+// writing them back changes no byte.
+TEST(SampleAircraftTest, ReadingAndWritingBackChangesNothing) {
+    test::TempFolder folder;
+    const std::filesystem::path sample(TRIMSET_SAMPLE_AIRCRAFT);
+    for (const char* file : {"Aircraft.cfg", "Model/Model.cfg"}) {
+        std::ifstream in(sample / file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        folder.Write(file, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    const std::string aircraft_before = folder.Read("Aircraft.cfg");
+    const std::string model_before = folder.Read("Model/Model.cfg");
+    const AircraftFolder aircraft(folder.path());
+    TrimsetSettings settings;
+    ReadAllSettings(aircraft, settings);
+    EXPECT_EQ(settings.loads.station_weight_lbs,
+              (std::array<float, kStationCount>{175, 140, 0, 0, 30}));
+    EXPECT_TRUE(settings.options.WheelPants);
+    EXPECT_FALSE(settings.loads.over_max_takeoff_weight());
+
+    WriteFailures failures;
+    WriteStationLoads(aircraft, settings.loads, failures);
+    WriteModelVariant(aircraft, settings.options, failures);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(folder.Read("Aircraft.cfg"), aircraft_before);
+    EXPECT_EQ(folder.Read("Model/Model.cfg"), model_before);
+}
+
+}  // namespace
+}  // namespace trimset

@@ -1,0 +1,143 @@
+#include "load_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+
+namespace trimset {
+namespace {
+
+// The section as the start-up leaves it: empty and fuel weights set, the
+// given station weights and unit, one refresh done.
+LoadManager Started(std::array<float, kStationCount> weights_lbs, bool use_pounds = true) {
+    LoadManager loads;
+    loads.empty_weight_lbs = kStartEmptyWeightLbs;
+    loads.fuel_weight_lbs = kStartFuelWeightLbs;
+    loads.station_weight_lbs = weights_lbs;
+    loads.use_pounds = use_pounds;
+    loads.RefreshLoadManager();
+    return loads;
+}
+
+TEST(LoadManagerTest, TypedTextIsRoundedClampedAndStored) {
+    const struct {
+        bool use_pounds;
+        Station station;
+        const char* typed;
+        const char* left_in_box;
+        float stored_lbs;
+    } cases[] = {
+        {true, Station::Baggage, "80", "75", 75.0f},
+        {true, Station::Pilot, "-5", "0", 0.0f},
+        {true, Station::Pax3, "-5", "0", 0.0f},
+        {true, Station::Pax1, "12.5", "12", 12.0f},
+        {true, Station::Pax1, "13.5", "14", 14.0f},
+        {true, Station::Pax2, "301", "300", 300.0f},
+        {false, Station::Pilot, "150", "136", 299.8256f},
+        {false, Station::Baggage, "35", "34", 74.9564f},
+        {false, Station::Pax2, "50", "50", 110.23f},
+    };
+    for (const auto& c : cases) {
+        LoadManager loads = Started({170, 170, 170, 170, 50}, c.use_pounds);
+        loads.BoxTextChanged(c.station, c.typed);
+        EXPECT_EQ(loads.box_text(c.station), c.left_in_box) << c.typed;
+        EXPECT_NEAR(loads.weight_lbs(c.station), c.stored_lbs, 1e-4f) << c.typed;
+    }
+}
+
+TEST(LoadManagerTest, TextThatIsNoWholeNumberFallsBackToTheStationsOwnWeight) {
+    for (const char* unreadable : {"", "abc", "99999", "7 lbs"}) {
+        LoadManager loads = Started({180, 120, 110, 85, 40});
+        loads.BoxTextChanged(Station::Baggage, "60");  // another box's edit leaves 60 behind
+        loads.BoxTextChanged(Station::Pilot, unreadable);
+        EXPECT_EQ(loads.box_text(Station::Pilot), "180") << '"' << unreadable << '"';
+        EXPECT_EQ(loads.weight_lbs(Station::Pilot), 180.0f) << '"' << unreadable << '"';
+    }
+    LoadManager kilograms = Started({180, 120, 110, 85, 40}, false);
+    kilograms.BoxTextChanged(Station::Pilot, "");
+    EXPECT_EQ(kilograms.box_text(Station::Pilot), "82");
+    EXPECT_NEAR(kilograms.weight_lbs(Station::Pilot), 180.0f, 1.0f);
+}
+
+TEST(LoadManagerTest, UnitSwitchChangesOnlyWhatIsShown) {
+    LoadManager loads = Started({180, 0, 0, 0, 0});
+    loads.use_pounds = false;
+    loads.RefreshLoadManager();
+    EXPECT_EQ(loads.box_text(Station::Pilot), "82");
+    EXPECT_EQ(loads.unit_text(), "kgs");
+    EXPECT_EQ(loads.empty_weight_text(), "748 kgs");
+    EXPECT_EQ(loads.fuel_weight_text(), "152 kgs");
+    loads.use_pounds = true;
+    loads.RefreshLoadManager();
+    EXPECT_EQ(loads.box_text(Station::Pilot), "180");
+    EXPECT_EQ(loads.weight_lbs(Station::Pilot), 180.0f);
+    EXPECT_EQ(loads.unit_text(), "lbs");
+    EXPECT_EQ(loads.empty_weight_text(), "1650 lbs");
+}
+
+TEST(LoadManagerTest, TotalsAndTheOverWeightWarning) {
+    const struct {
+        std::array<float, kStationCount> weights_lbs;
+        bool use_pounds;
+        const char* total;
+        bool over;
+    } cases[] = {
+        {{0, 0, 0, 0, 0}, true, "1986 lbs", false},
+        {{180, 180, 0, 0, 0}, true, "2346 lbs", false},
+        // Worked from the whole kilograms shown, 82 and 82.
+        {{180, 180, 0, 0, 0}, false, "1065 kgs", false},
+        {{175, 120, 110, 85, 75}, true, "2551 lbs", true},
+        {{175, 120, 110, 59, 0}, true, "2450 lbs", false},
+        {{175, 120, 110, 60, 0}, true, "2451 lbs", true},
+        {{400, 0, 0, 0, 0}, true, "2386 lbs", false},
+    };
+    for (const auto& c : cases) {
+        const LoadManager loads = Started(c.weights_lbs, c.use_pounds);
+        EXPECT_EQ(loads.total_weight_text(), c.total);
+        EXPECT_EQ(loads.over_max_takeoff_weight(), c.over) << c.total;
+    }
+}
+
+TEST(LoadManagerTest, RefreshNeverChangesStoredWeights) {
+    LoadManager loads = Started({168.6f, 400, 0, 0, 80});
+    EXPECT_EQ(loads.box_text(Station::Pilot), "169");
+    EXPECT_EQ(loads.box_text(Station::Pax1), "400");
+    loads.use_pounds = false;
+    loads.RefreshLoadManager();
+    loads.use_pounds = true;
+    loads.RefreshLoadManager();
+    EXPECT_EQ(loads.weight_lbs(Station::Pilot), 168.6f);
+    EXPECT_EQ(loads.weight_lbs(Station::Pax1), 400.0f);
+    EXPECT_EQ(loads.weight_lbs(Station::Baggage), 80.0f);
+}
+
+TEST(LoadManagerTest, WeightsAtTheEdgeOfTheSingleRangeStayDefined) {
+    const float huge = std::numeric_limits<float>::max();
+    EXPECT_EQ(ToPounds(huge), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ToPounds(-huge), -std::numeric_limits<float>::infinity());
+    LoadManager loads = Started({huge, huge, 0, 0, 0}, false);
+    EXPECT_TRUE(loads.over_max_takeoff_weight());
+    loads.BoxTextChanged(Station::Pilot, "80");
+    EXPECT_EQ(loads.box_text(Station::Pilot), "80");
+    EXPECT_EQ(loads.weight_lbs(Station::Pax1), huge);
+}
+
+TEST(LoadManagerTest, EditsBeforeTheFirstRefreshOnlyChangeTheText) {
+    LoadManager loads;
+    loads.BoxTextChanged(Station::Pilot, "250");
+    EXPECT_EQ(loads.box_text(Station::Pilot), "250");
+    EXPECT_EQ(loads.weight_lbs(Station::Pilot), 0.0f);
+    EXPECT_FALSE(loads.loads_ready());
+}
+
+TEST(LoadManagerTest, LoweringABoxBelowTheLimitClearsTheWarning) {
+    LoadManager loads = Started({175, 120, 110, 85, 75});
+    ASSERT_TRUE(loads.over_max_takeoff_weight());
+    loads.BoxTextChanged(Station::Pilot, "74");
+    EXPECT_EQ(loads.total_weight_text(), "2450 lbs");
+    EXPECT_FALSE(loads.over_max_takeoff_weight());
+}
+
+}  // namespace
+}  // namespace trimset

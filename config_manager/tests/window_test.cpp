@@ -1,0 +1,450 @@
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "form_control.h"
+#include "frm_main.h"
+#include "small_control.h"
+#include "ui_messages.h"
+#include "window_tests.h"
+
+namespace trimset::test {
+namespace {
+
+using trimset::ui::FrmMain;
+
+const QByteArray kPanelHigh =
+    "[Window Titles]\r\nWindow00=Main Panel\r\n\r\n[Vcockpit01]\r\npixel_size=1024,1024\r\n";
+const QByteArray kPanelLow =
+    "[Window Titles]\r\nWindow00=Main Panel\r\n\r\n[Vcockpit01]\r\npixel_size=512,512\r\n";
+
+QByteArray AircraftCfg(const char* pilot, const char* pax1, const char* pax2, const char* pax3,
+                       const char* baggage) {
+    return QByteArray(
+               "[fltsim.0]\r\ntitle=Q580T "
+               "Fennick\r\n\r\n[Weight_and_Balance]\r\nmax_gross_weight=2450\r\n") +
+           "station_load.0=" + pilot + ", 0, -1.5, -1, Pilot\r\n" + "station_load.1=" + pax1 +
+           ", 0, 1.5, -1, co-pilot\r\n" + "station_load.2=" + pax2 +
+           ", -2.2, -1, -1, passenger\r\n" + "station_load.3=" + pax3 +
+           ", -2.2, 1, -1, passenger\r\n" + "station_load.4=" + baggage +
+           ", -4.2, 0, -1  baggage\r\n";
+}
+
+struct Message {
+    QString caption;
+    QString text;
+};
+
+// What the window said, instead of modal boxes.
+std::vector<Message> g_messages;
+
+template <typename Control>
+Control* Find(QWidget* window, const char* name) {
+    auto* control = window->findChild<Control*>(QString::fromUtf8(name));
+    if (!control) qFatal("no control %s", name);
+    return control;
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void Click(QWidget* widget) {
+    const QPoint centre = widget->rect().center();
+    SendMouse(widget, QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
+    SendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+}
+
+std::unique_ptr<FrmMain> OpenWindow(const WindowAircraft& aircraft) {
+    auto window =
+        trimset::ui::Main(AircraftFolder(std::filesystem::path(aircraft.path().toStdString())));
+    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// Types key by key over the selected text: every keystroke is a change of
+// the box and runs its edit.
+void TypeInto(QLineEdit* box, const QString& keys) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, keys);
+}
+
+// Pastes a whole text over the selected text: one change of the box.
+void PasteInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    box->insert(text);
+}
+
+}  // namespace
+
+WindowAircraft::WindowAircraft() {
+    QDir media(QStringLiteral(TRIMSET_MEDIA_DIR));
+    QDir(folder_.path()).mkpath("Media");
+    for (const QString& name : media.entryList(QDir::Files)) {
+        QFile::copy(media.filePath(name), folder_.filePath("Media/" + name));
+    }
+    Write("Aircraft.cfg", AircraftCfg("175", "120", "0", "0", "40"));
+    Write("Panel/Panel.cfg",
+          kPanelHigh + "\r\n[ConfigurationManager]\r\nUseKilograms=0\r\nUseSpinnable=0\r\n");
+    Write("Panel/PanelOptions/panel_hi_res.cfg", kPanelHigh);
+    Write("Panel/PanelOptions/panel_low_res.cfg", kPanelLow);
+    Write("Panel/PanelOptions/U4_Dorvan_580_0.air", QByteArray("AIR0\0\1", 6));
+    Write("Panel/PanelOptions/U4_Dorvan_580_1.air", QByteArray("AIR1\0\2", 6));
+    Write("U4_Dorvan_580.air", QByteArray("AIR0\0\1", 6));
+    Write("Model/Model.cfg", "[models]\r\nnormal=U4_Dorvan_580\r\n");
+}
+
+void WindowAircraft::Write(const QString& relative, const QByteArray& bytes) const {
+    const QString path = folder_.filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray WindowAircraft::Read(const QString& relative) const {
+    QFile file(folder_.filePath(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WindowAircraft::Remove(const QString& relative) const {
+    QFile::remove(folder_.filePath(relative));
+}
+
+QMap<QString, QByteArray> WindowAircraft::Snapshot() const {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[QDir(folder_.path()).relativeFilePath(path)] =
+            Read(QDir(folder_.path()).relativeFilePath(path));
+    }
+    return files;
+}
+
+void WindowTest::init() {
+    g_messages.clear();
+    ui::SetMessageSink([](const QString& caption, const QString& text, QMessageBox::Icon) {
+        g_messages.push_back({caption, text});
+    });
+}
+
+void WindowTest::cleanup() { ui::SetMessageSink({}); }
+
+void WindowTest::layoutKeepsItsPixelSizes() {
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), qreal(g_requested_dpi));
+    WindowAircraft aircraft;
+    auto window = OpenWindow(aircraft);
+    QCOMPARE(window->objectName(), QStringLiteral("frm_Main"));
+    QCOMPARE(window->size(), QSize(800, 600));
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Configuration Manager for Q580T Fennick"));
+
+    const struct {
+        const char* name;
+        QRect geometry;
+        const char* text;
+        int font_pixels;
+        bool bold;
+    } rows[] = {
+        {"Label1", {250, 62, 503, 44}, nullptr, 11, false},
+        {"lbl_LoadManager", {249, 229, 132, 17}, "Load Manager:", 11, true},
+        {"chk_Weight", {248, 257, 203, 16}, "Check to Show/Enter Weight as kgs", 11, false},
+        {"lbl_Pilot", {248, 288, 116, 17}, "Pilot Weight", 13, false},
+        {"lbl_Baggage", {248, 408, 116, 17}, "Baggage Weight", 13, false},
+        {"txt_Pilot", {381, 284, 42, 24}, nullptr, 13, false},
+        {"txt_Baggage", {381, 404, 42, 24}, nullptr, 13, false},
+        {"lbl_Weight3", {432, 348, 20, 17}, "lbs", 13, false},
+        {"lbl_TW", {238, 482, 134, 17}, "Total Weight:", 11, true},
+        {"lbl_TotalWeight", {381, 480, 62, 17}, nullptr, 13, true},
+        {"txt_maxweight",
+         {243, 507, 197, 31},
+         "Over max takeoff weight you will need to offload fuel",
+         11,
+         true},
+        {"lbl_View", {478, 207, 215, 17}, "Select Special Configuration Options:", 11, true},
+        {"Frame2", {477, 333, 274, 79}, nullptr, 13, false},
+        {"opt_Air_Spin", {12, 48, 251, 17}, "Use Spinnable Flight Dynamics", 13, false},
+        {"opt_Model_NoPants", {12, 25, 251, 17}, "Aircraft Model with No Wheel Pants", 13, false},
+        {"btn_Reset", {10, 210, 211, 51}, nullptr, 13, false},
+        {"btn_Exit", {10, 350, 211, 51}, nullptr, 13, false},
+        {"btn_Close", {776, 10, 18, 18}, nullptr, 13, false},
+    };
+    for (const auto& row : rows) {
+        QWidget* control = Find<QWidget>(window.get(), row.name);
+        QCOMPARE(control->geometry(), row.geometry);
+        QCOMPARE(QFontInfo(control->font()).pixelSize(), row.font_pixels);
+        QCOMPARE(control->font().bold(), row.bold);
+        if (!row.text) continue;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), QString::fromUtf8(row.text));
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->text(), QString::fromUtf8(row.text));
+    }
+    QCOMPARE(Find<QWidget>(window.get(), "btn_Save")->toolTip(),
+             QStringLiteral("Save your settings"));
+    QCOMPARE(Find<QWidget>(window.get(), "btn_Exit")->toolTip(),
+             QStringLiteral("Exit Tune-o-Rama"));
+    QCOMPARE(Find<QLineEdit>(window.get(), "txt_Pax1")->alignment(), Qt::AlignCenter);
+    QCOMPARE(Find<QLabel>(window.get(), "lbl_AEW")->alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignRight);
+    QCOMPARE(Find<QLabel>(window.get(), "lbl_TotalWeight")->palette().color(QPalette::WindowText),
+             QColor(0, 0x80, 0));
+    QCOMPARE(Find<QLabel>(window.get(), "lbl_Pilot")->palette().color(QPalette::WindowText),
+             QColor(0x40, 0, 0));
+    QCOMPARE(Find<QWidget>(window.get(), "opt_VC_High")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Find<QTimer>(window.get(), "tmr_FlashWeight")->interval(), 200);
+    QVERIFY(g_messages.empty());
+}
+
+void WindowTest::startUpFillsEveryControlBeforeShowing() {
+    WindowAircraft aircraft;
+    aircraft.Write("Aircraft.cfg", AircraftCfg("180", "168.6", "0", "0", "20"));
+    aircraft.Write("Panel/Panel.cfg",
+                   kPanelLow + "[ConfigurationManager]\r\nUseKilograms=1\r\nUseSpinnable=1\r\n");
+    aircraft.Write("Model/Model.cfg", "[models]\r\nnormal=U4_Dorvan_580_WP\r\n");
+    FrmMain window(AircraftFolder(std::filesystem::path(aircraft.path().toStdString())));
+    window.ReadAircraft();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(Find<QLineEdit>(&window, "txt_Pilot")->text(), QStringLiteral("82"));
+    QCOMPARE(Find<QLineEdit>(&window, "txt_Pax1")->text(), QStringLiteral("76"));
+    QCOMPARE(Find<QLineEdit>(&window, "txt_Pax2")->text(), QStringLiteral("0"));
+    QCOMPARE(Find<QLineEdit>(&window, "txt_Baggage")->text(), QStringLiteral("9"));
+    QCOMPARE(Find<QLabel>(&window, "lbl_Weight5")->text(), QStringLiteral("kgs"));
+    QCOMPARE(Find<QLabel>(&window, "lbl_AircraftEmptyWeight")->text(), QStringLiteral("748 kgs"));
+    QCOMPARE(Find<QLabel>(&window, "lbl_FuelWeight")->text(), QStringLiteral("152 kgs"));
+    QVERIFY(Find<QCheckBox>(&window, "chk_Weight")->isChecked());
+    QVERIFY(Find<QRadioButton>(&window, "opt_VC_Low")->isChecked());
+    QVERIFY(Find<QRadioButton>(&window, "opt_Air_Spin")->isChecked());
+    QVERIFY(Find<QRadioButton>(&window, "opt_Model_Pants")->isChecked());
+}
+
+void WindowTest::typingIntoABoxRunsTheNestedEdit() {
+    WindowAircraft aircraft;
+    auto window = OpenWindow(aircraft);
+    const struct {
+        const char* box;
+        const char* keys;
+        const char* left;
+        float stored_lbs;
+        Station station;
+        bool pasted;
+    } cases[] = {
+        {"txt_Baggage", "80", "75", 75.0f, Station::Baggage, false},
+        {"txt_Pax3", "250", "250", 250.0f, Station::Pax3, false},
+        {"txt_Pax3", "0", "0", 0.0f, Station::Pax3, false},
+        {"txt_Pax2", "-5", "0", 0.0f, Station::Pax2, true},
+        {"txt_Pax1", "12.5", "12", 12.0f, Station::Pax1, true},
+        {"txt_Pax1", "13.5", "14", 14.0f, Station::Pax1, true},
+    };
+    for (const auto& c : cases) {
+        auto* box = Find<QLineEdit>(window.get(), c.box);
+        if (c.pasted) {
+            PasteInto(box, QString::fromUtf8(c.keys));
+        } else {
+            TypeInto(box, QString::fromUtf8(c.keys));
+        }
+        QCOMPARE(box->text(), QString::fromUtf8(c.left));
+        QCOMPARE(window->settings().loads.weight_lbs(c.station), c.stored_lbs);
+    }
+    // Emptying a box falls back to that station's own weight.
+    auto* pilot = Find<QLineEdit>(window.get(), "txt_Pilot");
+    pilot->setFocus();
+    pilot->selectAll();
+    QTest::keyClick(pilot, Qt::Key_Backspace);
+    QCOMPARE(pilot->text(), QStringLiteral("175"));
+    QCOMPARE(window->settings().loads.weight_lbs(Station::Pilot), 175.0f);
+    QCOMPARE(Find<QLabel>(window.get(), "lbl_TotalWeight")->text(), QStringLiteral("2250 lbs"));
+}
+
+void WindowTest::typingInKilograms() {
+    WindowAircraft aircraft;
+    aircraft.Write("Panel/Panel.cfg", kPanelHigh + "[ConfigurationManager]\r\nUseKilograms=1\r\n");
+    auto window = OpenWindow(aircraft);
+    auto* pilot = Find<QLineEdit>(window.get(), "txt_Pilot");
+    TypeInto(pilot, "150");
+    QCOMPARE(pilot->text(), QStringLiteral("136"));
+    QCOMPARE(window->settings().loads.weight_lbs(Station::Pilot), 299.8256f);
+    auto* baggage = Find<QLineEdit>(window.get(), "txt_Baggage");
+    TypeInto(baggage, "35");
+    QCOMPARE(baggage->text(), QStringLiteral("34"));
+    QCOMPARE(window->settings().loads.weight_lbs(Station::Baggage), 74.9564f);
+}
+
+void WindowTest::focusSelectsTheWholeText() {
+    WindowAircraft aircraft;
+    auto window = OpenWindow(aircraft);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* box = Find<QLineEdit>(window.get(), "txt_Pax1");
+    box->setCursorPosition(1);
+    box->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(box->selectedText(), QStringLiteral("120"));
+    QCOMPARE(box->selectionStart(), 0);
+}
+
+void WindowTest::unitCheckBoxSwitchesWhatIsShown() {
+    WindowAircraft aircraft;
+    aircraft.Write("Aircraft.cfg", AircraftCfg("180", "180", "0", "0", "0"));
+    auto window = OpenWindow(aircraft);
+    auto* check = Find<QCheckBox>(window.get(), "chk_Weight");
+    auto* total = Find<QLabel>(window.get(), "lbl_TotalWeight");
+    QCOMPARE(total->text(), QStringLiteral("2346 lbs"));
+    check->click();
+    QCOMPARE(Find<QLineEdit>(window.get(), "txt_Pilot")->text(), QStringLiteral("82"));
+    QCOMPARE(Find<QLabel>(window.get(), "lbl_Weight1")->text(), QStringLiteral("kgs"));
+    QCOMPARE(total->text(), QStringLiteral("1065 kgs"));
+    check->click();
+    QCOMPARE(Find<QLineEdit>(window.get(), "txt_Pilot")->text(), QStringLiteral("180"));
+    QCOMPARE(total->text(), QStringLiteral("2346 lbs"));
+    QCOMPARE(window->settings().loads.weight_lbs(Station::Pilot), 180.0f);
+}
+
+void WindowTest::flashTimerTogglesTotalAndMessage() {
+    WindowAircraft aircraft;
+    aircraft.Write("Aircraft.cfg", AircraftCfg("175", "120", "110", "85", "75"));
+    auto window = OpenWindow(aircraft);
+    auto* total = Find<QLabel>(window.get(), "lbl_TotalWeight");
+    auto* message = Find<QLabel>(window.get(), "txt_maxweight");
+    auto* timer = Find<QTimer>(window.get(), "tmr_FlashWeight");
+    QCOMPARE(total->text(), QStringLiteral("2551 lbs"));
+    QCOMPARE(total->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    QVERIFY(timer->isActive());
+    QVERIFY(!message->isHidden());
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    QVERIFY(ticks.wait(1000));
+    QVERIFY(total->isHidden());
+    QVERIFY(message->isHidden());
+    QVERIFY(ticks.wait(1000));
+    QVERIFY(!total->isHidden());
+    QVERIFY(!message->isHidden());
+    QVERIFY(ticks.wait(1000));
+    QVERIFY(total->isHidden());
+
+    TypeInto(Find<QLineEdit>(window.get(), "txt_Pilot"), "74");
+    QCOMPARE(total->text(), QStringLiteral("2450 lbs"));
+    QVERIFY(!timer->isActive());
+    QVERIFY(!total->isHidden());
+    QVERIFY(message->isHidden());
+    QCOMPARE(total->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+}
+
+void WindowTest::draggingWithTheLeftButtonOnly() {
+    WindowAircraft aircraft;
+    auto window = OpenWindow(aircraft);
+    const QPoint start = window->pos();
+    const QPoint empty_spot(100, 30);
+    QVERIFY(window->childAt(empty_spot) == nullptr);
+
+    SendMouse(window.get(), QEvent::MouseButtonPress, empty_spot, Qt::RightButton, Qt::RightButton);
+    SendMouse(window.get(), QEvent::MouseMove, empty_spot + QPoint(40, 25), Qt::NoButton,
+              Qt::RightButton);
+    SendMouse(window.get(), QEvent::MouseButtonRelease, empty_spot + QPoint(40, 25),
+              Qt::RightButton, Qt::NoButton);
+    QCOMPARE(window->pos(), start);
+
+    SendMouse(window.get(), QEvent::MouseButtonPress, empty_spot, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window.get(), QEvent::MouseMove, empty_spot + QPoint(40, 25), Qt::NoButton,
+              Qt::LeftButton);
+    SendMouse(window.get(), QEvent::MouseButtonRelease, empty_spot + QPoint(40, 25), Qt::LeftButton,
+              Qt::NoButton);
+    QCOMPARE(window->pos(), start + QPoint(40, 25));
+}
+
+void WindowTest::exitWritesNothing() {
+    for (const char* button : {"btn_Exit", "btn_Close"}) {
+        WindowAircraft aircraft;
+        const auto before = aircraft.Snapshot();
+        auto window = OpenWindow(aircraft);
+        int exits = 0;
+        window->set_exit_handler([&exits] { ++exits; });
+        TypeInto(Find<QLineEdit>(window.get(), "txt_Pilot"), "210");
+        Find<QRadioButton>(window.get(), "opt_Air_Spin")->click();
+        Find<QCheckBox>(window.get(), "chk_Weight")->click();
+        Click(Find<QWidget>(window.get(), button));
+        QCOMPARE(exits, 1);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(aircraft.Snapshot(), before);
+        QVERIFY(g_messages.empty());
+    }
+}
+
+void WindowTest::saveAndResetThroughTheButtons() {
+    WindowAircraft aircraft;
+    auto window = OpenWindow(aircraft);
+    TypeInto(Find<QLineEdit>(window.get(), "txt_Pax3"), "95");
+    Find<QRadioButton>(window.get(), "opt_Air_Spin")->click();
+    Find<QRadioButton>(window.get(), "opt_VC_Low")->click();
+    Find<QCheckBox>(window.get(), "chk_Weight")->click();
+    Click(Find<QWidget>(window.get(), "btn_Save"));
+    QCOMPARE(g_messages.size(), size_t(1));
+    QCOMPARE(g_messages[0].caption, QStringLiteral("Tune-o-Rama"));
+    QCOMPARE(g_messages[0].text, QStringLiteral("Configuration Manager Options have been saved."));
+    QVERIFY(
+        aircraft.Read("Aircraft.cfg").contains("station_load.3=95, -2.2, 1, -1, passenger\r\n"));
+    QCOMPARE(aircraft.Read("Panel/Panel.cfg"),
+             kPanelLow + "\r\n[ConfigurationManager]\r\nUseKilograms=1\r\nUseSpinnable=1\r\n");
+    QCOMPARE(aircraft.Read("U4_Dorvan_580.air"), QByteArray("AIR1\0\2", 6));
+
+    Click(Find<QWidget>(window.get(), "btn_Reset"));
+    QCOMPARE(g_messages.size(), size_t(2));
+    QCOMPARE(g_messages[1].text, QStringLiteral("Configuration Manager Options have been saved."));
+    QVERIFY(!Find<QCheckBox>(window.get(), "chk_Weight")->isChecked());
+    QVERIFY(Find<QRadioButton>(window.get(), "opt_VC_High")->isChecked());
+    QVERIFY(Find<QRadioButton>(window.get(), "opt_Air_NoSpin")->isChecked());
+    QVERIFY(Find<QRadioButton>(window.get(), "opt_Model_NoPants")->isChecked());
+    QCOMPARE(Find<QLineEdit>(window.get(), "txt_Pilot")->text(), QStringLiteral("180"));
+    QCOMPARE(Find<QLabel>(window.get(), "lbl_TotalWeight")->text(), QStringLiteral("2346 lbs"));
+    QCOMPARE(aircraft.Read("Panel/Panel.cfg"),
+             kPanelHigh + "\r\n[ConfigurationManager]\r\nUseKilograms=0\r\nUseSpinnable=0\r\n");
+    QCOMPARE(aircraft.Read("Model/Model.cfg"), QByteArray("[models]\r\nnormal=U4_Dorvan_580\r\n"));
+}
+
+void WindowTest::failedSaveSaysWhichFiles() {
+    WindowAircraft aircraft;
+    aircraft.Remove("Panel/PanelOptions/panel_hi_res.cfg");
+    auto window = OpenWindow(aircraft);
+    const QByteArray panel_before = aircraft.Read("Panel/Panel.cfg");
+    Click(Find<QWidget>(window.get(), "btn_Save"));
+    QCOMPARE(g_messages.size(), size_t(1));
+    QVERIFY(!g_messages[0].text.contains(QStringLiteral("have been saved")));
+    QVERIFY(g_messages[0].text.contains(QStringLiteral("Panel.cfg")));
+    QVERIFY(g_messages[0].text.contains(QStringLiteral("panel_hi_res.cfg")));
+    QVERIFY(aircraft.Read("Panel/Panel.cfg").startsWith(panel_before.left(40)));
+}
+
+void WindowTest::missingPicturesAreNamedAndButtonsStillWork() {
+    WindowAircraft aircraft;
+    aircraft.Remove("Media/Main_BG.bmp");
+    aircraft.Remove("Media/btn_save.bmp");
+    auto window = OpenWindow(aircraft);
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE(g_messages.size(), size_t(1));
+    QVERIFY(g_messages[0].text.contains(QStringLiteral("Main_BG.bmp")));
+    QVERIFY(g_messages[0].text.contains(QStringLiteral("btn_save.bmp")));
+    QVERIFY(!g_messages[0].text.contains(QStringLiteral("btn_exit.bmp")));
+    auto* save = Find<ui::SmallControl>(window.get(), "btn_Save");
+    QVERIFY(save->picture_missing());
+    QVERIFY(!save->grab().isNull());
+    Click(save);
+    QCOMPARE(g_messages.size(), size_t(2));
+    QCOMPARE(g_messages[1].text, QStringLiteral("Configuration Manager Options have been saved."));
+}
+
+}  // namespace trimset::test

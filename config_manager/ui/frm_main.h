@@ -1,0 +1,102 @@
+// The program's one window: the load manager, the three option frames and
+// the four image buttons over the background picture. The window holds no
+// arithmetic of its own: it hands every edit to the settings core and copies
+// the core's texts back onto its controls.
+#pragma once
+
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "aircraft_settings.h"
+#include "button_commands.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTimer;
+
+namespace trimset::ui {
+
+class FormControl;
+class SmallControl;
+
+class FrmMain : public QWidget, public ButtonCommands {
+    Q_OBJECT
+
+   public:
+    // Builds the window for the aircraft in `folder` (the load handling); the
+    // window is not shown yet and nothing has been read.
+    explicit FrmMain(AircraftFolder folder, QWidget* parent = nullptr);
+
+    // The start-up: reads the aircraft's files into the controls. Shown
+    // afterwards by the caller, which then calls MarkShown.
+    void ReadAircraft();
+    void MarkShown();
+
+    // The pictures of the Media folder that could not be loaded.
+    const QStringList& missing_pictures() const { return missing_pictures_; }
+
+    // What ends the program (the application's quit unless replaced).
+    void set_exit_handler(std::function<void()> handler) { exit_handler_ = std::move(handler); }
+
+    const TrimsetSettings& settings() const { return settings_; }
+
+    void ExitProgram() override;
+    void SaveSettings() override;
+    void ResetToDefaults() override;
+
+   protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+   private:
+    void BuildControls();
+    void SetUpButtons();
+    void ShowLoadManager();
+    void ShowOptions();
+    void WeightBoxEdited(Station station, const QString& text);
+    void FlashWeight();
+    void ShowSaveResult(const WriteFailures& failures);
+
+    AircraftFolder folder_;
+    TrimsetSettings settings_;
+    QPixmap background_;
+    QStringList missing_pictures_;
+    std::function<void()> exit_handler_;
+    bool drag_armed_ = false;
+    QPoint drag_offset_;
+
+    std::array<QLineEdit*, kStationCount> weight_boxes_{};
+    std::array<QLabel*, kStationCount> unit_labels_{};
+    QLabel* lbl_AircraftEmptyWeight_ = nullptr;
+    QLabel* lbl_FuelWeight_ = nullptr;
+    QLabel* lbl_TotalWeight_ = nullptr;
+    QLabel* txt_maxweight_ = nullptr;
+    QCheckBox* chk_Weight_ = nullptr;
+    QRadioButton* opt_VC_High_ = nullptr;
+    QRadioButton* opt_VC_Low_ = nullptr;
+    QRadioButton* opt_Air_NoSpin_ = nullptr;
+    QRadioButton* opt_Air_Spin_ = nullptr;
+    QRadioButton* opt_Model_NoPants_ = nullptr;
+    QRadioButton* opt_Model_Pants_ = nullptr;
+    SmallControl* btn_Reset_ = nullptr;
+    SmallControl* btn_Save_ = nullptr;
+    SmallControl* btn_Exit_ = nullptr;
+    FormControl* btn_Close_ = nullptr;
+    QTimer* tmr_FlashWeight_ = nullptr;
+};
+
+// The whole start-up of the program for one aircraft folder: the window
+// built, filled from the files, shown, and the missing pictures named.
+std::unique_ptr<FrmMain> Main(const AircraftFolder& folder);
+
+}  // namespace trimset::ui
