@@ -118,8 +118,7 @@ Scenario Scenario::parse(std::istream& text, const std::string& file_name) {
         if (w[0] != "at" || w.size() < 3)
             reader.fail("expected 'at SECONDS token|token-int|ramp|turn|note ...'");
         const double time_s = reader.seconds(w[1]);
-        if (time_s < last_time_s)
-            reader.fail("time " + w[1] + " goes back before the line above");
+        if (time_s < last_time_s) reader.fail("time " + w[1] + " goes back before the line above");
         last_time_s = time_s;
         scenario.duration_s_ = time_s;
 
@@ -150,13 +149,15 @@ Scenario Scenario::parse(std::istream& text, const std::string& file_name) {
         if (shape == ScenarioShape::turn) value = normalized_deg(value);
 
         const auto [found, is_new] = track_of_token.try_emplace(token, scenario.tracks_.size());
-        if (is_new) scenario.tracks_.push_back({.token = token, .is_int32 = is_int32, .keyframes = {}});
+        if (is_new)
+            scenario.tracks_.push_back({.token = token, .is_int32 = is_int32, .keyframes = {}});
         ScenarioTrack& track = scenario.tracks_[found->second];
         if (track.is_int32 != is_int32)
             reader.fail("token " + w[3] + " is " + (track.is_int32 ? "an integer" : "a float64") +
                         " token on an earlier line");
         if (shape != ScenarioShape::step && track.keyframes.empty())
-            reader.fail("'" + command + "' of token " + w[3] + " has no earlier value to start from");
+            reader.fail("'" + command + "' of token " + w[3] +
+                        " has no earlier value to start from");
         if (!track.keyframes.empty() && track.keyframes.back().time_s == time_s)
             reader.fail("token " + w[3] + " already has a value at " + w[1] + " s");
         track.keyframes.push_back({.time_s = time_s, .shape = shape, .value = value});
@@ -172,14 +173,15 @@ Scenario Scenario::load(const std::filesystem::path& file) {
 
 std::optional<double> Scenario::value_at(const ScenarioTrack& track, double time_s) {
     const auto& keys = track.keyframes;
-    const auto next = std::upper_bound(
-        keys.begin(), keys.end(), time_s,
-        [](double t, const ScenarioKeyframe& k) { return t < k.time_s; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time_s,
+                         [](double t, const ScenarioKeyframe& k) { return t < k.time_s; });
     if (next == keys.begin()) return std::nullopt;
     const ScenarioKeyframe& from = *(next - 1);
     if (next == keys.end() || next->shape == ScenarioShape::step) return from.value;
     const double fraction = (time_s - from.time_s) / (next->time_s - from.time_s);
-    if (next->shape == ScenarioShape::ramp) return from.value + fraction * (next->value - from.value);
+    if (next->shape == ScenarioShape::ramp)
+        return from.value + fraction * (next->value - from.value);
     return normalized_deg(from.value + fraction * shorter_turn_deg(from.value, next->value));
 }
 

@@ -46,7 +46,7 @@ struct ScenarioKeyframe {
 
 struct ScenarioTrack {
     uint32_t token = 0;
-    bool is_int32 = false;  // the token holds a 32-bit integer
+    bool is_int32 = false;                    // the token holds a 32-bit integer
     std::vector<ScenarioKeyframe> keyframes;  // in time order, no two at one time
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "simulator_tokens.h"
 #include "simulator_tuning.h"
 #include "token_store.h"
 
@@ -71,7 +72,8 @@ void step_adf(TokenStore& tokens, int32_t) {
 
 template <int Digit, int Direction>
 void step_squawk(TokenStore& tokens, int32_t) {
-    tokens.set_int32(38, step_squawk_digit(read_int(tokens, 38), Digit, Direction));
+    tokens.set_int32(sim_token::kSquawkCode,
+                     step_squawk_digit(read_int(tokens, sim_token::kSquawkCode), Digit, Direction));
 }
 
 // ---- knobs, dials and levers ------------------------------------------------

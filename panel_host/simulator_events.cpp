@@ -125,8 +125,8 @@ constexpr auto kEvents = std::to_array<SimulatorEvent>({
     {0x103ad, "Marker audio", "marker beacon tones heard [881] toggles", toggle<kAudioMarker>},
 
     // ---- autopilot -------------------------------------------------------------
-    {0x10100, "Autopilot on",
-     "engages [103] = 1; with no lateral mode active, roll mode [104] = 1", autopilot_on},
+    {0x10100, "Autopilot on", "engages [103] = 1; with no lateral mode active, roll mode [104] = 1",
+     autopilot_on},
     {0x100ff, "Autopilot off",
      "disengages [103] = 0 and drops every mode [104, 105, 106, 108, 111, 112, 113]",
      autopilot_off},
@@ -167,8 +167,7 @@ constexpr auto kEvents = std::to_array<SimulatorEvent>({
     {0x10156, "Gyro heading down", "heading indicator card [84] one degree down, 0 wraps to 359",
      turn<kGyroHeading, kCompassDial, kDown>},
     {0x1015b, "Barometer up",
-     "altimeter setting [76] +0.01 inHg up to 31.00, millibars [335] with it",
-     step_barometer<kUp>},
+     "altimeter setting [76] +0.01 inHg up to 31.00, millibars [335] with it", step_barometer<kUp>},
     {0x1015c, "Barometer down",
      "altimeter setting [76] -0.01 inHg down to 28.00, millibars [335] with it",
      step_barometer<kDown>},
@@ -207,13 +206,11 @@ constexpr auto kEvents = std::to_array<SimulatorEvent>({
     {0x100d6, "Panel lights", "panel lighting, which the host does not dim: no token", nothing},
     {0x10018, "Strobe", "strobe lights [11] toggle", toggle<kStrobe>},
     {0x10142, "Pitot heat", "pitot heat [13] toggles", toggle<kPitotHeat>},
-    {0x10154, "Checklist", "asks for the checklist, which the host has none of: no token",
-     nothing},
+    {0x10154, "Checklist", "asks for the checklist, which the host has none of: no token", nothing},
 
     // ---- engine and fuel ------------------------------------------------------------
     {0x10063, "Key clockwise",
-     "ignition key [132] one position on: OFF, R, L, BOTH, START; stops at START",
-     turn_key<kUp>},
+     "ignition key [132] one position on: OFF, R, L, BOTH, START; stops at START", turn_key<kUp>},
     {0x10062, "Key counter-clockwise", "ignition key [132] one position back; stops at OFF",
      turn_key<kDown>},
     {0x101a3, "Fuel off", "fuel selector [307] = 0, off", set_integer<kFuelSelector, 0>},

@@ -46,7 +46,8 @@ void refresh_electrical(TokenStore& tokens) {
 }
 
 void attach_simulator_model(PanelHost& host) {
-    host.set_key_event_sink([&host](const KeyEvent& event) { apply_key_event(host.tokens(), event); });
+    host.set_key_event_sink(
+        [&host](const KeyEvent& event) { apply_key_event(host.tokens(), event); });
 }
 
 }  // namespace orrin::host

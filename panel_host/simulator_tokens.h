@@ -64,7 +64,7 @@ inline constexpr uint32_t kTaxiLight = 369;
 inline constexpr uint32_t kNavigationLights = 619;
 
 // Engine and controls.
-inline constexpr uint32_t kIgnitionKey = 132;  // integer, 0 off .. 4 start
+inline constexpr uint32_t kIgnitionKey = 132;   // integer, 0 off .. 4 start
 inline constexpr uint32_t kFuelSelector = 307;  // integer, 0 off, 1 both, 2 left, 3 right
 inline constexpr uint32_t kEngineRpm = 390;
 inline constexpr uint32_t kThrottleLever = 128;

@@ -13,7 +13,9 @@ int32_t wrap_step(int32_t value, int direction, int32_t count) {
     return ((inside + direction) % count + count) % count;
 }
 
-int32_t nibble(uint32_t value, int index) { return static_cast<int32_t>((value >> (4 * index)) & 0xf); }
+int32_t nibble(uint32_t value, int index) {
+    return static_cast<int32_t>((value >> (4 * index)) & 0xf);
+}
 
 }  // namespace
 
@@ -61,10 +63,18 @@ AdfFrequency step_adf_group(AdfFrequency frequency, AdfGroup group, int directio
     int32_t tens = nibble(digits, 1) % 10;
     int32_t hundreds_group = (nibble(extension, 2) * 10 + nibble(digits, 2) % 10) % 18;
     switch (group) {
-        case AdfGroup::tenths: tenths = wrap_step(tenths, direction, 10); break;
-        case AdfGroup::units: units = wrap_step(units, direction, 10); break;
-        case AdfGroup::tens: tens = wrap_step(tens, direction, 10); break;
-        case AdfGroup::hundreds: hundreds_group = wrap_step(hundreds_group, direction, 18); break;
+        case AdfGroup::tenths:
+            tenths = wrap_step(tenths, direction, 10);
+            break;
+        case AdfGroup::units:
+            units = wrap_step(units, direction, 10);
+            break;
+        case AdfGroup::tens:
+            tens = wrap_step(tens, direction, 10);
+            break;
+        case AdfGroup::hundreds:
+            hundreds_group = wrap_step(hundreds_group, direction, 18);
+            break;
     }
     return adf_from_tenths_khz(hundreds_group * 1000 + tens * 100 + units * 10 + tenths);
 }
@@ -83,7 +93,8 @@ AdfFrequency adf_from_tenths_khz(int32_t tenths_khz) {
     const int32_t tens = value / 100 % 10;
     const int32_t hundreds = value / 1000 % 10;
     const int32_t thousands = value / 10000;
-    return {.digits = (hundreds << 8) | (tens << 4) | units, .extension = (thousands << 8) | tenths};
+    return {.digits = (hundreds << 8) | (tens << 4) | units,
+            .extension = (thousands << 8) | tenths};
 }
 
 int32_t step_squawk_digit(int32_t code, int digit, int direction) {

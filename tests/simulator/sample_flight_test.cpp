@@ -52,15 +52,15 @@ TEST_F(CircuitFlight, TheAutopilotShowsEachPhase) {
         const char* vertical;
     };
     for (const Phase p : {
-             Phase{175, "ROL", "", "---"},   // engaged in roll
-             Phase{200, "HDG", "", "---"},   // turning to north on the bug
+             Phase{175, "ROL", "", "---"},     // engaged in roll
+             Phase{200, "HDG", "", "---"},     // turning to north on the bug
              Phase{250, "HDG", "NAV", "---"},  // the radial armed
-             Phase{300, "NAV", "", "---"},   // on the 030 radial
-             Phase{400, "NAV", "", "ALT"},   // level at 3000 ft
+             Phase{300, "NAV", "", "---"},     // on the 030 radial
+             Phase{400, "NAV", "", "ALT"},     // level at 3000 ft
              Phase{500, "HDG", "APR", "ALT"},  // vectors, approach armed
              Phase{560, "APR", "GS", "ALT"},   // localizer flown, glide slope armed
-             Phase{700, "APR", "", "GS"},     // on the glide slope
-             Phase{900, "", "", "---"},       // hand-flown landing
+             Phase{700, "APR", "", "GS"},      // on the glide slope
+             Phase{900, "", "", "---"},        // hand-flown landing
          }) {
         EXPECT_EQ(text_at(p.time_s, "KAP140 Autopilot", kLateral), p.lateral) << p.time_s;
         EXPECT_EQ(text_at(p.time_s, "KAP140 Autopilot", kArmed), p.armed) << p.time_s;

@@ -1,10 +1,10 @@
 // The scenario player: keyframes read from text, values between them, bad
 // lines named by file and line.
+#include "scenario_player.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
-
-#include "scenario_player.h"
 
 namespace orrin::host {
 namespace {
@@ -45,7 +45,7 @@ at 100 ramp 74 1000
 TEST(ScenarioPlayer, TurnsGoTheShorterWayRound) {
     const Scenario s = parse("at 0 token 84 350\nat 20 turn 84 30\nat 40 turn 84 -90\n");
     const ScenarioTrack& heading = s.tracks()[0];
-    EXPECT_DOUBLE_EQ(*Scenario::value_at(heading, 5), 0.0);    // through north, not south
+    EXPECT_DOUBLE_EQ(*Scenario::value_at(heading, 5), 0.0);  // through north, not south
     EXPECT_DOUBLE_EQ(*Scenario::value_at(heading, 10), 10.0);
     EXPECT_DOUBLE_EQ(*Scenario::value_at(heading, 20), 30.0);
     EXPECT_DOUBLE_EQ(*Scenario::value_at(heading, 30), 330.0);  // 30 to 270 left, via 0
@@ -65,7 +65,8 @@ TEST(ScenarioPlayer, AppliesTokensOnlyFromTheirFirstKeyframeOnWithTheirEncoding)
 }
 
 TEST(ScenarioPlayer, PlayingOnKeepsWhatThePilotChangedUntilTheFlightChangesIt) {
-    const Scenario s = parse("at 0 token 364 1\nat 0 token 74 0\nat 10 ramp 74 100\nat 20 token 364 0\n");
+    const Scenario s =
+        parse("at 0 token 364 1\nat 0 token 74 0\nat 10 ramp 74 100\nat 20 token 364 0\n");
     TokenStore tokens;
     s.apply(0, tokens);
     tokens.set_float64(364, 0.0);  // the pilot turns the battery off

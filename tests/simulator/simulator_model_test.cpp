@@ -1,11 +1,12 @@
 // The simulator model: its table of key events, what the events do to the
 // tokens, and that it answers every event the module sends.
+#include "simulator_model.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "host_fixture.h"
-#include "simulator_model.h"
 #include "simulator_tokens.h"
 
 namespace orrin::host {
@@ -161,8 +162,8 @@ TEST_F(SimulatorCoverage, AnswersEveryEventTheGaugesSend) {
     for (GAUGEHDR* gauge : host().gauges()) {
         host().update(gauge);
         for (const ClickArea& area : host().mouse_layout(gauge).areas) {
-            const auto button = (area.mouse_flags & ORRIN_MOUSE_LEFT) != 0 ? MouseButton::left
-                                                                           : MouseButton::right;
+            const auto button =
+                (area.mouse_flags & ORRIN_MOUSE_LEFT) != 0 ? MouseButton::left : MouseButton::right;
             host().click(gauge, area.box.x + area.box.width / 2, area.box.y + area.box.height / 2,
                          button);
             if (area.event_id != 0 && find_simulator_event(area.event_id) == nullptr)

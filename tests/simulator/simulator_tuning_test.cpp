@@ -1,8 +1,8 @@
 // The simulator's radio tuning: BCD frequencies on their 25 and 50 kHz
 // channels, the knobs at the band edges, the ADF and transponder digits.
-#include <gtest/gtest.h>
-
 #include "simulator_tuning.h"
+
+#include <gtest/gtest.h>
 
 namespace orrin::host {
 namespace {
@@ -76,8 +76,7 @@ TEST(AdfDigits, EachGroupStepsAloneAndWraps) {
     EXPECT_EQ(adf_tenths_khz(step_adf_group(f344, AdfGroup::hundreds, +1)), 4440);
 
     // No carry: 9 kHz up is 0 kHz in the same ten.
-    EXPECT_EQ(adf_tenths_khz(step_adf_group(adf_from_tenths_khz(3490), AdfGroup::units, +1)),
-              3400);
+    EXPECT_EQ(adf_tenths_khz(step_adf_group(adf_from_tenths_khz(3490), AdfGroup::units, +1)), 3400);
     EXPECT_EQ(adf_tenths_khz(step_adf_group(adf_from_tenths_khz(3449), AdfGroup::tenths, +1)),
               3440);
 
