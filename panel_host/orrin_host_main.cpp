@@ -13,6 +13,7 @@
 
 #include "panel_host.h"
 #include "script_runner.h"
+#include "simulator_model.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int run(const std::filesystem::path& module_file, const std::vector<std::string>
     orrin::host::PanelHost host(module_file);
     // The simulator model answers key events in --sim runs; without it the
     // events are only listed.
-    (void)simulate;
+    if (simulate) orrin::host::attach_simulator_model(host);
     try {
         orrin::host::run_script(host, script, script_path == "-" ? "<stdin>" : script_path,
                                 std::cout);
