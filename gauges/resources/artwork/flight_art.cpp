@@ -1,0 +1,8 @@
+#include "art_table.h"
+#include "kit.h"
+
+namespace orrin::artwork {
+
+void add_flight_art(ArtTable&) {}
+
+}  // namespace orrin::artwork
