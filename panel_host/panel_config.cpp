@@ -48,7 +48,10 @@ bool starts_with_ci(const std::string& s, std::string_view prefix) {
 
 }  // namespace
 
-std::optional<uint32_t> PanelWindow::numeric_ident() const { return number<uint32_t>(ident); }
+std::optional<uint32_t> PanelWindow::numeric_ident() const {
+    if (lower(ident) == "main_panel") return 0u;  // the simulator's name for ident 0
+    return number<uint32_t>(ident);
+}
 
 PanelConfig read_panel_config(std::istream& in) {
     PanelConfig config;

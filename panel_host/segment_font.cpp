@@ -99,9 +99,22 @@ constexpr double kGapAspect = 0.22;    // gap after each cell, per height
 
 }  // namespace
 
+namespace {
+
+// A '.' after a character takes no cell: it lights that cell's point.
+bool joins_previous(std::string_view text, std::size_t n) { return text[n] == '.' && n > 0; }
+
+std::size_t cells(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t n = 0; n < text.size(); ++n) count += !joins_previous(text, n);
+    return count;
+}
+
+}  // namespace
+
 double segment_text_width(std::string_view text, double height) {
     if (text.empty()) return 0.0;
-    return text.size() * (kCellAspect + kGapAspect) * height - kGapAspect * height;
+    return cells(text) * (kCellAspect + kGapAspect) * height - kGapAspect * height;
 }
 
 void draw_segment_text(QPainter& painter, QPointF origin, std::string_view text, double height, QColor colour) {
@@ -113,9 +126,11 @@ void draw_segment_text(QPainter& painter, QPointF origin, std::string_view text,
     painter.setPen(QPen(colour, stroke, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(colour);
     const double inset = stroke / 2;
+    std::size_t column = 0;
     for (std::size_t n = 0; n < text.size(); ++n) {
         const Glyph g = glyph(text[n]);
-        const QPointF cell = origin + QPointF(n * advance + inset, inset);
+        if (!joins_previous(text, n)) ++column;
+        const QPointF cell = origin + QPointF((column - 1) * advance + inset, inset);
         const double w = width - stroke, h = height - stroke;
         for (std::size_t s = 0; s < kSegmentLines.size(); ++s) {
             if (!(g.segments & (1u << s))) continue;

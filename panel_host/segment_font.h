@@ -2,7 +2,8 @@
 // fourteen-segment display: digits, capital letters, '-', '|', '<', '>' and
 // blanks, each in a fixed-width cell. The codes 'b' to 'k' show the digits 0
 // to 9 followed by a decimal point, which sits in the gap after the digit and
-// takes no cell of its own (so "11j500" reads 118.500).
+// takes no cell of its own (so "11j500" reads 118.500); a '.' after a
+// character lights that character's point in the same way ("12.4").
 #pragma once
 
 #include <QColor>

@@ -41,14 +41,14 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& spec : orrin::resources::bitmap_list()) {
         const auto it = art.find(spec.number);
-        QImage image(spec.width, spec.height, QImage::Format_RGB32);
-        image.fill(Qt::black);
         if (it == art.end()) {
             std::fprintf(stderr, "orrin_artwork: no drawing for bitmap 0x%x\n", spec.number);
-            image.fill(QColor(90, 40, 90));
-        } else {
-            it->second(image);
+            ++failures;
+            continue;
         }
+        QImage image(spec.width, spec.height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        it->second(image);
         QString error;
         if (image.width() != spec.width || image.height() != spec.height ||
             !orrin::artwork::write_bmp(image, spec.bits_per_pixel, out.filePath(file_name(spec.number)), error)) {
