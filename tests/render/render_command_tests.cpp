@@ -41,6 +41,7 @@ class RenderCommandTest : public ::testing::Test {
         write_bitmap(folder_, 0x12, 10, 10, QColor(255, 0, 0));     // its knob
         write_bitmap(folder_, 0x30, 150, 150, QColor(0, 0, 200));   // "Mouse" face
     }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
     void write(const std::string& name, const std::string& text) {
         std::filesystem::create_directories((folder_ / name).parent_path());
         std::ofstream(folder_ / name, std::ios::binary) << text;

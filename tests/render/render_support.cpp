@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace orrin::test {
@@ -29,7 +31,11 @@ class QtEnvironment : public ::testing::Environment {
 }  // namespace
 
 std::filesystem::path fresh_folder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / ("orrin_render_" + name);
+    // One folder per test and process: ctest runs the tests side by side.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string test_name = test ? std::string(test->test_suite_name()) + "." + test->name() : "none";
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("orrin_render_" + name + "_" + test_name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -10,7 +10,7 @@
 
 namespace orrin::test {
 
-// A fresh empty folder under the system's temporary folder.
+// A fresh empty folder under the system's temporary folder, of this test and process.
 std::filesystem::path fresh_folder(const std::string& name);
 
 // Writes a solid bitmap (width x height of colour) as <number in hex>.bmp.

@@ -90,6 +90,12 @@ class RendererTest : public ::testing::Test {
         renderer_ = std::make_unique<render::GaugeRenderer>(*host_, *bitmaps_);
     }
 
+    void TearDown() override {
+        renderer_.reset();
+        host_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
     QImage frame() {
         host_->update(&test_gauge);
         return renderer_->render(&test_gauge);

@@ -70,7 +70,7 @@ const std::vector<Legend> kNavcomLegends = {
 };
 
 void navcom_face(QImage& image) {
-    face_plate(image, "KX 165A  TSO");
+    face_plate(image, "");
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     display_window(p, QRectF(15, 28, 470, 118));
@@ -95,7 +95,7 @@ const std::vector<Legend> kAdfLegends = {
 };
 
 void adf_receiver_face(QImage& image) {
-    face_plate(image, "KR 87  TSO");
+    face_plate(image, "");
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     display_window(p, QRectF(17, 26, 672, 97));
@@ -224,7 +224,9 @@ void kma28_face(QImage& image) {
     face_plate(image, "KMA 28");
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const Button& b : kKma28Buttons) push_button(p, b.box, b.legend, 18);
+    // Legends sit left of the lamps that light at the buttons' right ends.
+    for (const Button& b : kKma28Buttons) push_button(p, b.box, "", 1);
+    for (const Button& b : kKma28Buttons) text_in(p, b.box.adjusted(0, 0, -22, 0), b.legend, 18, kLegend);
     p.setPen(QPen(QColor(24, 24, 26), 3));
     p.setBrush(kGlass);
     p.drawRoundedRect(QRectF(14, 31, 150, 42), 6, 6);
@@ -238,7 +240,7 @@ void kma28_face(QImage& image) {
 
 void kma28_lit(QImage& image) {
     QPainter p(&image);
-    for (const Button& b : kKma28Buttons) text_in(p, b.box, b.legend, 18, kLitLegend);
+    for (const Button& b : kKma28Buttons) text_in(p, b.box.adjusted(0, 0, -22, 0), b.legend, 18, kLitLegend);
 }
 
 void marker_lamps(QImage& image, int lit) {
@@ -304,7 +306,7 @@ const std::vector<Legend> kAutopilotLegends = {
 };
 
 void autopilot_face(QImage& image) {
-    face_plate(image, "KAP 140");
+    face_plate(image, "");
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     display_window(p, QRectF(116, 19, 605, 125));
