@@ -36,6 +36,7 @@ struct Panel {
         orrin::host::run_script(host, script, ORRIN_PREVIEW_SCRIPT, quiet);
         renderer.settle_visible();
         screen = QImage(renderer.screen_size(), QImage::Format_ARGB32_Premultiplied);
+        renderer.render_into(screen);  // reads every bitmap once, outside the timings
     }
 
     // One panel update of every visible gauge, with the needles' sources moved.

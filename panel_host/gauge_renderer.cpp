@@ -89,9 +89,10 @@ void GaugeRenderer::draw(QPainter& painter, GAUGEHDR* gauge, const QRectF& targe
     const QSize layer_size(static_cast<int>(std::lround(target.width())),
                            static_cast<int>(std::lround(target.height())));
     StaticLayer& layer = static_layers_[{gauge, {layer_size.width(), layer_size.height()}}];
-    if (layer.image.isNull() || layer.key != key) {
+    if (layer.stale || layer.key != key) {
         layer.key = key;
-        layer.image = QImage(layer_size, QImage::Format_ARGB32_Premultiplied);
+        layer.stale = false;
+        if (layer.image.size() != layer_size) layer.image = QImage(layer_size, QImage::Format_ARGB32_Premultiplied);
         layer.image.fill(Qt::transparent);
         QPainter p(&layer.image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -109,6 +110,13 @@ void GaugeRenderer::draw(QPainter& painter, GAUGEHDR* gauge, const QRectF& targe
     for (std::size_t i = first_moving; i < views.size(); ++i)
         if (drawn(views[i])) draw_element(painter, views[i]);
     painter.restore();
+}
+
+QImage& GaugeRenderer::scratch(const ElementHeader* element, QSize size) {
+    QImage& image = scratch_[element];
+    if (image.size() != size) image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 const QImage* GaugeRenderer::bitmap_for(const ElementHeader& element, uint32_t number) {
@@ -170,8 +178,7 @@ void GaugeRenderer::draw_sprite(QPainter& painter, const host::ElementView& view
     const double turn = view.rotation.value_or(0.0) * s.rotation.scale;
     if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(turn)) return;
 
-    QImage layer(mask->size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    QImage& layer = scratch(&s.header, mask->size());
     QPainter p(&layer);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     p.translate(s.header.offset_x - s.header.position_x + dx, s.header.offset_y - s.header.position_y + dy);
@@ -194,8 +201,7 @@ void GaugeRenderer::draw_moving(QPainter& painter, const host::ElementView& view
     if (!std::isfinite(fraction)) fraction = 0.0;
     fraction = std::clamp(fraction, 0.0, 1.0);
 
-    QImage layer(mask->size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    QImage& layer = scratch(&m.header, mask->size());
     QPainter p(&layer);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QPointF(-fraction * (bitmap.width() - mask->width()), (mask->height() - bitmap.height()) / 2.0),

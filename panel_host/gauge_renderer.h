@@ -46,14 +46,21 @@ class GaugeRenderer {
     // The gauge scaled into target of the painter's device.
     void draw(QPainter& painter, GAUGEHDR* gauge, const QRectF& target);
 
-    // Drops the cached static layers (the next frame redraws everything).
-    void clear_cache() { static_layers_.clear(); }
+    // Marks the cached static layers stale: the next frame redraws
+    // everything (into the buffers it already has).
+    void clear_cache() {
+        for (auto& [gauge, layer] : static_layers_) layer.stale = true;
+    }
 
    private:
     struct StaticLayer {
         std::vector<std::pair<const ElementHeader*, bool>> key;  // leading statics, drawn or not
         QImage image;
+        bool stale = true;
     };
+
+    // A picture of the given size, cleared, reused from frame to frame.
+    QImage& scratch(const ElementHeader* element, QSize size);
 
     bool drawn(const host::ElementView& view) const;
     void draw_element(QPainter& painter, const host::ElementView& view);
@@ -66,6 +73,7 @@ class GaugeRenderer {
     host::PanelHost& host_;
     BitmapStore& bitmaps_;
     std::map<std::pair<const GAUGEHDR*, std::pair<int, int>>, StaticLayer> static_layers_;
+    std::map<const ElementHeader*, QImage> scratch_;
 };
 
 // Panel updates of the gauge until its needles stop moving (at most limit).
