@@ -80,6 +80,8 @@ void report_missing(const BitmapStore& bitmaps) {
 }
 
 bool save(const QImage& image, const std::filesystem::path& out) {
+    std::error_code ignored;  // a folder that cannot be made shows in the writer's error
+    if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path(), ignored);
     QImageWriter writer(QString::fromStdString(out.string()), "png");
     if (writer.write(image)) return true;
     std::cerr << "orrin-host: render: cannot write " << out.string() << ": "

@@ -5,7 +5,8 @@
 //   render --aircraft DIR --out FILE.png [--script SCRIPT] [--bitmaps DIR]
 //
 // A gauge is drawn at its background's size; an aircraft's panel at the size
-// of its main window, from DIR/Panel/Panel.cfg. The script's output goes to
+// of its main window, from DIR/Panel/Panel.cfg. The folder of FILE.png is made
+// when it is missing. The script's output goes to
 // standard output. Unreadable Panel.cfg lines, gauges the module lacks and
 // missing bitmaps are reported on standard error and do not stop the render.
 // Exit status: 0 drawn, 1 bad arguments or unusable files, 2 bad script line.

@@ -52,7 +52,7 @@ class RenderCommandTest : public ::testing::Test {
 TEST_F(RenderCommandTest, GaugeAfterAScriptAtItsBackgroundSize) {
     // The fixture's dial aims 100 to the right of its pivot (100, 100).
     write("dial.script", "token 1 100\n");
-    const auto out = folder_ / "needles.png";
+    const auto out = folder_ / "made" / "needles.png";  // the folder is made
     const CommandRun run = render(folder_, "--gauge Needles --script " + (folder_ / "dial.script").string() + " --out " + out.string());
     ASSERT_EQ(run.status, 0) << run.err;
     const QImage image(QString::fromStdString(out.string()));

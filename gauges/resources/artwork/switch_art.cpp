@@ -193,9 +193,9 @@ void flaps_face(QImage& image) {
     image.fill(kPanel);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kPrint, 4));
     for (int d : {0, 10, 20, 30}) {
         const double y = flap_mark_y(d);
+        p.setPen(QPen(kPrint, 4));
         p.drawLine(QPointF(60, y), QPointF(104, y));
         text_in(p, QRectF(0, y - 14, 58, 28), d == 0 ? "UP" : QString::number(d) + "°", 20, kPrint);
     }
