@@ -23,9 +23,10 @@ namespace {
 
 struct Panel {
     orrin::host::PanelHost host{ORRIN_MODULE_PATH};
-    orrin::render::BitmapStore bitmaps{orrin::render::BitmapStore::default_folder(ORRIN_MODULE_PATH)};
-    orrin::render::PanelConfig config =
-        orrin::render::read_panel_config(std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "Panel" / "Panel.cfg");
+    orrin::render::BitmapStore bitmaps{
+        orrin::render::BitmapStore::default_folder(ORRIN_MODULE_PATH)};
+    orrin::render::PanelConfig config = orrin::render::read_panel_config(
+        std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "Panel" / "Panel.cfg");
     orrin::render::PanelRenderer renderer{host, bitmaps, config};
     QImage screen;
 
@@ -58,7 +59,8 @@ Panel& panel() {
 }
 
 void report(benchmark::State& state) {
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["pixels"] = panel().screen.width() * panel().screen.height();
 }
 
@@ -90,7 +92,8 @@ void FrameCopy(benchmark::State& state) {
     Panel& p = panel();
     QImage copy(p.screen.size(), p.screen.format());
     for (auto _ : state) {
-        std::memcpy(copy.bits(), p.screen.constBits(), static_cast<std::size_t>(p.screen.sizeInBytes()));
+        std::memcpy(copy.bits(), p.screen.constBits(),
+                    static_cast<std::size_t>(p.screen.sizeInBytes()));
         benchmark::DoNotOptimize(copy.constBits());
         benchmark::ClobberMemory();
     }

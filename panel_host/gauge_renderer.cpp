@@ -52,7 +52,8 @@ void settle(host::PanelHost& host, GAUGEHDR* gauge, int limit) {
 }
 
 QSize GaugeRenderer::gauge_size(GAUGEHDR* gauge) {
-    if (gauge == nullptr || gauge->element_list == nullptr || gauge->element_list[0] == nullptr) return {};
+    if (gauge == nullptr || gauge->element_list == nullptr || gauge->element_list[0] == nullptr)
+        return {};
     const QImage* background = bitmaps_.opaque(gauge->element_list[0]->bitmap);
     return background ? background->size() : QSize();
 }
@@ -81,7 +82,8 @@ void GaugeRenderer::draw(QPainter& painter, GAUGEHDR* gauge, const QRectF& targe
 
     std::size_t first_moving = 0;
     std::vector<std::pair<const ElementHeader*, bool>> key;
-    while (first_moving < views.size() && views[first_moving].element->kind == ORRIN_ELEMENT_STATIC) {
+    while (first_moving < views.size() &&
+           views[first_moving].element->kind == ORRIN_ELEMENT_STATIC) {
         key.emplace_back(views[first_moving].element, drawn(views[first_moving]));
         ++first_moving;
     }
@@ -92,11 +94,13 @@ void GaugeRenderer::draw(QPainter& painter, GAUGEHDR* gauge, const QRectF& targe
     if (layer.stale || layer.key != key) {
         layer.key = key;
         layer.stale = false;
-        if (layer.image.size() != layer_size) layer.image = QImage(layer_size, QImage::Format_ARGB32_Premultiplied);
+        if (layer.image.size() != layer_size)
+            layer.image = QImage(layer_size, QImage::Format_ARGB32_Premultiplied);
         layer.image.fill(Qt::transparent);
         QPainter p(&layer.image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        p.scale(layer_size.width() / double(size.width()), layer_size.height() / double(size.height()));
+        p.scale(layer_size.width() / double(size.width()),
+                layer_size.height() / double(size.height()));
         for (std::size_t i = 0; i < first_moving; ++i)
             if (key[i].second) draw_element(p, views[i]);
     }
@@ -141,12 +145,14 @@ void GaugeRenderer::draw_element(QPainter& painter, const host::ElementView& vie
             const auto& s = reinterpret_cast<const SliderElement&>(e);
             const double dx = view.value.value_or(0.0) * s.x.axis.scale;
             const double dy = view.y.value_or(0.0) * s.y.axis.scale;
-            if (const QImage* b = bitmap_for(e, e.bitmap); b && std::isfinite(dx) && std::isfinite(dy))
+            if (const QImage* b = bitmap_for(e, e.bitmap);
+                b && std::isfinite(dx) && std::isfinite(dy))
                 painter.drawImage(position + QPointF(dx, dy), *b);
             break;
         }
         case ORRIN_ELEMENT_ICON:
-            if (const QImage* b = bitmap_for(e, e.bitmap + static_cast<uint32_t>(view.icon.value_or(0))))
+            if (const QImage* b =
+                    bitmap_for(e, e.bitmap + static_cast<uint32_t>(view.icon.value_or(0))))
                 painter.drawImage(position, *b);
             break;
         case ORRIN_ELEMENT_MOVING:
@@ -160,7 +166,8 @@ void GaugeRenderer::draw_element(QPainter& painter, const host::ElementView& vie
     }
 }
 
-void GaugeRenderer::draw_needle(QPainter& painter, const host::ElementView& view, const QImage& bitmap) {
+void GaugeRenderer::draw_needle(QPainter& painter, const host::ElementView& view,
+                                const QImage& bitmap) {
     const ElementHeader& e = *view.element;
     painter.save();
     painter.translate(e.position_x, e.position_y);
@@ -169,7 +176,8 @@ void GaugeRenderer::draw_needle(QPainter& painter, const host::ElementView& view
     painter.restore();
 }
 
-void GaugeRenderer::draw_sprite(QPainter& painter, const host::ElementView& view, const QImage& bitmap) {
+void GaugeRenderer::draw_sprite(QPainter& painter, const host::ElementView& view,
+                                const QImage& bitmap) {
     const auto& s = reinterpret_cast<const SpriteElement&>(*view.element);
     const QImage* mask = bitmaps_.mask(s.header.bitmap + 1);
     if (mask == nullptr) return;
@@ -181,7 +189,8 @@ void GaugeRenderer::draw_sprite(QPainter& painter, const host::ElementView& view
     QImage& layer = scratch(&s.header, mask->size());
     QPainter p(&layer);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    p.translate(s.header.offset_x - s.header.position_x + dx, s.header.offset_y - s.header.position_y + dy);
+    p.translate(s.header.offset_x - s.header.position_x + dx,
+                s.header.offset_y - s.header.position_y + dy);
     p.rotate(-turn);
     p.scale(s.texture_scale_x, s.texture_scale_y);
     p.drawImage(QPointF(-bitmap.width() / 2.0, -bitmap.height() / 2.0), bitmap);
@@ -192,7 +201,8 @@ void GaugeRenderer::draw_sprite(QPainter& painter, const host::ElementView& view
     painter.drawImage(QPointF(s.header.position_x, s.header.position_y), layer);
 }
 
-void GaugeRenderer::draw_moving(QPainter& painter, const host::ElementView& view, const QImage& bitmap) {
+void GaugeRenderer::draw_moving(QPainter& painter, const host::ElementView& view,
+                                const QImage& bitmap) {
     const auto& m = reinterpret_cast<const MovingImageElement&>(*view.element);
     const QImage* mask = bitmaps_.mask(m.header.bitmap + 1);
     if (mask == nullptr) return;
@@ -204,7 +214,8 @@ void GaugeRenderer::draw_moving(QPainter& painter, const host::ElementView& view
     QImage& layer = scratch(&m.header, mask->size());
     QPainter p(&layer);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QPointF(-fraction * (bitmap.width() - mask->width()), (mask->height() - bitmap.height()) / 2.0),
+    p.drawImage(QPointF(-fraction * (bitmap.width() - mask->width()),
+                        (mask->height() - bitmap.height()) / 2.0),
                 bitmap);
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     p.drawImage(0, 0, *mask);
@@ -256,8 +267,10 @@ void GaugeRenderer::draw_string(QPainter& painter, const host::ElementView& view
 
     if (is_display_face(face)) {
         double y = box.top();
-        if (vcenter) y = box.center().y() - height / 2;
-        else if (bottom) y = box.bottom() - height;
+        if (vcenter)
+            y = box.center().y() - height / 2;
+        else if (bottom)
+            y = box.bottom() - height;
         draw_segment_text(painter, QPointF(x, y), text, height, colour);
     } else {
         const QFontMetricsF metrics(font);

@@ -27,7 +27,8 @@ std::vector<std::string> split(const std::string& s, char separator) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = s.find(separator, start);
-        out.push_back(trim(std::string_view(s).substr(start, at == std::string::npos ? std::string::npos : at - start)));
+        out.push_back(trim(std::string_view(s).substr(
+            start, at == std::string::npos ? std::string::npos : at - start)));
         if (at == std::string::npos) return out;
         start = at + 1;
     }
@@ -61,8 +62,11 @@ PanelConfig read_panel_config(std::istream& in) {
     std::string line;
     int number_of_line = 0;
 
-    auto problem = [&](const std::string& message) { config.problems.push_back({number_of_line, message}); };
-    auto pair_of = [&](const std::string& value, const char* what) -> std::optional<std::pair<std::string, std::string>> {
+    auto problem = [&](const std::string& message) {
+        config.problems.push_back({number_of_line, message});
+    };
+    auto pair_of = [&](const std::string& value,
+                       const char* what) -> std::optional<std::pair<std::string, std::string>> {
         const auto parts = split(value, ',');
         if (parts.size() != 2) {
             problem(std::string(what) + " needs two values: " + value);
@@ -173,11 +177,13 @@ PanelConfig read_panel_config(std::istream& in) {
         } else if (key == "background_color") {
             const auto parts = split(value, ',');
             std::optional<int> r, g, b;
-            if (parts.size() == 3) r = number<int>(parts[0]), g = number<int>(parts[1]), b = number<int>(parts[2]);
+            if (parts.size() == 3)
+                r = number<int>(parts[0]), g = number<int>(parts[1]), b = number<int>(parts[2]);
             if (!r || !g || !b)
                 problem("bad background_color: " + value);
             else
-                window->background = QColor(std::clamp(*r, 0, 255), std::clamp(*g, 0, 255), std::clamp(*b, 0, 255));
+                window->background =
+                    QColor(std::clamp(*r, 0, 255), std::clamp(*g, 0, 255), std::clamp(*b, 0, 255));
         }
     }
     for (PanelWindow& w : config.windows)

@@ -38,7 +38,7 @@ struct PanelGauge {
 struct PanelWindow {
     std::string section;  // "Window00", "Vcockpit01"
     std::string title;
-    std::string ident;    // as written; numeric_ident() when it is a number or MAIN_PANEL (0)
+    std::string ident;  // as written; numeric_ident() when it is a number or MAIN_PANEL (0)
     int width = 0, height = 0;
     int position = 0;
     std::optional<std::pair<double, double>> window_pos;
@@ -55,8 +55,8 @@ struct PanelProblem {
 };
 
 struct PanelConfig {
-    std::vector<PanelWindow> windows;     // [WindowNN], in file order
-    std::vector<PanelWindow> vcockpits;   // [VcockpitNN]
+    std::vector<PanelWindow> windows;    // [WindowNN], in file order
+    std::vector<PanelWindow> vcockpits;  // [VcockpitNN]
     std::vector<PanelProblem> problems;
 };
 

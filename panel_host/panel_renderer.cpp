@@ -1,7 +1,7 @@
 #include "panel_renderer.h"
 
-#include <algorithm>
 #include <QPainter>
+#include <algorithm>
 
 namespace orrin::render {
 
@@ -21,12 +21,16 @@ bool PanelRenderer::visible(const PanelWindow& window) const {
 GAUGEHDR* PanelRenderer::gauge_of(const PanelGauge& gauge) {
     GAUGEHDR* header = nullptr;
     std::string module = gauge.module;
-    std::transform(module.begin(), module.end(), module.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(module.begin(), module.end(), module.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (module == "orrin") header = host_.find_gauge(gauge.name);
-    if (header == nullptr && std::find(reported_lines_.begin(), reported_lines_.end(), gauge.line) == reported_lines_.end()) {
+    if (header == nullptr && std::find(reported_lines_.begin(), reported_lines_.end(),
+                                       gauge.line) == reported_lines_.end()) {
         reported_lines_.push_back(gauge.line);
-        problems_.push_back({gauge.line, module == "orrin" ? "no gauge named \"" + gauge.name + "\" in the module"
-                                                          : "gauge of another module: " + gauge.module + "!" + gauge.name});
+        problems_.push_back(
+            {gauge.line, module == "orrin"
+                             ? "no gauge named \"" + gauge.name + "\" in the module"
+                             : "gauge of another module: " + gauge.module + "!" + gauge.name});
     }
     return header;
 }
@@ -47,7 +51,9 @@ QSize PanelRenderer::screen_size() const {
 QRectF PanelRenderer::window_rect(const PanelWindow& window, QSize screen) const {
     const QSizeF size(window.width, window.height);
     if (window.window_pos)
-        return QRectF(QPointF(window.window_pos->first * screen.width(), window.window_pos->second * screen.height()), size);
+        return QRectF(QPointF(window.window_pos->first * screen.width(),
+                              window.window_pos->second * screen.height()),
+                      size);
     const int column = window.position % 3, row = window.position / 3;
     const double x = column * (screen.width() - size.width()) / 2.0;
     const double y = row * (screen.height() - size.height()) / 2.0;
@@ -75,10 +81,11 @@ void PanelRenderer::render_into(QImage& screen) {
             const QSize natural = gauges_.gauge_size(header);
             if (natural.isEmpty()) continue;
             const double width = g.width.value_or(natural.width());
-            const double height = g.height ? *g.height
+            const double height = g.height  ? *g.height
                                   : g.width ? width * natural.height() / natural.width()
                                             : natural.height();
-            gauges_.draw(painter, header, QRectF(area.topLeft() + QPointF(g.x, g.y), QSizeF(width, height)));
+            gauges_.draw(painter, header,
+                         QRectF(area.topLeft() + QPointF(g.x, g.y), QSizeF(width, height)));
         }
         painter.restore();
     }

@@ -28,7 +28,8 @@ struct Options {
 
 int fail(const std::string& message) {
     std::cerr << "orrin-host: render: " << message << '\n'
-              << "usage: orrin-host render (--gauge NAME | --aircraft DIR) --out FILE.png [--script SCRIPT] "
+              << "usage: orrin-host render (--gauge NAME | --aircraft DIR) --out FILE.png "
+                 "[--script SCRIPT] "
                  "[--bitmaps DIR]\n";
     return 1;
 }
@@ -42,18 +43,25 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
             return std::nullopt;
         }
         const std::string& value = args[++i];
-        if (flag == "--gauge") o.gauge = value;
-        else if (flag == "--aircraft") o.aircraft = value;
-        else if (flag == "--out") o.out = value;
-        else if (flag == "--script") o.script = value;
-        else if (flag == "--bitmaps") o.bitmaps = value;
+        if (flag == "--gauge")
+            o.gauge = value;
+        else if (flag == "--aircraft")
+            o.aircraft = value;
+        else if (flag == "--out")
+            o.out = value;
+        else if (flag == "--script")
+            o.script = value;
+        else if (flag == "--bitmaps")
+            o.bitmaps = value;
         else {
             error = "unknown option " + flag;
             return std::nullopt;
         }
     }
-    if (o.gauge.empty() == o.aircraft.empty()) error = "give either --gauge or --aircraft";
-    else if (o.out.empty()) error = "--out is needed";
+    if (o.gauge.empty() == o.aircraft.empty())
+        error = "give either --gauge or --aircraft";
+    else if (o.out.empty())
+        error = "--out is needed";
     if (!error.empty()) return std::nullopt;
     return o;
 }
@@ -75,8 +83,8 @@ bool run_script(host::PanelHost& host, const std::filesystem::path& script) {
 
 void report_missing(const BitmapStore& bitmaps) {
     for (uint32_t number : bitmaps.missing())
-        std::cerr << "orrin-host: render: bitmap 0x" << std::hex << number << std::dec << " not found in "
-                  << bitmaps.folder().string() << '\n';
+        std::cerr << "orrin-host: render: bitmap 0x" << std::hex << number << std::dec
+                  << " not found in " << bitmaps.folder().string() << '\n';
 }
 
 bool save(const QImage& image, const std::filesystem::path& out) {
@@ -104,7 +112,8 @@ int render_command(const std::filesystem::path& module_file, const std::vector<s
     QGuiApplication app(argc, argv);
 
     host::PanelHost host(module_file);
-    BitmapStore bitmaps(options->bitmaps.empty() ? BitmapStore::default_folder(module_file) : options->bitmaps);
+    BitmapStore bitmaps(options->bitmaps.empty() ? BitmapStore::default_folder(module_file)
+                                                 : options->bitmaps);
 
     if (!options->gauge.empty()) {
         GAUGEHDR* gauge = host.find_gauge(options->gauge);
@@ -129,7 +138,8 @@ int render_command(const std::filesystem::path& module_file, const std::vector<s
         return fail(e.what());
     }
     for (const PanelProblem& p : config.problems)
-        std::cerr << "orrin-host: " << cfg.string() << " line " << p.line << ": " << p.message << '\n';
+        std::cerr << "orrin-host: " << cfg.string() << " line " << p.line << ": " << p.message
+                  << '\n';
     if (config.windows.empty()) return fail(cfg.string() + " has no windows");
 
     PanelRenderer panel(host, bitmaps, config);
@@ -138,7 +148,8 @@ int render_command(const std::filesystem::path& module_file, const std::vector<s
     panel.settle_visible();
     const QImage image = panel.render();
     for (const PanelProblem& p : panel.problems())
-        std::cerr << "orrin-host: " << cfg.string() << " line " << p.line << ": " << p.message << '\n';
+        std::cerr << "orrin-host: " << cfg.string() << " line " << p.line << ": " << p.message
+                  << '\n';
     report_missing(bitmaps);
     return save(image, options->out) ? 0 : 1;
 }

@@ -11,11 +11,23 @@ namespace {
 // Segments, one bit each: the outer seven, the split middle bar, the two
 // centre verticals and the four diagonals.
 enum : uint16_t {
-    A = 1 << 0, B = 1 << 1, C = 1 << 2, D = 1 << 3, E = 1 << 4, F = 1 << 5,
-    G1 = 1 << 6, G2 = 1 << 7,
-    I = 1 << 8, L = 1 << 9,          // upper and lower centre verticals
-    H = 1 << 10, J = 1 << 11,        // upper diagonals, to the left and right corner
-    K = 1 << 12, M = 1 << 13,        // lower diagonals, to the left and right corner
+    A = 1 << 0,
+    B = 1 << 1,
+    C = 1 << 2,
+    D = 1 << 3,
+    E = 1 << 4,
+    F = 1 << 5,
+    G1 = 1 << 6,
+    G2 = 1 << 7,
+    // upper and lower centre verticals
+    I = 1 << 8,
+    L = 1 << 9,
+    // upper diagonals, to the left and the right corner
+    H = 1 << 10,
+    J = 1 << 11,
+    // lower diagonals, to the left and the right corner
+    K = 1 << 12,
+    M = 1 << 13,
 };
 
 // Where each segment lies in a unit cell (x right, y down).
@@ -37,9 +49,15 @@ constexpr std::array<std::array<double, 4>, 14> kSegmentLines = {{
 }};
 
 constexpr uint16_t kDigits[10] = {
-    A | B | C | D | E | F,          B | C,                  A | B | G1 | G2 | E | D,
-    A | B | C | D | G2 | G1,        F | G1 | G2 | B | C,    A | F | G1 | G2 | C | D,
-    A | F | E | D | C | G1 | G2,    A | B | C,              A | B | C | D | E | F | G1 | G2,
+    A | B | C | D | E | F,
+    B | C,
+    A | B | G1 | G2 | E | D,
+    A | B | C | D | G2 | G1,
+    F | G1 | G2 | B | C,
+    A | F | G1 | G2 | C | D,
+    A | F | E | D | C | G1 | G2,
+    A | B | C,
+    A | B | C | D | E | F | G1 | G2,
     A | B | C | D | F | G1 | G2,
 };
 
@@ -83,19 +101,27 @@ Glyph glyph(char c) {
     if (c >= 'A' && c <= 'Z') return {kLetters[c - 'A'], false};
     if (c >= 'a' && c <= 'z') return {kLetters[c - 'a'], false};
     switch (c) {
-        case '-': return {G1 | G2, false};
-        case '|': return {I | L, false};
-        case '>': return {H | K, false};
-        case '<': return {J | M, false};
-        case '/': return {J | K, false};
-        case '+': return {G1 | G2 | I | L, false};
-        case '.': return {0, true};
-        default: return {0, false};
+        case '-':
+            return {G1 | G2, false};
+        case '|':
+            return {I | L, false};
+        case '>':
+            return {H | K, false};
+        case '<':
+            return {J | M, false};
+        case '/':
+            return {J | K, false};
+        case '+':
+            return {G1 | G2 | I | L, false};
+        case '.':
+            return {0, true};
+        default:
+            return {0, false};
     }
 }
 
-constexpr double kCellAspect = 0.56;   // cell width per height
-constexpr double kGapAspect = 0.22;    // gap after each cell, per height
+constexpr double kCellAspect = 0.56;  // cell width per height
+constexpr double kGapAspect = 0.22;   // gap after each cell, per height
 
 }  // namespace
 
@@ -117,7 +143,8 @@ double segment_text_width(std::string_view text, double height) {
     return cells(text) * (kCellAspect + kGapAspect) * height - kGapAspect * height;
 }
 
-void draw_segment_text(QPainter& painter, QPointF origin, std::string_view text, double height, QColor colour) {
+void draw_segment_text(QPainter& painter, QPointF origin, std::string_view text, double height,
+                       QColor colour) {
     const double width = kCellAspect * height;
     const double advance = width + kGapAspect * height;
     const double stroke = height * 0.1;
@@ -136,12 +163,15 @@ void draw_segment_text(QPainter& painter, QPointF origin, std::string_view text,
             if (!(g.segments & (1u << s))) continue;
             const auto& line = kSegmentLines[s];
             // A slight forward slant, as on the real display.
-            auto at = [&](double x, double y) { return cell + QPointF(x * w + (1.0 - y) * h * 0.08, y * h); };
+            auto at = [&](double x, double y) {
+                return cell + QPointF(x * w + (1.0 - y) * h * 0.08, y * h);
+            };
             painter.drawLine(at(line[0], line[1]), at(line[2], line[3]));
         }
         if (g.point) {
             painter.setPen(Qt::NoPen);
-            painter.drawEllipse(cell + QPointF(w + kGapAspect * height * 0.5, h), stroke * 0.8, stroke * 0.8);
+            painter.drawEllipse(cell + QPointF(w + kGapAspect * height * 0.5, h), stroke * 0.8,
+                                stroke * 0.8);
             painter.setPen(QPen(colour, stroke, Qt::SolidLine, Qt::RoundCap));
         }
     }

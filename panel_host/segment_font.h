@@ -17,6 +17,7 @@ namespace orrin::render {
 double segment_text_width(std::string_view text, double height);
 
 // Draws text with the top-left corner of its first cell at origin.
-void draw_segment_text(QPainter& painter, QPointF origin, std::string_view text, double height, QColor colour);
+void draw_segment_text(QPainter& painter, QPointF origin, std::string_view text, double height,
+                       QColor colour);
 
 }  // namespace orrin::render

@@ -59,16 +59,16 @@ TEST(PanelConfig, ReadsWindowsAndGaugesWithWindowsLineEndings) {
 
 TEST(PanelConfig, BadLinesAreReportedWithTheirNumbersAndSkipped) {
     std::istringstream in(
-        "[Window00]\n"                       // 1
-        "size_mm=800\n"                      // 2 one value
-        "position=12\n"                      // 3 out of range
-        "gauge00=Airspeed, 1, 2\n"           // 4 no module
-        "gauge01=Orrin!Altimeter, 1\n"       // 5 no y
-        "gauge02=Orrin!Altimeter, a, 2\n"    // 6 not a number
-        "gauge03=Orrin!Altimeter, 1, 2, 0\n" // 7 empty box
-        "just words\n"                       // 8
-        "[Window01\n"                        // 9
-        "gauge04=Orrin!Clock, 3, 4\n"        // 10 (under no window)
+        "[Window00]\n"                        // 1
+        "size_mm=800\n"                       // 2 one value
+        "position=12\n"                       // 3 out of range
+        "gauge00=Airspeed, 1, 2\n"            // 4 no module
+        "gauge01=Orrin!Altimeter, 1\n"        // 5 no y
+        "gauge02=Orrin!Altimeter, a, 2\n"     // 6 not a number
+        "gauge03=Orrin!Altimeter, 1, 2, 0\n"  // 7 empty box
+        "just words\n"                        // 8
+        "[Window01\n"                         // 9
+        "gauge04=Orrin!Clock, 3, 4\n"         // 10 (under no window)
         "[Window02]\n"
         "gauge00=Orrin!Clock, 3, 4\n");
     const auto config = read_panel_config(in);
@@ -101,11 +101,13 @@ TEST(SamplePanel, PlacesEveryGaugeOfTheModuleInTheWindowsTheGaugesOpen) {
         idents.insert(*window.numeric_ident());
         for (const auto& gauge : window.gauges) {
             EXPECT_EQ(gauge.module, "Orrin");
-            EXPECT_NE(host.find_gauge(gauge.name), nullptr) << "line " << gauge.line << ": " << gauge.name;
+            EXPECT_NE(host.find_gauge(gauge.name), nullptr)
+                << "line " << gauge.line << ": " << gauge.name;
             placed.insert(gauge.name);
         }
     }
-    for (GAUGEHDR* g : host.gauges()) EXPECT_TRUE(placed.count(g->name)) << g->name << " is on no window";
+    for (GAUGEHDR* g : host.gauges())
+        EXPECT_TRUE(placed.count(g->name)) << g->name << " is on no window";
     for (uint32_t ident : {0u, 10u, 20u, 28u, 30u, 40u, 50u, 60u, 70u, 80u, 90u, 110u, 200u, 225u})
         EXPECT_TRUE(idents.count(ident)) << "no window with ident " << ident;
     ASSERT_EQ(config.vcockpits.size(), 1u);
@@ -129,7 +131,8 @@ TEST(SamplePanel, FilesUseWindowsLineEndingsAndTheVariantsDifferOnlyInResolution
     // The active panel is the high-resolution variant with the configuration
     // manager's own section after it.
     EXPECT_EQ(active.rfind(high, 0), 0u);
-    EXPECT_EQ(active.substr(high.size()), "\r\n[ConfigurationManager]\r\nUseKilograms=0\r\nUseSpinnable=0\r\n");
+    EXPECT_EQ(active.substr(high.size()),
+              "\r\n[ConfigurationManager]\r\nUseKilograms=0\r\nUseSpinnable=0\r\n");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "render_support.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
-#include <gtest/gtest.h>
 
 namespace orrin::test {
 namespace {
@@ -33,15 +34,18 @@ class QtEnvironment : public ::testing::Environment {
 std::filesystem::path fresh_folder(const std::string& name) {
     // One folder per test and process: ctest runs the tests side by side.
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string test_name = test ? std::string(test->test_suite_name()) + "." + test->name() : "none";
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("orrin_render_" + name + "_" + test_name + "_" + std::to_string(::getpid()));
+    const std::string test_name =
+        test ? std::string(test->test_suite_name()) + "." + test->name() : "none";
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("orrin_render_" + name + "_" + test_name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
 }
 
-void write_bitmap(const std::filesystem::path& folder, uint32_t number, int width, int height, QColor colour) {
+void write_bitmap(const std::filesystem::path& folder, uint32_t number, int width, int height,
+                  QColor colour) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     write_bitmap(folder, number, image);
@@ -53,7 +57,8 @@ void write_bitmap(const std::filesystem::path& folder, uint32_t number, const QI
 }
 
 bool near(QRgb pixel, QColor colour, int tolerance) {
-    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
+           std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
            std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 

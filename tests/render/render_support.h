@@ -14,7 +14,8 @@ namespace orrin::test {
 std::filesystem::path fresh_folder(const std::string& name);
 
 // Writes a solid bitmap (width x height of colour) as <number in hex>.bmp.
-void write_bitmap(const std::filesystem::path& folder, uint32_t number, int width, int height, QColor colour);
+void write_bitmap(const std::filesystem::path& folder, uint32_t number, int width, int height,
+                  QColor colour);
 void write_bitmap(const std::filesystem::path& folder, uint32_t number, const QImage& image);
 
 // True when the pixel's colour is within a few levels of the colour.

@@ -1,8 +1,9 @@
 // The renderer draws an element tree as the host sees it after an update:
 // one small gauge of our own with an element of every kind, solid-colour
 // bitmaps, and pixel checks where each element must (or must not) show.
-#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 #include "bitmap_store.h"
 #include "gauge_kit.h"
@@ -14,10 +15,11 @@
 namespace orrin::test {
 namespace {
 
-const QColor kGrey(60, 60, 60), kWhite(255, 255, 255), kRed(220, 0, 0), kGreen(0, 200, 0), kBlue(0, 0, 220),
-    kMagenta(200, 0, 200), kYellow(230, 230, 0), kCyan(0, 200, 200);
+const QColor kGrey(60, 60, 60), kWhite(255, 255, 255), kRed(220, 0, 0), kGreen(0, 200, 0),
+    kBlue(0, 0, 220), kMagenta(200, 0, 200), kYellow(230, 230, 0), kCyan(0, 200, 200);
 
-constexpr uint32_t kNeedleToken = 23, kIconToken = 20, kSliderToken = 21, kSpriteToken = 22, kStripToken = 24;
+constexpr uint32_t kNeedleToken = 23, kIconToken = 20, kSliderToken = 21, kSpriteToken = 22,
+                   kStripToken = 24;
 constexpr uint32_t kFailure = 20;
 
 extern GAUGEHDR test_gauge;
@@ -27,27 +29,47 @@ NeedlePoint needle_points[] = {{.x = 100, .y = 50, .value = 0.0, .host_angle_deg
 const FailureRecord hide_on_failure[] = {{kFailure, 3, 0}, {0, 0, 0}};
 const FailureRecord other_action[] = {{kFailure, 1, 0}, {0, 0, 0}};
 
-NeedleElement needle = needle_element(&test_gauge, {.bitmap = 0x51, .position = {50, 50}, .offset = {0, 3}},
-                                      {.source = kNeedleToken, .table = table_of(needle_points)});
-IconElement icon = icon_element(&test_gauge, {.bitmap = 0x52, .position = {40, 5}}, {.source = kIconToken, .icon_count = 2});
-StaticElement black_transparent = static_element(&test_gauge, {.bitmap = 0x54, .position = {80, 5}, .image_flags = 0x1});
+NeedleElement needle =
+    needle_element(&test_gauge, {.bitmap = 0x51, .position = {50, 50}, .offset = {0, 3}},
+                   {.source = kNeedleToken, .table = table_of(needle_points)});
+IconElement icon = icon_element(&test_gauge, {.bitmap = 0x52, .position = {40, 5}},
+                                {.source = kIconToken, .icon_count = 2});
+StaticElement black_transparent =
+    static_element(&test_gauge, {.bitmap = 0x54, .position = {80, 5}, .image_flags = 0x1});
 StaticElement black_opaque = static_element(&test_gauge, {.bitmap = 0x54, .position = {80, 20}});
-StaticElement hidden = static_element(&test_gauge, {.bitmap = 0x58, .position = {5, 40}, .image_flags = ORRIN_IMAGE_HIDDEN});
-SliderElement slider = slider_element(&test_gauge, {.bitmap = 0x55, .position = {10, 80}}, {.x = {kSliderToken, 2.0}});
-StaticElement failing = static_element(&test_gauge, {.bitmap = 0x56, .position = {60, 80}, .failures = hide_on_failure});
+StaticElement hidden = static_element(
+    &test_gauge, {.bitmap = 0x58, .position = {5, 40}, .image_flags = ORRIN_IMAGE_HIDDEN});
+SliderElement slider =
+    slider_element(&test_gauge, {.bitmap = 0x55, .position = {10, 80}}, {.x = {kSliderToken, 2.0}});
+StaticElement failing = static_element(
+    &test_gauge, {.bitmap = 0x56, .position = {60, 80}, .failures = hide_on_failure});
 StaticElement not_hidden_by_failure =
     static_element(&test_gauge, {.bitmap = 0x57, .position = {80, 80}, .failures = other_action});
 StringElement box = string_element(&test_gauge, {.position = {35, 60}},
-                                   {.box_width = 30, .box_height = 12, .background_color = rgb(0, 0, 220),
-                                    .font_face = "ARIAL NARROW", .max_chars = 4});
-SpriteElement sprite = sprite_element(&test_gauge, {.bitmap = 0x59, .position = {0, 0}, .offset = {15, 15}},
-                                      {.rotation = {kSpriteToken, 1.0}});
-MovingImageElement strip = moving_image_element(&test_gauge, {.bitmap = 0x5b, .position = {0, 90}},
-                                                {.source = kStripToken, .x_min = 360.0, .x_max = 0.0});
+                                   {.box_width = 30,
+                                    .box_height = 12,
+                                    .background_color = rgb(0, 0, 220),
+                                    .font_face = "ARIAL NARROW",
+                                    .max_chars = 4});
+SpriteElement sprite =
+    sprite_element(&test_gauge, {.bitmap = 0x59, .position = {0, 0}, .offset = {15, 15}},
+                   {.rotation = {kSpriteToken, 1.0}});
+MovingImageElement strip =
+    moving_image_element(&test_gauge, {.bitmap = 0x5b, .position = {0, 90}},
+                         {.source = kStripToken, .x_min = 360.0, .x_max = 0.0});
 
-ElementHeader* children[] = {&sprite.header,  &needle.header,  &icon.header,    &black_transparent.header,
-                             &black_opaque.header, &hidden.header, &slider.header, &failing.header,
-                             &not_hidden_by_failure.header, &box.header, &strip.header, nullptr};
+ElementHeader* children[] = {&sprite.header,
+                             &needle.header,
+                             &icon.header,
+                             &black_transparent.header,
+                             &black_opaque.header,
+                             &hidden.header,
+                             &slider.header,
+                             &failing.header,
+                             &not_hidden_by_failure.header,
+                             &box.header,
+                             &strip.header,
+                             nullptr};
 StaticElement background = static_element(&test_gauge, {.bitmap = 0x50, .children = children});
 ElementHeader* elements[] = {&background.header, nullptr};
 constexpr MouseArea no_areas[] = {mouse_parent({0, 0, 0, 0}), mouse_end_parent(), mouse_end_list()};
@@ -112,9 +134,9 @@ class RendererTest : public ::testing::Test {
 TEST_F(RendererTest, DrawsEachElementKindWhereTheHostPlacesIt) {
     token(kNeedleToken, 90.0);  // the table aims 90 straight down
     token(kIconToken, 1.0);
-    token(kSliderToken, 5.0);   // 10 pixels right
-    token(kSpriteToken, 180.0); // half a turn: the halves swap
-    token(kStripToken, 0.0);    // the end of the range: the strip's right end
+    token(kSliderToken, 5.0);    // 10 pixels right
+    token(kSpriteToken, 180.0);  // half a turn: the halves swap
+    token(kStripToken, 0.0);     // the end of the range: the strip's right end
     const QImage image = frame();
     ASSERT_EQ(image.size(), QSize(100, 100));
 
@@ -157,7 +179,8 @@ TEST_F(RendererTest, CachedStaticLayerFollowsMovingPartsAndHiddenStatics) {
     background.header.image_flags |= ORRIN_IMAGE_HIDDEN;
     const QImage without_face = frame();
     background.header.image_flags &= ~ORRIN_IMAGE_HIDDEN;
-    EXPECT_EQ(qAlpha(without_face.pixel(75, 40)), 0) << "a hidden background is not taken from the cache";
+    EXPECT_EQ(qAlpha(without_face.pixel(75, 40)), 0)
+        << "a hidden background is not taken from the cache";
 }
 
 TEST_F(RendererTest, MissingBitmapsAreSkippedAndListed) {
@@ -186,7 +209,8 @@ TEST(SegmentFont, ShiftedDigitsCarryADecimalPoint) {
         }
     EXPECT_GT(shifted_lit, plain_lit) << "the same 8, plus its point";
     EXPECT_GT(differ, 0) << "'c' is the digit 1, not an 8";
-    EXPECT_DOUBLE_EQ(render::segment_text_width("11j500", 40), render::segment_text_width("118500", 40));
+    EXPECT_DOUBLE_EQ(render::segment_text_width("11j500", 40),
+                     render::segment_text_width("118500", 40));
     EXPECT_DOUBLE_EQ(render::segment_text_width("12.4", 40), render::segment_text_width("124", 40));
 }
 

@@ -25,7 +25,9 @@ struct Palette {
     std::vector<QRgb> colours;
     std::vector<uint8_t> bin_index;  // 32768 bins -> palette entry
 
-    static int bin(QRgb c) { return (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | (qBlue(c) >> 3); }
+    static int bin(QRgb c) {
+        return (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | (qBlue(c) >> 3);
+    }
 
     explicit Palette(const QImage& image) : bin_index(32768, 0) {
         struct Sum {
@@ -52,7 +54,8 @@ struct Palette {
         colours.push_back(qRgb(0, 0, 0));
         for (int i : used) {
             const Sum& s = sums[i];
-            int r = static_cast<int>(s.r / s.n), g = static_cast<int>(s.g / s.n), b = static_cast<int>(s.b / s.n);
+            int r = static_cast<int>(s.r / s.n), g = static_cast<int>(s.g / s.n),
+                b = static_cast<int>(s.b / s.n);
             if (r == 0 && g == 0 && b == 0) b = 1;  // never the transparent colour
             colours.push_back(qRgb(r, g, b));
         }
@@ -63,7 +66,8 @@ struct Palette {
             int best = 1;
             long best_distance = -1;
             for (std::size_t k = 1; k < colours.size(); ++k) {
-                const long dr = qRed(colours[k]) - r, dg = qGreen(colours[k]) - g, db = qBlue(colours[k]) - b;
+                const long dr = qRed(colours[k]) - r, dg = qGreen(colours[k]) - g,
+                           db = qBlue(colours[k]) - b;
                 const long d = dr * dr * 3 + dg * dg * 4 + db * db * 2;
                 if (best_distance < 0 || d < best_distance) {
                     best_distance = d;
@@ -102,12 +106,12 @@ bool write_bmp(const QImage& source, int bits_per_pixel, const QString& path, QS
     put32(out, file_size);
     put32(out, 0);
     put32(out, pixel_offset);
-    put32(out, 40);                      // BITMAPINFOHEADER
+    put32(out, 40);  // BITMAPINFOHEADER
     put32(out, static_cast<uint32_t>(width));
     put32(out, static_cast<uint32_t>(height));  // positive: rows bottom-up
     put16(out, 1);
     put16(out, static_cast<uint16_t>(bits_per_pixel));
-    put32(out, 0);                       // BI_RGB, uncompressed
+    put32(out, 0);  // BI_RGB, uncompressed
     put32(out, static_cast<uint32_t>(row_bytes) * height);
     put32(out, 2835);
     put32(out, 2835);

@@ -11,20 +11,33 @@
 namespace orrin::artwork {
 namespace {
 
-const Scale kRpm(QPointF(267, 267), {{0, {130, 355}}, {500, {48, 281}}, {1000, {135, 185}}, {1500, {210, 120}},
-                                     {2000, {305, 115}}, {2500, {385, 170}}, {3000, {420, 260}}});
+const Scale kRpm(QPointF(267, 267), {{0, {130, 355}},
+                                     {500, {48, 281}},
+                                     {1000, {135, 185}},
+                                     {1500, {210, 120}},
+                                     {2000, {305, 115}},
+                                     {2500, {385, 170}},
+                                     {3000, {420, 260}}});
 const Scale kEgt(QPointF(175, 385), {{-1500, {375, 440}}, {-500, {323, 526}}});
-const Scale kFuelFlow(QPointF(600, 385), {{0, {504, 567}}, {38, {423, 476}}, {57, {410, 336}}, {72, {504, 206}}});
-const Scale kSuction(QPointF(125, 300), {{-7, {224, 153}}, {-5, {298, 302}}, {-3, {224, 459}}, {0, {200, 500}}});
+const Scale kFuelFlow(QPointF(600, 385),
+                      {{0, {504, 567}}, {38, {423, 476}}, {57, {410, 336}}, {72, {504, 206}}});
+const Scale kSuction(QPointF(125, 300),
+                     {{-7, {224, 153}}, {-5, {298, 302}}, {-3, {224, 459}}, {0, {200, 500}}});
 const Scale kAmmeter(QPointF(460, 300), {{-60, {372, 444}}, {0, {301, 301}}, {60, {374, 157}}});
-const Scale kLeftTank(QPointF(75, 192), {{-26, {143, 99}}, {-20, {169, 125}}, {-10, {189, 199}}, {-5, {173, 239}},
-                                         {0, {147, 271}}});
-const Scale kRightTank(QPointF(300, 192), {{0, {236, 276}}, {5, {208, 240}}, {10, {194, 199}}, {20, {218, 127}},
-                                           {26, {244, 98}}});
-const Scale kOilTemp(QPointF(126, 300), {{-245, {209, 181}}, {-200, {246, 239}}, {-150, {258, 322}},
-                                         {-100, {222, 388}}, {-75, {204, 404}}});
-const Scale kOilPressure(QPointF(465, 300), {{0, {381, 434}}, {20, {331, 402}}, {60, {302, 288}},
-                                             {100, {352, 187}}, {115, {385, 156}}});
+const Scale kLeftTank(
+    QPointF(75, 192),
+    {{-26, {143, 99}}, {-20, {169, 125}}, {-10, {189, 199}}, {-5, {173, 239}}, {0, {147, 271}}});
+const Scale kRightTank(
+    QPointF(300, 192),
+    {{0, {236, 276}}, {5, {208, 240}}, {10, {194, 199}}, {20, {218, 127}}, {26, {244, 98}}});
+const Scale kOilTemp(QPointF(126, 300), {{-245, {209, 181}},
+                                         {-200, {246, 239}},
+                                         {-150, {258, 322}},
+                                         {-100, {222, 388}},
+                                         {-75, {204, 404}}});
+const Scale kOilPressure(
+    QPointF(465, 300),
+    {{0, {381, 434}}, {20, {331, 402}}, {60, {302, 288}}, {100, {352, 187}}, {115, {385, 156}}});
 
 // The fuel-flow needle reads the flow in pounds per hour times two thirds:
 // at six pounds a gallon one gallon per hour is 4 units.
@@ -44,8 +57,8 @@ void square_case(QImage& image) {
     p.setPen(QPen(QColor(90, 90, 94), 6));
     p.setBrush(kInk);
     p.drawRoundedRect(r, 40, 40);
-    for (QPointF c : {r.topLeft() + QPointF(26, 26), r.topRight() + QPointF(-26, 26), r.bottomLeft() + QPointF(26, -26),
-                      r.bottomRight() + QPointF(-26, -26)})
+    for (QPointF c : {r.topLeft() + QPointF(26, 26), r.topRight() + QPointF(-26, 26),
+                      r.bottomLeft() + QPointF(26, -26), r.bottomRight() + QPointF(-26, -26)})
         screw(p, c, 10);
 }
 
@@ -78,7 +91,8 @@ void egt_ff_scale(QImage& image) {
     text_at(p, QPointF(70, 560), "EGT", 26, kPrint);
     text_at(p, QPointF(70, 590), "25°F/DIV", 14, kPrint);
     scale_arc(p, kFuelFlow, 6 * kFlowUnitsPerGph, 11 * kFlowUnitsPerGph, 176, 186, kGreenArc, s);
-    ticks(p, kFuelFlow, 0, 18 * kFlowUnitsPerGph, kFlowUnitsPerGph, 4 * kFlowUnitsPerGph, 150, 12, 22, s);
+    ticks(p, kFuelFlow, 0, 18 * kFlowUnitsPerGph, kFlowUnitsPerGph, 4 * kFlowUnitsPerGph, 150, 12,
+          22, s);
     for (int gph : {0, 4, 8, 12, 16})
         text_at(p, polar(kFuelFlow.pivot() + s, kFuelFlow.angle_deg(gph * kFlowUnitsPerGph), 128),
                 QString::number(gph), 24, kPrint);
@@ -97,7 +111,8 @@ void vacuum_amps_scale(QImage& image) {
     label_ring(p, kSuction, {-3, -4, -5, -6, -7}, 130, 22, 1, s);
     ticks(p, kAmmeter, -60, 60, 10, 30, 150, 12, 20, s);
     for (int a : {-60, -30, 0, 30, 60})
-        text_at(p, polar(kAmmeter.pivot() + s, kAmmeter.angle_deg(a), 130), a > 0 ? "+" + QString::number(a) : QString::number(a), 20, kPrint);
+        text_at(p, polar(kAmmeter.pivot() + s, kAmmeter.angle_deg(a), 130),
+                a > 0 ? "+" + QString::number(a) : QString::number(a), 20, kPrint);
     text_at(p, QPointF(70, 440), "SUCTION", 16, kPrint);
     text_at(p, QPointF(70, 462), "IN HG", 14, kPrint);
     text_at(p, QPointF(235, 440), "AMPS", 16, kPrint);
@@ -114,8 +129,10 @@ void fuel_scale(QImage& image) {
     tick(p, kLeftTank.pivot() + s, kLeftTank.angle_deg(0), 90, 112, 6, kRedArc);
     tick(p, kRightTank.pivot() + s, kRightTank.angle_deg(0), 90, 112, 6, kRedArc);
     for (double v : {0.0, 10.0, 20.0}) {
-        text_at(p, polar(kLeftTank.pivot() + s, kLeftTank.angle_deg(-v), 80), QString::number(v), 15, kPrint);
-        text_at(p, polar(kRightTank.pivot() + s, kRightTank.angle_deg(v), 80), QString::number(v), 15, kPrint);
+        text_at(p, polar(kLeftTank.pivot() + s, kLeftTank.angle_deg(-v), 80), QString::number(v),
+                15, kPrint);
+        text_at(p, polar(kRightTank.pivot() + s, kRightTank.angle_deg(v), 80), QString::number(v),
+                15, kPrint);
     }
     text_at(p, QPointF(95, 20), "FUEL QTY", 15, kPrint);
     text_at(p, QPointF(95, 290), "U.S. GAL", 13, kPrint);
@@ -132,12 +149,14 @@ void oil_scale(QImage& image) {
     scale_arc(p, kOilTemp, -245, -100, 150, 162, kGreenArc, s);
     ticks(p, kOilTemp, -245, -75, 10, 50, 130, 10, 18, s);
     for (double v : {100.0, 150.0, 200.0, 245.0})
-        text_at(p, polar(kOilTemp.pivot() + s, kOilTemp.angle_deg(-v), 108), QString::number(v), 18, kPrint);
+        text_at(p, polar(kOilTemp.pivot() + s, kOilTemp.angle_deg(-v), 108), QString::number(v), 18,
+                kPrint);
     scale_arc(p, kOilPressure, 60, 90, 150, 162, kGreenArc, s);
     tick(p, kOilPressure.pivot() + s, kOilPressure.angle_deg(115), 126, 164, 6, kRedArc);
     ticks(p, kOilPressure, 0, 115, 5, 20, 130, 10, 18, s);
     for (double v : {0.0, 20.0, 60.0, 100.0})
-        text_at(p, polar(kOilPressure.pivot() + s, kOilPressure.angle_deg(v), 108), QString::number(v), 18, kPrint);
+        text_at(p, polar(kOilPressure.pivot() + s, kOilPressure.angle_deg(v), 108),
+                QString::number(v), 18, kPrint);
     text_at(p, QPointF(60, 440), "OIL °F", 18, kPrint);
     text_at(p, QPointF(240, 440), "OIL PSI", 18, kPrint);
 }
@@ -199,7 +218,13 @@ void annunciator_switch(QImage& image, int position) {
 void add_engine_art(ArtTable& t) {
     t[0x1400] = [](QImage& i) { round_case(i, QPointF(268, 268), 265); };
     t[0x1402] = rpm_scale;
-    t[0x1500] = [](QImage& i) { bar(i, QPointF(30, 24), 12); QPainter p(&i); p.setBrush(QColor(40, 40, 42)); p.setPen(QPen(QColor(120, 120, 120), 2)); p.drawEllipse(QPointF(30, 24), 18, 18); };
+    t[0x1500] = [](QImage& i) {
+        bar(i, QPointF(30, 24), 12);
+        QPainter p(&i);
+        p.setBrush(QColor(40, 40, 42));
+        p.setPen(QPen(QColor(120, 120, 120), 2));
+        p.drawEllipse(QPointF(30, 24), 18, 18);
+    };
     t[0x2200] = square_case;
     t[0x2202] = egt_ff_scale;
     t[0x2300] = [](QImage& i) { bar(i, QPointF(5, 14), 9); };
@@ -208,7 +233,11 @@ void add_engine_art(ArtTable& t) {
     t[0x2500] = [](QImage& i) { bar(i, QPointF(5, 12), 9); };
     t[0x2c00] = square_case;
     t[0x2c02] = fuel_scale;
-    t[0x2d00] = [](QImage& i) { QPainter p(&i); p.setRenderHint(QPainter::Antialiasing); pointer_needle(p, QPointF(0, 5), 71, 0, 7); };
+    t[0x2d00] = [](QImage& i) {
+        QPainter p(&i);
+        p.setRenderHint(QPainter::Antialiasing);
+        pointer_needle(p, QPointF(0, 5), 71, 0, 7);
+    };
     t[0x2f00] = square_case;
     t[0x2f02] = oil_scale;
     t[0x2f04] = [](QImage& i) { bar(i, QPointF(1, 9), 8); };

@@ -13,19 +13,37 @@ namespace {
 
 // ---- needle tables of the pointers (gauge pixels) ----
 
-const Scale kAirspeed(QPointF(360, 360), {{0, {350, 125}}, {40, {499, 107}}, {60, {622, 252}}, {80, {606, 471}},
-                                          {100, {433, 614}}, {120, {226, 592}}, {140, {121, 487}},
-                                          {160, {77, 359}}, {200, {170, 142}}});
-const Scale kThousands(QPointF(350, 350), {{0, {363, 59}}, {2500, {620, 357}}, {5000, {357, 689}},
-                                           {7500, {73, 354}}, {10000, {363, 20}}});
-const Scale kVerticalSpeed(QPointF(425, 425), {{-2000, {754, 456}}, {-1500, {650, 675}}, {-1000, {375, 750}},
-                                               {-500, {150, 615}}, {0, {12, 420}}, {500, {156, 232}},
-                                               {1000, {366, 86}}, {1500, {647, 163}}, {2000, {750, 380}}});
-const Scale kTurnRate(QPointF(300, 292), {{-2, {440, 170}}, {-1, {507, 217}}, {0, {527, 293}}, {1, {525, 366}},
-                                          {2, {440, 400}}});
-const Scale kVor1Course(QPointF(300, 160), {{-127, {477, 365}}, {0, {305, 589}}, {127, {131, 371}}});
+const Scale kAirspeed(QPointF(360, 360), {{0, {350, 125}},
+                                          {40, {499, 107}},
+                                          {60, {622, 252}},
+                                          {80, {606, 471}},
+                                          {100, {433, 614}},
+                                          {120, {226, 592}},
+                                          {140, {121, 487}},
+                                          {160, {77, 359}},
+                                          {200, {170, 142}}});
+const Scale kThousands(QPointF(350, 350), {{0, {363, 59}},
+                                           {2500, {620, 357}},
+                                           {5000, {357, 689}},
+                                           {7500, {73, 354}},
+                                           {10000, {363, 20}}});
+const Scale kVerticalSpeed(QPointF(425, 425), {{-2000, {754, 456}},
+                                               {-1500, {650, 675}},
+                                               {-1000, {375, 750}},
+                                               {-500, {150, 615}},
+                                               {0, {12, 420}},
+                                               {500, {156, 232}},
+                                               {1000, {366, 86}},
+                                               {1500, {647, 163}},
+                                               {2000, {750, 380}}});
+const Scale kTurnRate(
+    QPointF(300, 292),
+    {{-2, {440, 170}}, {-1, {507, 217}}, {0, {527, 293}}, {1, {525, 366}}, {2, {440, 400}}});
+const Scale kVor1Course(QPointF(300, 160),
+                        {{-127, {477, 365}}, {0, {305, 589}}, {127, {131, 371}}});
 const Scale kVor1Slope(QPointF(162, 293), {{-127, {420, 188}}, {0, {589, 292}}, {127, {438, 406}}});
-const Scale kVor2Course(QPointF(300, 160), {{-127, {450, 406}}, {0, {300, 447}}, {127, {160, 398}}});
+const Scale kVor2Course(QPointF(300, 160),
+                        {{-127, {450, 406}}, {0, {300, 447}}, {127, {160, 398}}});
 
 // A round instrument's case: black corners (transparent), a bezel ring.
 void round_case(QImage& image, QPointF centre, double radius) {
@@ -48,7 +66,8 @@ void compass_rose(QPainter& p, QPointF centre, double radius, double text_size, 
         p.save();
         p.translate(centre);
         p.rotate(i * 30.0);
-        text_at(p, QPointF(0, -radius * 0.72), names[i], i % 3 == 0 ? text_size * 1.25 : text_size, kPrint);
+        text_at(p, QPointF(0, -radius * 0.72), names[i], i % 3 == 0 ? text_size * 1.25 : text_size,
+                kPrint);
         p.restore();
     }
 }
@@ -94,9 +113,9 @@ void airspeed_face(QImage& image) {
 void airspeed_scale(QImage& image) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    scale_arc(p, kAirspeed, 33, 85, 262, 274, kPrint);       // flap operating range
-    scale_arc(p, kAirspeed, 44, 129, 276, 290, kGreenArc);   // normal operating range
-    scale_arc(p, kAirspeed, 129, 163, 276, 290, kYellowArc); // caution range
+    scale_arc(p, kAirspeed, 33, 85, 262, 274, kPrint);        // flap operating range
+    scale_arc(p, kAirspeed, 44, 129, 276, 290, kGreenArc);    // normal operating range
+    scale_arc(p, kAirspeed, 129, 163, 276, 290, kYellowArc);  // caution range
     tick(p, kAirspeed.pivot(), kAirspeed.angle_deg(163), 250, 292, 7, kRedArc);
     ticks(p, kAirspeed, 40, 200, 5, 10, 240, 14, 24);
     label_ring(p, kAirspeed, {40, 60, 80, 100, 120, 140, 160, 200}, 198, 40);
@@ -137,7 +156,8 @@ void altimeter_scale(QImage& image) {
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF shift(-55, -46);  // the inner face lies at (55, 46)
     ticks(p, kThousands, 0, 10000, 200, 1000, 238, 16, 30, shift);
-    label_ring(p, kThousands, {0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000}, 200, 50, 1000, shift);
+    label_ring(p, kThousands, {0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000}, 200, 50,
+               1000, shift);
     const QPointF centre = kThousands.pivot() + shift;
     text_at(p, centre + QPointF(0, -95), "ALT", 26, kPrint);
     text_at(p, centre + QPointF(0, 90), "100 FEET", 20, kPrint);
@@ -169,7 +189,8 @@ void vsi_scale(QImage& image) {
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF shift(-69, -63);
     ticks(p, kVerticalSpeed, -2000, 2000, 100, 500, 300, 18, 34, shift);
-    label_ring(p, kVerticalSpeed, {-2000, -1500, -1000, -500, 0, 500, 1000, 1500, 2000}, 250, 52, 100, shift);
+    label_ring(p, kVerticalSpeed, {-2000, -1500, -1000, -500, 0, 500, 1000, 1500, 2000}, 250, 52,
+               100, shift);
     const QPointF centre = kVerticalSpeed.pivot() + shift;
     text_at(p, centre + QPointF(-185, -45), "UP", 28, kPrint);
     text_at(p, centre + QPointF(-185, 45), "DOWN", 28, kPrint);
@@ -268,7 +289,8 @@ void bank_index(QImage& image) {
 void gyro_flag(QImage& image) {
     QPainter p(&image);
     p.fillRect(QRectF(2, 2, 38, 176), kRedArc);
-    for (int i = 0; i < 4; ++i) text_at(p, QPointF(21, 40 + i * 34), QString("GYRO")[i], 28, QColor(250, 250, 250));
+    for (int i = 0; i < 4; ++i)
+        text_at(p, QPointF(21, 40 + i * 34), QString("GYRO")[i], 28, QColor(250, 250, 250));
 }
 
 // ---- turn coordinator ----
@@ -387,7 +409,9 @@ void heading_bug(QImage& image) {
 constexpr double kStripWidth = 2360, kWindowWidth = 600;
 
 // Where the strip shows heading h at the window's centre line.
-double strip_x(double heading_deg) { return kWindowWidth / 2 + (1.0 - heading_deg / 360.0) * (kStripWidth - kWindowWidth); }
+double strip_x(double heading_deg) {
+    return kWindowWidth / 2 + (1.0 - heading_deg / 360.0) * (kStripWidth - kWindowWidth);
+}
 
 void compass_plate(QImage& image) {
     QPainter p(&image);
@@ -426,7 +450,8 @@ void compass_strip(QImage& image) {
         const bool ten = wrapped % 10 == 0;
         p.setPen(QPen(kPrint, ten ? 4 : 2));
         p.drawLine(QPointF(x, 250), QPointF(x, ten ? 200 : 222));
-        if (wrapped % 30 == 0) text_at(p, QPointF(x, 150), names[wrapped / 30], wrapped % 90 == 0 ? 70 : 54, kPrint);
+        if (wrapped % 30 == 0)
+            text_at(p, QPointF(x, 150), names[wrapped / 30], wrapped % 90 == 0 ? 70 : 54, kPrint);
     }
 }
 
@@ -449,7 +474,8 @@ void vor_face(QImage& image, const Scale& course, const Scale* slope) {
         const double value = k * 127.0 / 5;
         const double r = k == 0 ? 0 : 6;
         if (r > 0) p.drawEllipse(polar(course.pivot(), course.angle_deg(value), 262), r, r);
-        if (slope && r > 0) p.drawEllipse(polar(slope->pivot(), slope->angle_deg(value), 262), r, r);
+        if (slope && r > 0)
+            p.drawEllipse(polar(slope->pivot(), slope->angle_deg(value), 262), r, r);
     }
     p.setPen(QPen(kPrint, 3));
     p.setBrush(Qt::NoBrush);
@@ -539,9 +565,17 @@ void add_flight_art(ArtTable& t) {
     t[0x3000] = attitude_face;
     t[0x3200] = knob_picture;
     t[0x3100] = attitude_ball;
-    t[0x3101] = [](QImage& i) { QPainter p(&i); p.setRenderHint(QPainter::Antialiasing); mask_disc(p, QPointF(300, 300), 258); };
+    t[0x3101] = [](QImage& i) {
+        QPainter p(&i);
+        p.setRenderHint(QPainter::Antialiasing);
+        mask_disc(p, QPointF(300, 300), 258);
+    };
     t[0x3110] = attitude_pitch_card;
-    t[0x3111] = [](QImage& i) { QPainter p(&i); p.setRenderHint(QPainter::Antialiasing); mask_disc(p, QPointF(300, 300), 150); };
+    t[0x3111] = [](QImage& i) {
+        QPainter p(&i);
+        p.setRenderHint(QPainter::Antialiasing);
+        mask_disc(p, QPointF(300, 300), 150);
+    };
     t[0x3400] = miniature_aircraft;
     t[0x3300] = bank_index;
     t[0x3500] = gyro_flag;
@@ -555,7 +589,13 @@ void add_flight_art(ArtTable& t) {
     t[0x1301] = [](QImage&) {};
 
     t[0x1c00] = heading_face;
-    t[0x8d00] = [](QImage& i) { QPainter p(&i); knob(p, QPointF(45, 45), 43, QColor(40, 40, 42)); p.setBrush(kBug); p.setPen(Qt::NoPen); p.drawEllipse(QPointF(45, 45), 8, 8); };
+    t[0x8d00] = [](QImage& i) {
+        QPainter p(&i);
+        knob(p, QPointF(45, 45), 43, QColor(40, 40, 42));
+        p.setBrush(kBug);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(45, 45), 8, 8);
+    };
     t[0x1d00] = heading_card;
     t[0x1d01] = heading_mask;
     t[0x8d0c] = heading_bug;
@@ -567,16 +607,28 @@ void add_flight_art(ArtTable& t) {
 
     t[0x2580] = [](QImage& i) { vor_face(i, kVor1Course, &kVor1Slope); };
     t[0x2600] = [](QImage& i) { vor_face(i, kVor2Course, nullptr); };
-    t[0x2a00] = [](QImage& i) { QPainter p(&i); striped_flag(p, QRectF(0, 0, 60, 17)); };
+    t[0x2a00] = [](QImage& i) {
+        QPainter p(&i);
+        striped_flag(p, QRectF(0, 0, 60, 17));
+    };
     t[0x2a01] = [](QImage&) {};
     t[0x2a02] = [](QImage& i) { triangle_flag(i, false); };
     t[0x2a03] = [](QImage& i) { triangle_flag(i, true); };
-    t[0x2b00] = [](QImage& i) { QPainter p(&i); striped_flag(p, QRectF(0, 0, 60, 17)); };
-    t[0x2b01] = [](QImage& i) { QPainter p(&i); text_in(p, QRectF(0, 0, 60, 17), "GS", 16, kPointer); };
+    t[0x2b00] = [](QImage& i) {
+        QPainter p(&i);
+        striped_flag(p, QRectF(0, 0, 60, 17));
+    };
+    t[0x2b01] = [](QImage& i) {
+        QPainter p(&i);
+        text_in(p, QRectF(0, 0, 60, 17), "GS", 16, kPointer);
+    };
     t[0x2700] = course_card;
     t[0x2701] = course_mask;
     t[0x2800] = knob_picture;
-    t[0x2900] = [](QImage& i) { QPainter p(&i); p.fillRect(QRectF(0, 2, 274, 7), kPointer); };
+    t[0x2900] = [](QImage& i) {
+        QPainter p(&i);
+        p.fillRect(QRectF(0, 2, 274, 7), kPointer);
+    };
 }
 
 }  // namespace orrin::artwork

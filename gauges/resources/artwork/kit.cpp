@@ -2,9 +2,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QLinearGradient>
 #include <cmath>
 #include <numbers>
 
@@ -15,8 +15,8 @@ namespace orrin::artwork {
 Scale::Scale(QPointF pivot, std::initializer_list<std::pair<double, QPointF>> points)
     : pivot_(pivot) {
     for (const auto& [value, point] : points)
-        points_.push_back(NeedlePoint{static_cast<int32_t>(point.x()), static_cast<int32_t>(point.y()),
-                                      value, 0.0});
+        points_.push_back(NeedlePoint{static_cast<int32_t>(point.x()),
+                                      static_cast<int32_t>(point.y()), value, 0.0});
 }
 
 double Scale::angle_deg(double value) const {
@@ -99,11 +99,12 @@ void ticks(QPainter& p, const Scale& scale, double first, double last, double st
     }
 }
 
-void label_ring(QPainter& p, const Scale& scale, std::initializer_list<double> values, double radius,
-                double pixel_size, double divisor, QPointF shift) {
+void label_ring(QPainter& p, const Scale& scale, std::initializer_list<double> values,
+                double radius, double pixel_size, double divisor, QPointF shift) {
     for (double value : values) {
         const QPointF at = polar(scale.pivot() + shift, scale.angle_deg(value), radius);
-        text_at(p, at, QString::number(std::lround(std::fabs(value) / divisor)), pixel_size, kPrint);
+        text_at(p, at, QString::number(std::lround(std::fabs(value) / divisor)), pixel_size,
+                kPrint);
     }
 }
 
@@ -113,8 +114,10 @@ void arc_band(QPainter& p, QPointF pivot, double from_deg, double to_deg, double
     while (sweep > 360.0) sweep -= 360.0;
     while (sweep < -360.0) sweep += 360.0;
     QPainterPath band;
-    const QRectF outer(pivot.x() - outer_radius, pivot.y() - outer_radius, 2 * outer_radius, 2 * outer_radius);
-    const QRectF inner(pivot.x() - inner_radius, pivot.y() - inner_radius, 2 * inner_radius, 2 * inner_radius);
+    const QRectF outer(pivot.x() - outer_radius, pivot.y() - outer_radius, 2 * outer_radius,
+                       2 * outer_radius);
+    const QRectF inner(pivot.x() - inner_radius, pivot.y() - inner_radius, 2 * inner_radius,
+                       2 * inner_radius);
     // Qt counts angles counter-clockwise; ours run clockwise on the screen.
     band.arcMoveTo(outer, -from_deg);
     band.arcTo(outer, -from_deg, -sweep);
@@ -127,8 +130,8 @@ void arc_band(QPainter& p, QPointF pivot, double from_deg, double to_deg, double
     p.restore();
 }
 
-void scale_arc(QPainter& p, const Scale& scale, double from_value, double to_value, double inner_radius,
-               double outer_radius, QColor colour, QPointF shift) {
+void scale_arc(QPainter& p, const Scale& scale, double from_value, double to_value,
+               double inner_radius, double outer_radius, QColor colour, QPointF shift) {
     // Short sections follow the needle's own interpolation, so the band
     // bends exactly as the needle travels between table points.
     const int steps = 48;
@@ -139,7 +142,8 @@ void scale_arc(QPainter& p, const Scale& scale, double from_value, double to_val
         double to = scale.angle_deg(b);
         double turn = host::shortest_turn_deg(from, to);
         arc_band(p, scale.pivot() + shift, turn >= 0 ? from : from + turn,
-                 (turn >= 0 ? from : from + turn) + std::fabs(turn) + 0.3, inner_radius, outer_radius, colour);
+                 (turn >= 0 ? from : from + turn) + std::fabs(turn) + 0.3, inner_radius,
+                 outer_radius, colour);
     }
 }
 
@@ -156,7 +160,8 @@ void screw(QPainter& p, QPointF centre, double radius) {
     p.restore();
 }
 
-void knob(QPainter& p, QPointF centre, double radius, QColor body, bool index_mark, double index_angle_deg) {
+void knob(QPainter& p, QPointF centre, double radius, QColor body, bool index_mark,
+          double index_angle_deg) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -179,7 +184,8 @@ void knob(QPainter& p, QPointF centre, double radius, QColor body, bool index_ma
     p.drawEllipse(centre, radius * 0.82, radius * 0.82);
     if (index_mark) {
         p.setPen(QPen(kPrint, std::max(2.0, radius / 9), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(polar(centre, index_angle_deg, radius * 0.25), polar(centre, index_angle_deg, radius * 0.78));
+        p.drawLine(polar(centre, index_angle_deg, radius * 0.25),
+                   polar(centre, index_angle_deg, radius * 0.78));
     }
     p.restore();
 }
@@ -228,8 +234,8 @@ void toggle_lever(QPainter& p, QPointF base, double length, bool up, double widt
     p.restore();
 }
 
-void pointer_needle(QPainter& p, QPointF pivot, double tip_x, double tail_x, double width, QColor colour,
-                    double hub_radius) {
+void pointer_needle(QPainter& p, QPointF pivot, double tip_x, double tail_x, double width,
+                    QColor colour, double hub_radius) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath needle;

@@ -22,12 +22,12 @@
 namespace orrin::artwork {
 
 inline const QColor kTransparent(0, 0, 0);
-inline const QColor kInk(22, 22, 24);         // instrument face black
-inline const QColor kGlass(12, 13, 12);       // radio display glass
-inline const QColor kPrint(236, 236, 228);    // scale markings
-inline const QColor kPanel(58, 60, 64);       // panel paint
-inline const QColor kRadioFace(44, 45, 48);   // avionics face plates
-inline const QColor kLegend(200, 200, 196);   // unlit button legends
+inline const QColor kInk(22, 22, 24);        // instrument face black
+inline const QColor kGlass(12, 13, 12);      // radio display glass
+inline const QColor kPrint(236, 236, 228);   // scale markings
+inline const QColor kPanel(58, 60, 64);      // panel paint
+inline const QColor kRadioFace(44, 45, 48);  // avionics face plates
+inline const QColor kLegend(200, 200, 196);  // unlit button legends
 inline const QColor kLitLegend(255, 244, 214);
 inline const QColor kAmber(255, 126, 0);
 inline const QColor kGreenArc(40, 170, 70);
@@ -71,8 +71,8 @@ void tick(QPainter& p, QPointF pivot, double angle_deg, double inner_radius, dou
 // Marks for every step from first to last, long ones every major step.
 void ticks(QPainter& p, const Scale& scale, double first, double last, double step, double major,
            double inner_radius, double minor_length, double major_length, QPointF shift = {});
-void label_ring(QPainter& p, const Scale& scale, std::initializer_list<double> values, double radius,
-                double pixel_size, double divisor = 1.0, QPointF shift = {});
+void label_ring(QPainter& p, const Scale& scale, std::initializer_list<double> values,
+                double radius, double pixel_size, double divisor = 1.0, QPointF shift = {});
 void arc_band(QPainter& p, QPointF pivot, double from_deg, double to_deg, double inner_radius,
               double outer_radius, QColor colour);
 void scale_arc(QPainter& p, const Scale& scale, double from_value, double to_value,

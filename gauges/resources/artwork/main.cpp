@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
         it->second(image);
         QString error;
         if (image.width() != spec.width || image.height() != spec.height ||
-            !orrin::artwork::write_bmp(image, spec.bits_per_pixel, out.filePath(file_name(spec.number)), error)) {
+            !orrin::artwork::write_bmp(image, spec.bits_per_pixel,
+                                       out.filePath(file_name(spec.number)), error)) {
             std::fprintf(stderr, "orrin_artwork: bitmap 0x%x: %s\n", spec.number,
                          error.isEmpty() ? "drawn at the wrong size" : qPrintable(error));
             ++failures;
@@ -59,7 +60,9 @@ int main(int argc, char** argv) {
     }
     for (const auto& [number, drawing] : art)
         if (orrin::resources::find_bitmap(number) == nullptr)
-            std::fprintf(stderr, "orrin_artwork: drawing for 0x%x, which the module does not list\n", number);
+            std::fprintf(stderr,
+                         "orrin_artwork: drawing for 0x%x, which the module does not list\n",
+                         number);
     if (failures) return 1;
 
     QFile rc(out.filePath("Orrin.rc"));
@@ -71,7 +74,8 @@ int main(int argc, char** argv) {
     script << "// The bitmaps of Orrin.gau, written by orrin_artwork.\n";
     script << "LANGUAGE 0x09, 0x01  // English (United States), 1033\n";
     for (const auto& spec : orrin::resources::bitmap_list())
-        script << spec.number << " BITMAP \"" << out.absoluteFilePath(file_name(spec.number)) << "\"\n";
+        script << spec.number << " BITMAP \"" << out.absoluteFilePath(file_name(spec.number))
+               << "\"\n";
     rc.close();
 
     QFile stamp(out.filePath("bitmaps.stamp"));

@@ -24,8 +24,9 @@ void face_plate(QImage& image, const QString& model) {
     p.setPen(QPen(QColor(70, 71, 76), 4));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(2, 2, image.width() - 4, image.height() - 4));
-    for (QPointF c : {QPointF(12, 12), QPointF(image.width() - 12, 12), QPointF(12, image.height() - 12),
-                      QPointF(image.width() - 12, image.height() - 12)})
+    for (QPointF c :
+         {QPointF(12, 12), QPointF(image.width() - 12, 12), QPointF(12, image.height() - 12),
+          QPointF(image.width() - 12, image.height() - 12)})
         screw(p, c, 6);
     if (!model.isEmpty())
         text_in(p, QRectF(image.width() - 230, image.height() - 34, 210, 28), model, 18, kLegend,
@@ -57,15 +58,16 @@ void lit_overlay(QImage& image, const std::vector<Legend>& list) {
 
 void small_knob(QImage& image, double index_angle) {
     QPainter p(&image);
-    knob(p, QPointF(image.width() / 2.0, image.height() / 2.0), std::min(image.width(), image.height()) / 2.0 - 1,
-         QColor(50, 50, 54), true, index_angle);
+    knob(p, QPointF(image.width() / 2.0, image.height() / 2.0),
+         std::min(image.width(), image.height()) / 2.0 - 1, QColor(50, 50, 54), true, index_angle);
 }
 
 // ---- KX165A ----
 
 const std::vector<Legend> kNavcomLegends = {
-    {{192, 198, 68, 45}, "⇆", 30},        {{150, 160, 130, 30}, "COM", 20}, {{700, 193, 74, 48}, "⇆", 30},
-    {{706, 256, 64, 51}, "MODE", 16},     {{630, 160, 100, 30}, "NAV", 20},  {{20, 290, 160, 28}, "PULL 25K", 14},
+    {{192, 198, 68, 45}, "⇆", 30},           {{150, 160, 130, 30}, "COM", 20},
+    {{700, 193, 74, 48}, "⇆", 30},           {{706, 256, 64, 51}, "MODE", 16},
+    {{630, 160, 100, 30}, "NAV", 20},        {{20, 290, 160, 28}, "PULL 25K", 14},
     {{540, 290, 140, 28}, "PULL IDENT", 14},
 };
 
@@ -90,8 +92,9 @@ void navcom_face(QImage& image) {
 // ---- KR87 ----
 
 const std::vector<Legend> kAdfLegends = {
-    {{40, 150, 90, 50}, "ADF", 20},      {{180, 150, 90, 50}, "BFO", 20},      {{353, 145, 94, 54}, "FRQ", 20},
-    {{490, 150, 100, 50}, "FLT/ET", 18}, {{610, 150, 100, 50}, "SET/RST", 16},
+    {{40, 150, 90, 50}, "ADF", 20},       {{180, 150, 90, 50}, "BFO", 20},
+    {{353, 145, 94, 54}, "FRQ", 20},      {{490, 150, 100, 50}, "FLT/ET", 18},
+    {{610, 150, 100, 50}, "SET/RST", 16},
 };
 
 void adf_receiver_face(QImage& image) {
@@ -173,13 +176,15 @@ void top_view_aircraft(QImage& image) {
 // ---- KT76C ----
 
 const char* kModeNames[5] = {"OFF", "SBY", "TST", "ON", "ALT"};
-const QRectF kModeAreas[5] = {{802, 135, 70, 52}, {776, 98, 89, 37}, {801, 37, 84, 62}, {886, 25, 59, 84}, {945, 51, 51, 97}};
+const QRectF kModeAreas[5] = {
+    {802, 135, 70, 52}, {776, 98, 89, 37}, {801, 37, 84, 62}, {886, 25, 59, 84}, {945, 51, 51, 97}};
 const QPointF kModeKnobCentre(836 + 62.5, 63 + 63);
 
 std::vector<Legend> transponder_legends() {
     static const int digit_x[8] = {21, 118, 202, 295, 388, 481, 569, 659};
     std::vector<Legend> out;
-    for (int d = 0; d < 8; ++d) out.push_back({QRectF(digit_x[d], 181, 78, 50), QString::number(d), 26});
+    for (int d = 0; d < 8; ++d)
+        out.push_back({QRectF(digit_x[d], 181, 78, 50), QString::number(d), 26});
     out.push_back({QRectF(782, 181, 78, 50), "CLR", 20});
     out.push_back({QRectF(904, 176, 76, 56), "VFR", 20});
     out.push_back({QRectF(10, 36, 106, 77), "IDT", 26});
@@ -193,7 +198,8 @@ void transponder_face(QImage& image) {
     p.setRenderHint(QPainter::Antialiasing);
     display_window(p, QRectF(128, 21, 589, 119));
     const auto legends_of_face = transponder_legends();
-    for (std::size_t i = 0; i < legends_of_face.size() - 5; ++i) push_button(p, legends_of_face[i].box, "", 1);
+    for (std::size_t i = 0; i < legends_of_face.size() - 5; ++i)
+        push_button(p, legends_of_face[i].box, "", 1);
     legends(p, legends_of_face, kLegend);
     text_in(p, QRectF(10, 140, 110, 30), "KT 76C", 18, kLegend);
 }
@@ -226,7 +232,8 @@ void kma28_face(QImage& image) {
     p.setRenderHint(QPainter::Antialiasing);
     // Legends sit left of the lamps that light at the buttons' right ends.
     for (const Button& b : kKma28Buttons) push_button(p, b.box, "", 1);
-    for (const Button& b : kKma28Buttons) text_in(p, b.box.adjusted(0, 0, -22, 0), b.legend, 18, kLegend);
+    for (const Button& b : kKma28Buttons)
+        text_in(p, b.box.adjusted(0, 0, -22, 0), b.legend, 18, kLegend);
     p.setPen(QPen(QColor(24, 24, 26), 3));
     p.setBrush(kGlass);
     p.drawRoundedRect(QRectF(14, 31, 150, 42), 6, 6);
@@ -240,7 +247,8 @@ void kma28_face(QImage& image) {
 
 void kma28_lit(QImage& image) {
     QPainter p(&image);
-    for (const Button& b : kKma28Buttons) text_in(p, b.box.adjusted(0, 0, -22, 0), b.legend, 18, kLitLegend);
+    for (const Button& b : kKma28Buttons)
+        text_in(p, b.box.adjusted(0, 0, -22, 0), b.legend, 18, kLitLegend);
 }
 
 void marker_lamps(QImage& image, int lit) {
@@ -267,7 +275,8 @@ void test_switch(QImage& image, bool up) {
 
 void selector_knob(QImage& image, bool com1) {
     QPainter p(&image);
-    knob(p, QPointF(image.width() / 2.0, image.height() / 2.0), 44, QColor(44, 44, 48), true, com1 ? -120 : -60);
+    knob(p, QPointF(image.width() / 2.0, image.height() / 2.0), 44, QColor(44, 44, 48), true,
+         com1 ? -120 : -60);
 }
 
 // ---- Audio panel ----
@@ -280,13 +289,16 @@ void audio_face(QImage& image) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 8; ++i) push_button(p, QRectF(kAudioX[i], 66, 175, 152), "", 1);
-    for (int i = 0; i < 8; ++i) text_in(p, QRectF(kAudioX[i], 80, 175, 60), kAudioLegends[i], 34, kLegend);
-    text_in(p, QRectF(20, 10, 400, 40), "AUDIO CONTROL", 26, kLegend, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int i = 0; i < 8; ++i)
+        text_in(p, QRectF(kAudioX[i], 80, 175, 60), kAudioLegends[i], 34, kLegend);
+    text_in(p, QRectF(20, 10, 400, 40), "AUDIO CONTROL", 26, kLegend,
+            Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void audio_lit(QImage& image) {
     QPainter p(&image);
-    for (int i = 0; i < 8; ++i) text_in(p, QRectF(kAudioX[i], 80, 175, 60), kAudioLegends[i], 34, kLitLegend);
+    for (int i = 0; i < 8; ++i)
+        text_in(p, QRectF(kAudioX[i], 80, 175, 60), kAudioLegends[i], 34, kLitLegend);
 }
 
 void bar_lamp(QImage& image, bool lit) {
@@ -300,8 +312,9 @@ void bar_lamp(QImage& image, bool lit) {
 // ---- KAP140 ----
 
 const std::vector<Legend> kAutopilotLegends = {
-    {{9, 170, 115, 88}, "AP", 26},    {{210, 170, 99, 85}, "HDG", 22}, {{310, 170, 110, 85}, "NAV", 22},
-    {{419, 170, 103, 86}, "APR", 22}, {{522, 170, 105, 88}, "REV", 22}, {{627, 170, 100, 91}, "ALT", 22},
+    {{9, 170, 115, 88}, "AP", 26},    {{210, 170, 99, 85}, "HDG", 22},
+    {{310, 170, 110, 85}, "NAV", 22}, {{419, 170, 103, 86}, "APR", 22},
+    {{522, 170, 105, 88}, "REV", 22}, {{627, 170, 100, 91}, "ALT", 22},
     {{733, 98, 87, 74}, "UP", 20},    {{732, 171, 86, 84}, "DN", 20},
 };
 
@@ -363,7 +376,8 @@ void slide_switch(QImage& image, double fraction) {
     p.setBrush(QColor(200, 200, 204));
     p.drawRoundedRect(QRectF(x, 3, thumb, h - 6), 4, 4);
     p.setPen(QPen(QColor(110, 110, 114), 2));
-    for (int k = 1; k <= 3; ++k) p.drawLine(QPointF(x + thumb * k / 4, 7), QPointF(x + thumb * k / 4, h - 7));
+    for (int k = 1; k <= 3; ++k)
+        p.drawLine(QPointF(x + thumb * k / 4, 7), QPointF(x + thumb * k / 4, h - 7));
 }
 
 }  // namespace
@@ -376,13 +390,23 @@ void add_radio_art(ArtTable& t) {
 
     t[0x4600] = adf_receiver_face;
     t[0x4601] = [](QImage& i) { lit_overlay(i, kAdfLegends); };
-    t[0x4602] = [](QImage& i) { QPainter p(&i); knob(p, QPointF(26.5, 26), 25, QColor(36, 36, 38), true, -150); };
+    t[0x4602] = [](QImage& i) {
+        QPainter p(&i);
+        knob(p, QPointF(26.5, 26), 25, QColor(36, 36, 38), true, -150);
+    };
 
     t[0x4700] = adf_bezel;
     t[0x4701] = adf_card;
-    t[0x4702] = [](QImage& i) { QPainter p(&i); p.setRenderHint(QPainter::Antialiasing); mask_disc(p, QPointF(280.5, 281.5), 278); };
+    t[0x4702] = [](QImage& i) {
+        QPainter p(&i);
+        p.setRenderHint(QPainter::Antialiasing);
+        mask_disc(p, QPointF(280.5, 281.5), 278);
+    };
     t[0x4703] = adf_needle;
-    t[0x4704] = [](QImage& i) { QPainter p(&i); knob(p, QPointF(55, 55), 52, QColor(40, 40, 42)); };
+    t[0x4704] = [](QImage& i) {
+        QPainter p(&i);
+        knob(p, QPointF(55, 55), 52, QColor(40, 40, 42));
+    };
     t[0x4705] = top_view_aircraft;
 
     t[0x4120] = transponder_face;
@@ -393,10 +417,21 @@ void add_radio_art(ArtTable& t) {
     t[0x4501] = kma28_lit;
     t[0x4515] = [](QImage& i) { test_switch(i, false); };
     t[0x4516] = [](QImage& i) { test_switch(i, true); };
-    t[0x4519] = [](QImage& i) { QPainter p(&i); knob(p, QPointF(48.5, 48), 36, QColor(30, 30, 32), true, -150); };
+    t[0x4519] = [](QImage& i) {
+        QPainter p(&i);
+        knob(p, QPointF(48.5, 48), 36, QColor(30, 30, 32), true, -150);
+    };
     t[0x451a] = [](QImage&) {};
-    t[0x4503] = [](QImage& i) { QPainter p(&i); p.setRenderHint(QPainter::Antialiasing); lamp(p, QPointF(8, 8), 7, kLampGreen); };
-    t[0x4504] = [](QImage& i) { QPainter p(&i); p.setRenderHint(QPainter::Antialiasing); lamp(p, QPointF(8, 8), 7, kLampDark); };
+    t[0x4503] = [](QImage& i) {
+        QPainter p(&i);
+        p.setRenderHint(QPainter::Antialiasing);
+        lamp(p, QPointF(8, 8), 7, kLampGreen);
+    };
+    t[0x4504] = [](QImage& i) {
+        QPainter p(&i);
+        p.setRenderHint(QPainter::Antialiasing);
+        lamp(p, QPointF(8, 8), 7, kLampDark);
+    };
     for (int m = 0; m < 5; ++m) t[0x4510 + m] = [m](QImage& i) { marker_lamps(i, m); };
     t[0x4517] = [](QImage& i) { selector_knob(i, true); };
     t[0x4518] = [](QImage& i) { selector_knob(i, false); };
@@ -408,8 +443,16 @@ void add_radio_art(ArtTable& t) {
 
     t[0x4140] = autopilot_face;
     t[0x4141] = [](QImage& i) { lit_overlay(i, kAutopilotLegends); };
-    t[0x4142] = [](QImage& i) { QPainter p(&i); p.setRenderHint(QPainter::Antialiasing); lamp(p, QPointF(16, 16.5), 14, kLampGreen); };
-    t[0x4143] = [](QImage& i) { QPainter p(&i); p.setRenderHint(QPainter::Antialiasing); lamp(p, QPointF(16, 16.5), 14, kLampDark); };
+    t[0x4142] = [](QImage& i) {
+        QPainter p(&i);
+        p.setRenderHint(QPainter::Antialiasing);
+        lamp(p, QPointF(16, 16.5), 14, kLampGreen);
+    };
+    t[0x4143] = [](QImage& i) {
+        QPainter p(&i);
+        p.setRenderHint(QPainter::Antialiasing);
+        lamp(p, QPointF(16, 16.5), 14, kLampDark);
+    };
     t[0x4146] = [](QImage& i) { annunciation_box(i, "AP", false); };
     t[0x4147] = [](QImage&) {};
     t[0x4144] = [](QImage& i) { annunciation_box(i, "ARM", true); };

@@ -158,7 +158,8 @@ void shutoff_knob(QImage& image, bool pulled) {
     p.drawRoundedRect(QRectF(17, 40 + shaft, 100, 60), 20, 20);
 }
 
-void lever_slot(QImage& image, const QString& label, double slot_top, double slot_bottom, double centre_x) {
+void lever_slot(QImage& image, const QString& label, double slot_top, double slot_bottom,
+                double centre_x) {
     image.fill(kPanel);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -168,7 +169,8 @@ void lever_slot(QImage& image, const QString& label, double slot_top, double slo
     text_at(p, QPointF(centre_x, image.height() - 30), label, 28, kPrint);
 }
 
-void push_pull_knob(QImage& image, QPointF knob_centre, double radius, QColor colour, double shaft_to) {
+void push_pull_knob(QImage& image, QPointF knob_centre, double radius, QColor colour,
+                    double shaft_to) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(30, 30, 30), 2));
@@ -243,7 +245,8 @@ void trim_face(QImage& image) {
     p.setBrush(QColor(16, 16, 18));
     p.drawRoundedRect(QRectF(136, 2, 140, 1110), 24, 24);
     p.setPen(QPen(kPrint, 3));
-    for (double y = kTakeOffMarkY - 400; y <= kTakeOffMarkY + 400; y += 40) p.drawLine(QPointF(96, y), QPointF(124, y));
+    for (double y = kTakeOffMarkY - 400; y <= kTakeOffMarkY + 400; y += 40)
+        p.drawLine(QPointF(96, y), QPointF(124, y));
     p.setPen(QPen(kBug, 6));
     p.drawLine(QPointF(80, kTakeOffMarkY), QPointF(126, kTakeOffMarkY));
     text_in(p, QRectF(0, kTakeOffMarkY - 60, 96, 50), "TAKE\nOFF", 18, kPrint);
@@ -264,7 +267,8 @@ void trim_wheel(QImage& image, int phase) {
     // Ridges one third of their spacing apart from one image to the next.
     const double spacing = 36;
     p.setPen(QPen(QColor(18, 18, 20), 6));
-    for (double y = phase * spacing / 3; y < h; y += spacing) p.drawLine(QPointF(8, y), QPointF(w - 8, y));
+    for (double y = phase * spacing / 3; y < h; y += spacing)
+        p.drawLine(QPointF(8, y), QPointF(w - 8, y));
 }
 
 void trim_pointer(QImage& image) {
@@ -296,8 +300,14 @@ void add_switch_art(ArtTable& t) {
         text_in(p, QRectF(240, 210, 300, 110), "GPS", 80, QColor(90, 90, 90));
         text_in(p, QRectF(10, 150, 220, 100), "NAV1 / GPS", 36, kPrint);
     };
-    t[0x4203] = [](QImage& i) { QPainter p(&i); text_in(p, QRectF(240, 80, 300, 110), "NAV", 80, QColor(250, 250, 250)); };
-    t[0x4204] = [](QImage& i) { QPainter p(&i); text_in(p, QRectF(240, 210, 300, 110), "GPS", 80, kLampGreen); };
+    t[0x4203] = [](QImage& i) {
+        QPainter p(&i);
+        text_in(p, QRectF(240, 80, 300, 110), "NAV", 80, QColor(250, 250, 250));
+    };
+    t[0x4204] = [](QImage& i) {
+        QPainter p(&i);
+        text_in(p, QRectF(240, 210, 300, 110), "GPS", 80, kLampGreen);
+    };
 
     t[0x28] = starter_face;
     for (int k = 0; k < 5; ++k) t[0x30 + k] = [k](QImage& i) { key(i, k); };
@@ -312,10 +322,21 @@ void add_switch_art(ArtTable& t) {
     t[0x4050] = [](QImage& i) { shutoff_knob(i, false); };
     t[0x4051] = [](QImage& i) { shutoff_knob(i, true); };
 
-    t[0x4402] = [](QImage& i) { lever_slot(i, "THROTTLE", 40, 580, 145); QPainter p(&i); text_at(p, QPointF(40, 60), "OPEN", 20, kPrint); };
+    t[0x4402] = [](QImage& i) {
+        lever_slot(i, "THROTTLE", 40, 580, 145);
+        QPainter p(&i);
+        text_at(p, QPointF(40, 60), "OPEN", 20, kPrint);
+    };
     t[0x4403] = [](QImage& i) { push_pull_knob(i, QPointF(145, 60), 56, QColor(44, 44, 46), 320); };
-    t[0x4400] = [](QImage& i) { lever_slot(i, "MIXTURE", 60, 520, 221); QPainter p(&i); text_at(p, QPointF(330, 80), "RICH", 22, kPrint); text_at(p, QPointF(330, 480), "LEAN", 22, kPrint); };
-    t[0x4401] = [](QImage& i) { push_pull_knob(i, QPointF(136, 60), 54, QColor(190, 36, 32), 287); };
+    t[0x4400] = [](QImage& i) {
+        lever_slot(i, "MIXTURE", 60, 520, 221);
+        QPainter p(&i);
+        text_at(p, QPointF(330, 80), "RICH", 22, kPrint);
+        text_at(p, QPointF(330, 480), "LEAN", 22, kPrint);
+    };
+    t[0x4401] = [](QImage& i) {
+        push_pull_knob(i, QPointF(136, 60), 54, QColor(190, 36, 32), 287);
+    };
 
     t[0x4220] = flaps_face;
     t[0x4226] = flap_pointer;

@@ -18,13 +18,16 @@ void tile(QPainter& p, const QRectF& box, const QString& label, double pixel_siz
     p.setBrush(g);
     p.drawRoundedRect(box.adjusted(3, 3, -3, -3), 8, 8);
     p.restore();
-    text_in(p, box.adjusted(6, 6, -6, -6), label, pixel_size, kLitLegend, Qt::AlignCenter | Qt::TextWordWrap);
+    text_in(p, box.adjusted(6, 6, -6, -6), label, pixel_size, kLitLegend,
+            Qt::AlignCenter | Qt::TextWordWrap);
 }
 
-void tiles(QImage& image, int columns, double width, double height, const QStringList& labels, double pixel_size) {
+void tiles(QImage& image, int columns, double width, double height, const QStringList& labels,
+           double pixel_size) {
     QPainter p(&image);
     for (int i = 0; i < labels.size(); ++i)
-        tile(p, QRectF((i % columns) * width, (i / columns) * height, width, height), labels[i], pixel_size);
+        tile(p, QRectF((i % columns) * width, (i / columns) * height, width, height), labels[i],
+             pixel_size);
 }
 
 void round_button(QImage& image, const QString& letter) {
@@ -46,13 +49,16 @@ void add_window_art(ArtTable& table) {
     table[0x4148] = [](QImage& image) {
         image.fill(kPanel);
         tiles(image, 1, 89, 90,
-              {"SWITCH PANEL", "THROTTLE FLAPS", "TRIM", "FUEL SELECT", "GPS", "AVIONICS", "CHECK LIST"}, 15);
+              {"SWITCH PANEL", "THROTTLE FLAPS", "TRIM", "FUEL SELECT", "GPS", "AVIONICS",
+               "CHECK LIST"},
+              15);
     };
     // The block of "Panel Manager2" is black (drawn transparent) until its
     // tiles are unlocked.
     table[0x4604] = [](QImage&) {};
     table[0x4605] = [](QImage& image) {
-        tiles(image, 3, 90, 94, {"SWITCH PANEL", "THROTTLE FLAPS", "TRIM", "FUEL SELECT", "GPS", "AVIONICS"}, 15);
+        tiles(image, 3, 90, 94,
+              {"SWITCH PANEL", "THROTTLE FLAPS", "TRIM", "FUEL SELECT", "GPS", "AVIONICS"}, 15);
     };
     table[0x4509] = [](QImage&) {};  // invisible hot strip
     table[0x4017] = [](QImage&) {};  // invisible toggle
@@ -72,7 +78,9 @@ void add_window_art(ArtTable& table) {
     table[0x4200] = [](QImage& image) {
         image.fill(kPanel);
         tiles(image, 3, 70, 81,
-              {"TRIM WHEEL", "SWITCH PANEL", "THROT MIXT FLAPS", "RADIOS AUTO PILOT", "AUDIO XPNDR", "FUEL MGMNT"}, 13);
+              {"TRIM WHEEL", "SWITCH PANEL", "THROT MIXT FLAPS", "RADIOS AUTO PILOT", "AUDIO XPNDR",
+               "FUEL MGMNT"},
+              13);
     };
 }
 

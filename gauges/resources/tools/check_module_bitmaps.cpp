@@ -63,7 +63,8 @@ class ResourceReader {
         if (!resource_rva || *resource_rva == 0) return fail(error, "no resource directory");
         for (uint16_t i = 0; i < *section_count; ++i) {
             const std::size_t s = optional + *optional_size + i * 40u;
-            const auto va = image_.u32(s + 12), vs = image_.u32(s + 8), rs = image_.u32(s + 16), ro = image_.u32(s + 20);
+            const auto va = image_.u32(s + 12), vs = image_.u32(s + 8), rs = image_.u32(s + 16),
+                       ro = image_.u32(s + 20);
             if (!va || !vs || !rs || !ro) return fail(error, "truncated section table");
             sections_.push_back({*va, *vs, *rs, *ro});
         }
@@ -81,7 +82,8 @@ class ResourceReader {
 
     std::optional<std::size_t> offset_of(uint32_t rva) const {
         for (const Section& s : sections_)
-            if (rva >= s.virtual_address && rva - s.virtual_address < std::max(s.virtual_size, s.raw_size))
+            if (rva >= s.virtual_address &&
+                rva - s.virtual_address < std::max(s.virtual_size, s.raw_size))
                 return std::size_t(s.raw_offset) + (rva - s.virtual_address);
         return std::nullopt;
     }
@@ -108,7 +110,8 @@ class ResourceReader {
             const auto names = entries(type_dir & ~kSubdirectory);
             if (!names) return fail(error, "truncated bitmap directory");
             for (const auto& [name, name_dir] : *names) {
-                if (!(name_dir & kSubdirectory)) return fail(error, "bitmap without a language directory");
+                if (!(name_dir & kSubdirectory))
+                    return fail(error, "bitmap without a language directory");
                 const auto languages = entries(name_dir & ~kSubdirectory);
                 if (!languages) return fail(error, "truncated language directory");
                 for (const auto& [language, data_entry] : *languages) {
@@ -120,7 +123,8 @@ class ResourceReader {
                     const auto width = image_.u32(*data + 4), height = image_.u32(*data + 8);
                     const auto bits = image_.u16(*data + 14);
                     const auto compression = image_.u32(*data + 16);
-                    if (!width || !height || !bits || !compression) return fail(error, "truncated bitmap header");
+                    if (!width || !height || !bits || !compression)
+                        return fail(error, "truncated bitmap header");
                     found.width = static_cast<int32_t>(*width);
                     found.height = static_cast<int32_t>(*height);
                     found.bits = *bits;
@@ -169,9 +173,11 @@ int main(int argc, char** argv) {
             const Found& f = it->second;
             if (f.language != kEnglishUs || f.width != spec.width || f.height != spec.height ||
                 f.bits != spec.bits_per_pixel || f.compression != 0) {
-                std::printf("bitmap 0x%x: language %u, %d x %d, %u bits, compression %u; expected %u, %d x %d, %d bits\n",
-                            spec.number, f.language, f.width, f.height, f.bits, f.compression, kEnglishUs,
-                            spec.width, spec.height, spec.bits_per_pixel);
+                std::printf(
+                    "bitmap 0x%x: language %u, %d x %d, %u bits, compression %u; expected %u, %d x "
+                    "%d, %d bits\n",
+                    spec.number, f.language, f.width, f.height, f.bits, f.compression, kEnglishUs,
+                    spec.width, spec.height, spec.bits_per_pixel);
                 ++faults;
             }
         }
