@@ -10,6 +10,8 @@ foreach(target win32 win64)
     CMAKE_ARGS
       -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-${target}.cmake
       -DCMAKE_BUILD_TYPE=Release
+      -DORRIN_BITMAP_DIR=${ORRIN_BITMAP_DIR}
+    DEPENDS orrin_bitmaps
     BUILD_ALWAYS ON
     INSTALL_COMMAND "")
 endforeach()

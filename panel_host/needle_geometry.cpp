@@ -18,6 +18,26 @@ double shortest_turn_deg(double from_deg, double to_deg) {
     return turn;
 }
 
+namespace {
+
+// Segments that turn less than this either way show the dial's sense plainly;
+// nearer half a turn the short way is no guide.
+constexpr double kPlainTurnDeg = 150.0;
+
+// +1 when the needle turns clockwise as the table's values rise, -1 when it
+// turns counter-clockwise: the sense its plain segments agree on, clockwise
+// when none is plain (a pointer that swings half a turn per entry).
+double table_sense(const NeedlePoint* table, uint32_t count) {
+    double plain_turn = 0.0;
+    for (uint32_t i = 0; i + 1 < count; ++i) {
+        const double turn = shortest_turn_deg(table[i].host_angle_deg, table[i + 1].host_angle_deg);
+        if (std::fabs(turn) < kPlainTurnDeg) plain_turn += turn;
+    }
+    return plain_turn < 0.0 ? -1.0 : 1.0;
+}
+
+}  // namespace
+
 double table_angle_deg(int32_t pivot_x, int32_t pivot_y, NeedlePoint* table, uint32_t count,
                        double value) {
     for (uint32_t i = 0; i < count; ++i) {
@@ -33,8 +53,9 @@ double table_angle_deg(int32_t pivot_x, int32_t pivot_y, NeedlePoint* table, uin
     const NeedlePoint& lo = table[i];
     const NeedlePoint& hi = table[i + 1];
     const double fraction = (value - lo.value) / (hi.value - lo.value);
-    return normalized_deg(lo.host_angle_deg +
-                          fraction * shortest_turn_deg(lo.host_angle_deg, hi.host_angle_deg));
+    const double sense = table_sense(table, count);
+    const double turn = normalized_deg(sense * (hi.host_angle_deg - lo.host_angle_deg));
+    return normalized_deg(lo.host_angle_deg + sense * fraction * turn);
 }
 
 double step_toward_deg(double current_deg, double target_deg, int32_t max_degrees) {

@@ -19,8 +19,11 @@ double shortest_turn_deg(double from_deg, double to_deg);
 
 // The angle at which a needle turning about (pivot_x, pivot_y) points for
 // value through its table: between the two entries whose values enclose it,
-// turning the short way from one to the next; held at the first or last
-// entry outside the table. Writes each entry's host_angle_deg.
+// turning from one to the next in the dial's own sense (the way its entries
+// less than half a turn apart go; clockwise when every step is about half a
+// turn, as on a pointer that points up at every thousand and down at every
+// five hundred); held at the first or last entry outside the table. Writes
+// each entry's host_angle_deg.
 double table_angle_deg(int32_t pivot_x, int32_t pivot_y, NeedlePoint* table, uint32_t count,
                        double value);
 

@@ -1,6 +1,7 @@
 // orrin-host: the command-line panel host.
 //
 //   orrin-host [--module FILE] run [--sim] SCRIPT
+//   orrin-host [--module FILE] render (--gauge NAME | --aircraft DIR) --out FILE.png [--script SCRIPT]
 //
 // Loads Orrin.gau (by default the one beside this program) and runs a host
 // script against it (SCRIPT "-" reads standard input), printing one JSON
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "panel_host.h"
+#include "render_command.h"
 #include "script_runner.h"
 #include "simulator_model.h"
 
@@ -19,7 +21,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: orrin-host [--module FILE] run [--sim] SCRIPT\n"
-    "  run a host script against the gauge module (SCRIPT - reads standard input)\n";
+    "  run a host script against the gauge module (SCRIPT - reads standard input)\n"
+    "usage: orrin-host [--module FILE] render (--gauge NAME | --aircraft DIR) --out FILE.png [--script SCRIPT]\n"
+    "  draw a gauge, or the panel of an aircraft folder, to a PNG file\n";
 
 int usage_error(const std::string& message) {
     std::cerr << "orrin-host: " << message << '\n' << kUsage;
@@ -75,6 +79,7 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
     try {
         if (command == "run") return run(module_file, args);
+        if (command == "render") return orrin::render::render_command(module_file, args);
         return usage_error("unknown command " + command);
     } catch (const orrin::host::HostError& e) {
         std::cerr << "orrin-host: " << e.what() << '\n';

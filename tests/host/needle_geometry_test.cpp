@@ -36,6 +36,26 @@ TEST(NeedleGeometry, TableAnglesInterpolateTheShortWayAndClampAtTheEnds) {
     EXPECT_NEAR(dial[1].host_angle_deg, 270.0, 1e-9) << "the host keeps each point's angle";
 }
 
+// A pointer that turns once per 1000: up at every thousand, down (a little
+// right of the pivot) at every five hundred. Each step is about half a turn,
+// so only the dial's sense says which way round 750 lies.
+NeedlePoint hundreds[] = {
+    {350, 85, 0.0, 0.0}, {355, 651, 500.0, 0.0}, {350, 85, 1000.0, 0.0}, {355, 651, 1500.0, 0.0}};
+
+// A dial whose values rise counter-clockwise (a negated scale).
+NeedlePoint backwards[] = {{200, 100, 0.0, 0.0}, {100, 0, 10.0, 0.0}, {0, 100, 20.0, 0.0}};
+
+TEST(NeedleGeometry, HalfTurnStepsKeepTheDialsSense) {
+    const auto off_by = [](double angle_deg, double expected_deg) {
+        return std::fabs(shortest_turn_deg(angle_deg, expected_deg));
+    };
+    EXPECT_LT(off_by(table_angle_deg(350, 350, hundreds, 4, 250.0), 0.0), 0.6) << "3 o'clock";
+    EXPECT_LT(off_by(table_angle_deg(350, 350, hundreds, 4, 750.0), 180.0), 0.6) << "9 o'clock";
+    EXPECT_LT(off_by(table_angle_deg(350, 350, hundreds, 4, 1250.0), 0.0), 0.6);
+    EXPECT_NEAR(table_angle_deg(100, 100, backwards, 3, 5.0), 315.0, 1e-9);
+    EXPECT_NEAR(table_angle_deg(100, 100, backwards, 3, 15.0), 225.0, 1e-9);
+}
+
 TEST(NeedleGeometry, SteppingIsLimitedPerUpdateAndTakesTheShortWay) {
     EXPECT_DOUBLE_EQ(step_toward_deg(0.0, 30.0, 10), 10.0);
     EXPECT_DOUBLE_EQ(step_toward_deg(0.0, 330.0, 10), 350.0) << "through 0, not the long way";

@@ -1,0 +1,116 @@
+// panel_bench - how fast the sample panel is drawn, beside copying a frame
+// buffer of the same size (the floor set by memory bandwidth):
+//   FullRedraw     every layer of every visible gauge drawn again
+//   MovingParts    static faces from the cache; needles and texts move
+//   FrameCopy      one memcpy of the screen's pixels
+// Frames per second are printed as the "fps" counter.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "bitmap_store.h"
+#include "panel_config.h"
+#include "panel_host.h"
+#include "panel_renderer.h"
+#include "script_runner.h"
+
+namespace {
+
+struct Panel {
+    orrin::host::PanelHost host{ORRIN_MODULE_PATH};
+    orrin::render::BitmapStore bitmaps{
+        orrin::render::BitmapStore::default_folder(ORRIN_MODULE_PATH)};
+    orrin::render::PanelConfig config = orrin::render::read_panel_config(
+        std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "Panel" / "Panel.cfg");
+    orrin::render::PanelRenderer renderer{host, bitmaps, config};
+    QImage screen;
+
+    Panel() {
+        renderer.seed_windows();
+        std::ifstream script(ORRIN_PREVIEW_SCRIPT);
+        std::ostringstream quiet;
+        orrin::host::run_script(host, script, ORRIN_PREVIEW_SCRIPT, quiet);
+        renderer.settle_visible();
+        screen = QImage(renderer.screen_size(), QImage::Format_ARGB32_Premultiplied);
+        renderer.render_into(screen);  // reads every bitmap once, outside the timings
+    }
+
+    // One panel update of every visible gauge, with the needles' sources moved.
+    void update(int frame) {
+        host.tokens().set_float64(61, 100.0 + frame % 20);
+        host.tokens().set_float64(74, 3000.0 + frame % 100);
+        host.tokens().set_float64(390, 2300.0 + frame % 50);
+        for (const auto& window : config.windows) {
+            if (!renderer.visible(window)) continue;
+            for (const auto& gauge : window.gauges)
+                if (GAUGEHDR* g = host.find_gauge(gauge.name)) host.update(g);
+        }
+    }
+};
+
+Panel& panel() {
+    static Panel p;
+    return p;
+}
+
+void report(benchmark::State& state) {
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pixels"] = panel().screen.width() * panel().screen.height();
+}
+
+void FullRedraw(benchmark::State& state) {
+    Panel& p = panel();
+    int frame = 0;
+    for (auto _ : state) {
+        p.update(++frame);
+        p.renderer.gauges().clear_cache();
+        p.renderer.render_into(p.screen);
+        benchmark::DoNotOptimize(p.screen.constBits());
+    }
+    report(state);
+}
+
+void MovingParts(benchmark::State& state) {
+    Panel& p = panel();
+    int frame = 0;
+    p.renderer.render_into(p.screen);  // fills the cache
+    for (auto _ : state) {
+        p.update(++frame);
+        p.renderer.render_into(p.screen);
+        benchmark::DoNotOptimize(p.screen.constBits());
+    }
+    report(state);
+}
+
+void FrameCopy(benchmark::State& state) {
+    Panel& p = panel();
+    QImage copy(p.screen.size(), p.screen.format());
+    for (auto _ : state) {
+        std::memcpy(copy.bits(), p.screen.constBits(),
+                    static_cast<std::size_t>(p.screen.sizeInBytes()));
+        benchmark::DoNotOptimize(copy.constBits());
+        benchmark::ClobberMemory();
+    }
+    report(state);
+}
+
+BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MovingParts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FrameCopy)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

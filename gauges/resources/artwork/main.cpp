@@ -1,0 +1,85 @@
+// orrin_artwork OUT_DIR - draws every bitmap of the module and writes it as
+// OUT_DIR/<number in hex>.bmp at the listed size and depth, then the resource
+// script OUT_DIR/Orrin.rc that puts them all into the Windows module (type 2,
+// language 1033), and OUT_DIR/bitmaps.stamp when everything was written.
+// Exit status 1 when a bitmap has no drawing or a file cannot be written.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "art_table.h"
+#include "bitmap_list.h"
+#include "bmp_writer.h"
+
+namespace {
+
+QString file_name(uint32_t number) { return QString::number(number, 16) + ".bmp"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: orrin_artwork OUT_DIR\n");
+        return 1;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "orrin_artwork: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    orrin::artwork::ArtTable art;
+    orrin::artwork::add_flight_art(art);
+    orrin::artwork::add_engine_art(art);
+    orrin::artwork::add_switch_art(art);
+    orrin::artwork::add_radio_art(art);
+    orrin::artwork::add_window_art(art);
+
+    int failures = 0;
+    for (const auto& spec : orrin::resources::bitmap_list()) {
+        const auto it = art.find(spec.number);
+        if (it == art.end()) {
+            std::fprintf(stderr, "orrin_artwork: no drawing for bitmap 0x%x\n", spec.number);
+            ++failures;
+            continue;
+        }
+        QImage image(spec.width, spec.height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        it->second(image);
+        QString error;
+        if (image.width() != spec.width || image.height() != spec.height ||
+            !orrin::artwork::write_bmp(image, spec.bits_per_pixel,
+                                       out.filePath(file_name(spec.number)), error)) {
+            std::fprintf(stderr, "orrin_artwork: bitmap 0x%x: %s\n", spec.number,
+                         error.isEmpty() ? "drawn at the wrong size" : qPrintable(error));
+            ++failures;
+        }
+    }
+    for (const auto& [number, drawing] : art)
+        if (orrin::resources::find_bitmap(number) == nullptr)
+            std::fprintf(stderr,
+                         "orrin_artwork: drawing for 0x%x, which the module does not list\n",
+                         number);
+    if (failures) return 1;
+
+    QFile rc(out.filePath("Orrin.rc"));
+    if (!rc.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stderr, "orrin_artwork: cannot write Orrin.rc\n");
+        return 1;
+    }
+    QTextStream script(&rc);
+    script << "// The bitmaps of Orrin.gau, written by orrin_artwork.\n";
+    script << "LANGUAGE 0x09, 0x01  // English (United States), 1033\n";
+    for (const auto& spec : orrin::resources::bitmap_list())
+        script << spec.number << " BITMAP \"" << out.absoluteFilePath(file_name(spec.number))
+               << "\"\n";
+    rc.close();
+
+    QFile stamp(out.filePath("bitmaps.stamp"));
+    if (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+    stamp.write("ok\n");
+    return 0;
+}

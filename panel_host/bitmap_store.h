@@ -1,0 +1,42 @@
+// bitmap_store.h - the module's bitmaps as the renderer draws them: read once
+// from a folder of <number in hex>.bmp files (the artwork generator's output,
+// by default the "bitmaps" folder beside the loaded module), each kept as it
+// is, with pure black made transparent, and as a mask.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace orrin::render {
+
+class BitmapStore {
+   public:
+    explicit BitmapStore(std::filesystem::path folder);
+
+    static std::filesystem::path default_folder(const std::filesystem::path& module_file);
+
+    // Null when the folder has no readable bitmap of that number.
+    const QImage* opaque(uint32_t number);
+    const QImage* black_transparent(uint32_t number);
+    // Alpha 255 where the mask bitmap is not black, 0 where it is.
+    const QImage* mask(uint32_t number);
+
+    // Every number asked for that could not be read.
+    const std::set<uint32_t>& missing() const { return missing_; }
+    const std::filesystem::path& folder() const { return folder_; }
+
+   private:
+    struct Entry {
+        QImage opaque, transparent, mask;
+    };
+    Entry* entry(uint32_t number);
+
+    std::filesystem::path folder_;
+    std::map<uint32_t, Entry> entries_;
+    std::set<uint32_t> missing_;
+};
+
+}  // namespace orrin::render
