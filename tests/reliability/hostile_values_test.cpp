@@ -16,6 +16,7 @@
 #include "host_fixture.h"
 #include "hostile_values.h"
 #include "module_probe.h"
+#include "shared_services.h"
 
 namespace orrin::test {
 namespace {
@@ -171,6 +172,25 @@ TEST_F(HostileValues, OneTokenAtATimeOnAPoweredPanel) {
             for (GAUGEHDR* g : readers) click_gauge(g, ClickSweep::centres);
             for (GAUGEHDR* g : readers) update_gauge(g);
         }
+    }
+    expect_no_text_faults();
+}
+
+TEST_F(HostileValues, NamedVariablesWrittenByOtherModules) {
+    // Any module may write a 32-bit pattern into a variable it finds by name,
+    // ours included.
+    const char* const names[] = {named::kNavcom1On,     named::kNavcom2On,
+                                 named::kOtherNav1On,   named::kOtherNav2On,
+                                 named::kAdfReceiverOn, named::kAutopilotVerticalMode,
+                                 named::kAltitudeAlerterArmed};
+    set_all_tokens(HostileValue::float64(kBusVolts));
+    for (const char* name : names) {
+        for (uint32_t bits : {0x80000000u, 0x7fffffffu, 0xffffffffu, 2u, 0x99999999u, 0x100u}) {
+            SCOPED_TRACE(std::string(name) + " = " + std::to_string(bits));
+            host().named().set(name, static_cast<int32_t>(bits));
+            round(ClickSweep::full);
+        }
+        host().named().set(name, 1);
     }
     expect_no_text_faults();
 }
