@@ -73,6 +73,10 @@ std::vector<uint32_t> element_source_ids(const ElementHeader& e) {
 }  // namespace
 
 void run_script_input(host::PanelHost& host, const uint8_t* data, std::size_t size) {
+    // Each input starts from no tokens and today's clock, and leaves no
+    // events behind (the module's own state carries over, as in a flight).
+    host.tokens() = host::TokenStore{};
+    host.set_clock(kStartClock);
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out;
     try {
@@ -80,6 +84,8 @@ void run_script_input(host::PanelHost& host, const uint8_t* data, std::size_t si
     } catch (const host::HostError&) {
         // A script the runner refuses is an answer, not a failure.
     }
+    host.take_events();
+    host.take_window_changes();
 }
 
 TokenDriver::TokenDriver(host::PanelHost& host) : host_(host), probe_(host) {
