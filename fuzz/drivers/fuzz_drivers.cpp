@@ -151,11 +151,14 @@ std::vector<std::string> TokenDriver::run(const uint8_t* data, std::size_t size)
                 if (areas.empty()) break;
                 const host::ClickArea& area = areas[which % areas.size()];
                 // The centre, or a point of the box picked by the byte.
-                const int32_t dx = where == 0 ? area.box.width / 2 : (where & 0x0f) * area.box.width / 15;
-                const int32_t dy = where == 0 ? area.box.height / 2 : (where >> 4) * area.box.height / 15;
+                const int32_t dx =
+                    where == 0 ? area.box.width / 2 : (where & 0x0f) * area.box.width / 15;
+                const int32_t dy =
+                    where == 0 ? area.box.height / 2 : (where >> 4) * area.box.height / 15;
                 const int32_t x = area.box.x + (dx < area.box.width ? dx : area.box.width - 1);
                 const int32_t y = area.box.y + (dy < area.box.height ? dy : area.box.height - 1);
-                host_.click(g, x, y, (which & 0x80) ? host::MouseButton::right : host::MouseButton::left);
+                host_.click(g, x, y,
+                            (which & 0x80) ? host::MouseButton::right : host::MouseButton::left);
                 break;
             }
             case set_clock:

@@ -44,7 +44,8 @@ std::string HostileValue::describe() const {
             std::snprintf(text, sizeof text, "int 0x%08x", static_cast<unsigned>(bits_));
             break;
         case Kind::raw:
-            std::snprintf(text, sizeof text, "bits 0x%016llx", static_cast<unsigned long long>(bits_));
+            std::snprintf(text, sizeof text, "bits 0x%016llx",
+                          static_cast<unsigned long long>(bits_));
             break;
     }
     return text;

@@ -4,17 +4,16 @@
 // clicks on every corner of every mouse area. Nothing may crash, and no text
 // may run past its element's buffer; the sanitizer build turns any undefined
 // behaviour on the way into a failure.
-#include <bit>
-#include <cfloat>
-#include <cmath>
-#include <cstring>
-#include <limits>
+#include "hostile_values.h"
+
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "host_fixture.h"
-#include "hostile_values.h"
 #include "module_probe.h"
 #include "shared_services.h"
 
@@ -73,7 +72,10 @@ class HostileValues : public HostTest {
             const int32_t right = b.x + (b.width > 0 ? b.width - 1 : 0);
             const int32_t bottom = b.y + (b.height > 0 ? b.height - 1 : 0);
             const int32_t points[][2] = {{b.x + b.width / 2, b.y + b.height / 2},
-                                         {b.x, b.y}, {right, b.y}, {b.x, bottom}, {right, bottom}};
+                                         {b.x, b.y},
+                                         {right, b.y},
+                                         {b.x, bottom},
+                                         {right, bottom}};
             const std::size_t count = sweep == ClickSweep::full ? 5 : 1;
             for (std::size_t i = 0; i < count; ++i) {
                 for (MouseButton button : {MouseButton::left, MouseButton::right})
@@ -179,9 +181,9 @@ TEST_F(HostileValues, OneTokenAtATimeOnAPoweredPanel) {
 TEST_F(HostileValues, NamedVariablesWrittenByOtherModules) {
     // Any module may write a 32-bit pattern into a variable it finds by name,
     // ours included.
-    const char* const names[] = {named::kNavcom1On,     named::kNavcom2On,
-                                 named::kOtherNav1On,   named::kOtherNav2On,
-                                 named::kAdfReceiverOn, named::kAutopilotVerticalMode,
+    const char* const names[] = {named::kNavcom1On,           named::kNavcom2On,
+                                 named::kOtherNav1On,         named::kOtherNav2On,
+                                 named::kAdfReceiverOn,       named::kAutopilotVerticalMode,
                                  named::kAltitudeAlerterArmed};
     set_all_tokens(HostileValue::float64(kBusVolts));
     for (const char* name : names) {

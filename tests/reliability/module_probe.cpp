@@ -151,7 +151,8 @@ void ModuleProbe::wrap_tree(ElementHeader* element, const std::string& gauge_nam
         w.original = *slot;
         w.label = gauge_name + " element " + std::to_string(index);
         if (element->kind == ORRIN_ELEMENT_STRING)
-            w.scratch.resize(reinterpret_cast<StringElement*>(element)->max_chars + 1 + kGuardBytes);
+            w.scratch.resize(reinterpret_cast<StringElement*>(element)->max_chars + 1 +
+                             kGuardBytes);
         *slot = &ModuleProbe::wrapped_update;
     }
     if (element->children == nullptr) return;
@@ -186,16 +187,14 @@ double ModuleProbe::run_update(ElementHeader* element) {
     const double result = w.original(element);
     if (observer_.leave) observer_.leave();
     s.text = host_text;
-    for (std::size_t i = size; i < w.scratch.size(); ++i) {
-        if (w.scratch[i] != kGuardByte) {
-            text_faults_.push_back(w.label + ": text written " + std::to_string(i - size + 1) +
-                                   " bytes past its buffer of " + std::to_string(size));
-            break;
-        }
-    }
+    std::size_t past = w.scratch.size();
+    while (past > size && w.scratch[past - 1] == kGuardByte) --past;
+    if (past > size)
+        text_faults_.push_back(w.label + ": text written " + std::to_string(past - size) +
+                               " bytes past its buffer of " + std::to_string(size));
     if (std::memchr(w.scratch.data(), '\0', size) == nullptr)
-        text_faults_.push_back(w.label + ": text longer than its " +
-                               std::to_string(s.max_chars) + " characters");
+        text_faults_.push_back(w.label + ": text longer than its " + std::to_string(s.max_chars) +
+                               " characters");
     if (host_text != nullptr) std::memcpy(host_text, w.scratch.data(), size);
     return result;
 }

@@ -82,5 +82,4 @@ void* pvalloc(std::size_t size) {
 }
 
 void free(void* block) { __libc_free(block); }
-
 }

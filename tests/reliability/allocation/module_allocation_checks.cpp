@@ -61,7 +61,8 @@ std::size_t count_module_allocations(const char* module_file) {
                         if (area.handler == nullptr) continue;
                         const int32_t x = area.box.x + area.box.width / 2;
                         const int32_t y = area.box.y + area.box.height / 2;
-                        for (uint32_t flags : {uint32_t{ORRIN_MOUSE_LEFT}, uint32_t{ORRIN_MOUSE_RIGHT}, area.mouse_flags})
+                        for (uint32_t flags : {uint32_t{ORRIN_MOUSE_LEFT},
+                                               uint32_t{ORRIN_MOUSE_RIGHT}, area.mouse_flags})
                             probe.call_handler(area.handler, x, y, flags);
                     }
                     host.update(g);
@@ -80,12 +81,25 @@ std::size_t count_module_allocations(const char* module_file) {
 
 // The allocation functions of the C and C++ libraries the module imports.
 std::set<std::string> imported_allocators(const char* module_file) {
-    static const std::set<std::string> allocators = {
-        "malloc", "calloc", "realloc", "free", "aligned_alloc", "posix_memalign", "memalign",
-        "valloc", "strdup", "strndup", "_Znwm", "_Znam", "_ZnwmRKSt9nothrow_t",
-        "_ZnamRKSt9nothrow_t", "_ZnwmSt11align_val_t", "_ZnamSt11align_val_t"};
+    static const std::set<std::string> allocators = {"malloc",
+                                                     "calloc",
+                                                     "realloc",
+                                                     "free",
+                                                     "aligned_alloc",
+                                                     "posix_memalign",
+                                                     "memalign",
+                                                     "valloc",
+                                                     "strdup",
+                                                     "strndup",
+                                                     "_Znwm",
+                                                     "_Znam",
+                                                     "_ZnwmRKSt9nothrow_t",
+                                                     "_ZnamRKSt9nothrow_t",
+                                                     "_ZnwmSt11align_val_t",
+                                                     "_ZnamSt11align_val_t"};
     std::set<std::string> found;
-    const std::string command = "nm -D --undefined-only --format=posix '" + std::string(module_file) + "'";
+    const std::string command =
+        "nm -D --undefined-only --format=posix '" + std::string(module_file) + "'";
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr) << command;
     if (pipe == nullptr) return found;
@@ -107,8 +121,8 @@ TEST(ModuleAllocation, TheGaugeModuleNeverAllocates) {
 TEST(ModuleAllocation, AModuleThatAllocatesIsCaught) {
     // Its initialise routine, one update callback and one handler allocate:
     // at least one allocation each, and the allocators show among its imports.
-    EXPECT_GE(count_module_allocations(ORRIN_ALLOCATING_MODULE_PATH), 3u);
-    const std::set<std::string> imports = imported_allocators(ORRIN_ALLOCATING_MODULE_PATH);
+    EXPECT_GE(count_module_allocations(ORRIN_CARELESS_MODULE_PATH), 3u);
+    const std::set<std::string> imports = imported_allocators(ORRIN_CARELESS_MODULE_PATH);
     EXPECT_TRUE(imports.count("malloc")) << "malloc";
     EXPECT_TRUE(imports.count("_Znwm")) << "operator new";
 }
