@@ -176,15 +176,16 @@ double ORRIN_CALL lamp_image(ElementHeader* element) {
     return lit ? audio::kLampLitImage : audio::kLampDarkImage;
 }
 
-// The marker lamps follow the marker beacon token, except while a lamp test
-// runs. The test ends here, at the first update with the panel on after its
-// five seconds; switching the panel off only darkens the lamps meanwhile.
-// A test started in the clock's last five seconds runs on to its end.
+// Through the fifth second after the start; a test started in the clock's
+// last five seconds runs on to the clock's end.
 bool lamp_test_running(int64_t now_s) {
     if (kma28_marker_test_start_s > INT64_MAX - kLampTestSeconds) return true;
     return now_s <= kma28_marker_test_start_s + kLampTestSeconds;
 }
 
+// The marker lamps follow the marker beacon token, except while a lamp test
+// runs. The test ends here, at the first update with the panel on after its
+// five seconds; switching the panel off only darkens the lamps meanwhile.
 double ORRIN_CALL marker_lamps_image(ElementHeader* element) {
     if (kma28_power == kPowerOff) return kMarkerLampsDarkImage;
     if (kma28_marker_test != 0) {

@@ -64,7 +64,15 @@ void ORRIN_CALL careless_init() {
     orrin::careless::kept_name = new std::string("a name longer than any short-string buffer");
 }
 
-void ORRIN_CALL careless_deinit() {}
+// Gives back what it kept, so that only the allocations are careless.
+void ORRIN_CALL careless_deinit() {
+    delete orrin::careless::kept_name;
+    delete orrin::careless::kept_value;
+    std::free(orrin::careless::kept_block);
+    orrin::careless::kept_name = nullptr;
+    orrin::careless::kept_value = nullptr;
+    orrin::careless::kept_block = nullptr;
+}
 
 constinit MODULE_LINKAGE Linkage = {
     .module_id = ORRIN_MODULE_ID,
