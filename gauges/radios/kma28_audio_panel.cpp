@@ -176,14 +176,20 @@ double ORRIN_CALL lamp_image(ElementHeader* element) {
     return lit ? audio::kLampLitImage : audio::kLampDarkImage;
 }
 
+// Through the fifth second after the start; a test started in the clock's
+// last five seconds runs on to the clock's end.
+bool lamp_test_running(int64_t now_s) {
+    if (kma28_marker_test_start_s > INT64_MAX - kLampTestSeconds) return true;
+    return now_s <= kma28_marker_test_start_s + kLampTestSeconds;
+}
+
 // The marker lamps follow the marker beacon token, except while a lamp test
 // runs. The test ends here, at the first update with the panel on after its
 // five seconds; switching the panel off only darkens the lamps meanwhile.
 double ORRIN_CALL marker_lamps_image(ElementHeader* element) {
     if (kma28_power == kPowerOff) return kMarkerLampsDarkImage;
     if (kma28_marker_test != 0) {
-        if (calendar_seconds() <= kma28_marker_test_start_s + kLampTestSeconds)
-            return kMarkerLampsAllLitImage;
+        if (lamp_test_running(calendar_seconds())) return kMarkerLampsAllLitImage;
         kma28_marker_test = 0;
     }
     return source_value(element);

@@ -286,10 +286,17 @@ double ORRIN_CALL altitude_label(ElementHeader* element) {
     return 0.0;
 }
 
+// Through the 18th second after IDT; a press in the clock's last seconds
+// stays lit to the clock's end.
+bool reply_running(int64_t now_s) {
+    if (ident_time_s > INT64_MAX - kReplyLitSeconds) return true;
+    return now_s <= ident_time_s + kReplyLitSeconds;
+}
+
 // "R" while an ident reply is running; a run that has timed out is ended here.
 const char* reply_rule() {
     if (!ident_active) return "";
-    if (calendar_seconds() - ident_time_s <= kReplyLitSeconds) return "R";
+    if (reply_running(calendar_seconds())) return "R";
     ident_active = false;
     ident_time_s = 0;
     return "";

@@ -1,0 +1,179 @@
+#include "fuzz_drivers.h"
+
+#include <bit>
+#include <cstring>
+#include <set>
+#include <sstream>
+
+#include "hostile_values.h"
+#include "script_runner.h"
+
+namespace orrin::fuzz {
+namespace {
+
+// Reads the input front to back; past its end every read gives zeros.
+class ByteReader {
+   public:
+    ByteReader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool done() const { return at_ >= size_; }
+    uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    template <typename T>
+    T bits() {
+        unsigned char raw[sizeof(T)] = {};
+        for (unsigned char& b : raw) b = byte();
+        T value;
+        std::memcpy(&value, raw, sizeof value);
+        return value;
+    }
+
+   private:
+    const uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+// A clock reading of today, from which each input starts.
+constexpr int64_t kStartClock = 1781481600;
+
+enum Step : uint8_t {
+    set_float_token,
+    set_int_token,
+    set_hostile_token,
+    update_gauge,
+    click_area,
+    set_clock,
+    step_count,
+};
+
+std::vector<uint32_t> element_source_ids(const ElementHeader& e) {
+    switch (e.kind) {
+        case ORRIN_ELEMENT_NEEDLE:
+            return {reinterpret_cast<const NeedleElement&>(e).source.id};
+        case ORRIN_ELEMENT_STRING: {
+            const auto& s = reinterpret_cast<const StringElement&>(e);
+            return {s.sources[0].id, s.sources[1].id, s.sources[2].id};
+        }
+        case ORRIN_ELEMENT_SLIDER: {
+            const auto& s = reinterpret_cast<const SliderElement&>(e);
+            return {s.x.axis.source.id, s.y.axis.source.id};
+        }
+        case ORRIN_ELEMENT_ICON:
+            return {reinterpret_cast<const IconElement&>(e).source.id};
+        case ORRIN_ELEMENT_MOVING:
+            return {reinterpret_cast<const MovingImageElement&>(e).x_source.id};
+        case ORRIN_ELEMENT_SPRITE: {
+            const auto& s = reinterpret_cast<const SpriteElement&>(e);
+            return {s.x.source.id, s.y.source.id, s.rotation.source.id};
+        }
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void run_script_input(host::PanelHost& host, const uint8_t* data, std::size_t size) {
+    // Each input starts from no tokens and today's clock, and leaves no
+    // events behind (the module's own state carries over, as in a flight).
+    host.tokens() = host::TokenStore{};
+    host.set_clock(kStartClock);
+    std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
+    std::ostringstream out;
+    try {
+        host::run_script(host, script, "<fuzz>", out);
+    } catch (const host::HostError&) {
+        // A script the runner refuses is an answer, not a failure.
+    }
+    host.take_events();
+    host.take_window_changes();
+}
+
+TokenDriver::TokenDriver(host::PanelHost& host) : host_(host), probe_(host) {
+    gauges_ = host_.gauges();
+    // The tokens each gauge reads: its elements' sources and what its
+    // callbacks and handlers look up, on an unpowered and a powered panel.
+    std::set<uint32_t> ids;
+    for (double volts : {0.0, 28.0}) {
+        for (uint32_t id : ids) host_.tokens().set_float64(id, volts);
+        for (uint32_t id : {753u, 755u}) host_.tokens().set_float64(id, volts);
+        for (GAUGEHDR* g : gauges_) {
+            host_.update(g);
+            for (const host::ElementView& view : host_.elements(g))
+                for (uint32_t id : element_source_ids(*view.element)) ids.insert(id);
+            for (const host::ClickArea& area : host_.mouse_layout(g).areas)
+                host_.click(g, area.box.x + area.box.width / 2, area.box.y + area.box.height / 2,
+                            host::MouseButton::left);
+        }
+        ids.insert(probe_.looked_up().begin(), probe_.looked_up().end());
+    }
+    ids.erase(0);
+    tokens_.assign(ids.begin(), ids.end());
+    host_.take_events();
+    host_.take_window_changes();
+}
+
+void TokenDriver::update_all() {
+    for (GAUGEHDR* g : gauges_) host_.update(g);
+}
+
+std::vector<std::string> TokenDriver::run(const uint8_t* data, std::size_t size) {
+    host_.tokens() = host::TokenStore{};
+    host_.set_clock(kStartClock);
+    const std::size_t faults_before = probe_.text_faults().size();
+    ByteReader in(data, size);
+    const std::vector<test::HostileValue>& hostile = test::hostile_token_values();
+    while (!in.done()) {
+        const uint8_t step = in.byte() % step_count;
+        switch (step) {
+            case set_float_token: {
+                const uint32_t id = tokens_[in.byte() % tokens_.size()];
+                host_.tokens().set_float64(id, std::bit_cast<double>(in.bits<uint64_t>()));
+                break;
+            }
+            case set_int_token: {
+                const uint32_t id = tokens_[in.byte() % tokens_.size()];
+                host_.tokens().set_int32(id, in.bits<int32_t>());
+                break;
+            }
+            case set_hostile_token: {
+                const uint32_t id = tokens_[in.byte() % tokens_.size()];
+                hostile[in.byte() % hostile.size()].apply(host_.tokens(), id);
+                break;
+            }
+            case update_gauge:
+                host_.update(gauges_[in.byte() % gauges_.size()]);
+                break;
+            case click_area: {
+                GAUGEHDR* g = gauges_[in.byte() % gauges_.size()];
+                const auto& areas = host_.mouse_layout(g).areas;
+                const uint8_t which = in.byte();
+                const uint8_t where = in.byte();
+                if (areas.empty()) break;
+                const host::ClickArea& area = areas[which % areas.size()];
+                // The centre, or a point of the box picked by the byte.
+                const int32_t dx =
+                    where == 0 ? area.box.width / 2 : (where & 0x0f) * area.box.width / 15;
+                const int32_t dy =
+                    where == 0 ? area.box.height / 2 : (where >> 4) * area.box.height / 15;
+                const int32_t x = area.box.x + (dx < area.box.width ? dx : area.box.width - 1);
+                const int32_t y = area.box.y + (dy < area.box.height ? dy : area.box.height - 1);
+                host_.click(g, x, y,
+                            (which & 0x80) ? host::MouseButton::right : host::MouseButton::left);
+                break;
+            }
+            case set_clock:
+                host_.set_clock(in.bits<int64_t>());
+                break;
+            default:
+                break;
+        }
+    }
+    update_all();
+    host_.take_events();
+    host_.take_window_changes();
+    const auto& faults = probe_.text_faults();
+    return std::vector<std::string>(faults.begin() + static_cast<std::ptrdiff_t>(faults_before),
+                                    faults.end());
+}
+
+}  // namespace orrin::fuzz

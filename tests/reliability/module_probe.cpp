@@ -1,0 +1,218 @@
+#include "module_probe.h"
+
+#include <cstring>
+
+namespace orrin::test {
+namespace {
+
+ModuleProbe* active_probe = nullptr;
+
+// Bytes behind a string element's buffer that no text may reach.
+constexpr std::size_t kGuardBytes = 64;
+constexpr char kGuardByte = '\xa5';
+
+// Element trees of the module are a few levels deep.
+constexpr int kMaxTreeDepth = 32;
+
+}  // namespace
+
+// The probe's panel function table: each entry marks control as back in the
+// host, forwards to the host's own entry, and marks it in the module again.
+struct ProbeFunctions {
+    struct HostSide {
+        HostSide() { leave(); }
+        ~HostSide() { enter(); }
+        static void enter() {
+            if (ModuleProbe::active().observer_.enter) ModuleProbe::active().observer_.enter();
+        }
+        static void leave() {
+            if (ModuleProbe::active().observer_.leave) ModuleProbe::active().observer_.leave();
+        }
+    };
+    static PanelFunctionTable& host() { return *ModuleProbe::active().host_table_; }
+
+    static void ORRIN_CALL lookup_var(MODULE_VAR* var) {
+        HostSide side;
+        if (var != nullptr) ModuleProbe::active().looked_up_.insert(var->id);
+        host().lookup_var(var);
+    }
+    static void ORRIN_CALL trigger_key_event(uint32_t id, uint32_t value) {
+        HostSide side;
+        host().trigger_key_event(id, value);
+    }
+    static void ORRIN_CALL panel_window_toggle(uint32_t ident) {
+        HostSide side;
+        host().panel_window_toggle(ident);
+    }
+    static void ORRIN_CALL panel_window_close_ident(uint32_t ident) {
+        HostSide side;
+        host().panel_window_close_ident(ident);
+    }
+    static void ORRIN_CALL register_var_by_name(void* variable, uint32_t type, const char* name) {
+        HostSide side;
+        host().register_var_by_name(variable, type, name);
+    }
+    static void ORRIN_CALL initialize_var_by_name(MODULE_VAR* var, const char* name) {
+        HostSide side;
+        host().initialize_var_by_name(var, name);
+    }
+    static int32_t ORRIN_CALL query(ElementHeader* e) {
+        HostSide side;
+        return host().element_list_query(e);
+    }
+    static int32_t ORRIN_CALL install(ElementHeader* e, uint32_t v) {
+        HostSide side;
+        return host().element_list_install(e, v);
+    }
+    static int32_t ORRIN_CALL initialize(ElementHeader* e) {
+        HostSide side;
+        return host().element_list_initialize(e);
+    }
+    static int32_t ORRIN_CALL update(ElementHeader* e) {
+        HostSide side;
+        return host().element_list_update(e);
+    }
+    static int32_t ORRIN_CALL generate(ElementHeader* e, uint32_t v) {
+        HostSide side;
+        return host().element_list_generate(e, v);
+    }
+    static int32_t ORRIN_CALL plot(ElementHeader* e) {
+        HostSide side;
+        return host().element_list_plot(e);
+    }
+    static int32_t ORRIN_CALL kill(ElementHeader* e) {
+        HostSide side;
+        return host().element_list_kill(e);
+    }
+};
+
+ModuleProbe::ModuleProbe(host::PanelHost& host, Observer observer)
+    : host_(host), observer_(observer) {
+    if (active_probe != nullptr) throw host::HostError("a module probe is already watching");
+    active_probe = this;
+    host_table_ = host_.module().import_table().panels;
+    table_ = PanelFunctionTable{
+        .lookup_var = ProbeFunctions::lookup_var,
+        .trigger_key_event = ProbeFunctions::trigger_key_event,
+        .panel_window_toggle = ProbeFunctions::panel_window_toggle,
+        .panel_window_close_ident = ProbeFunctions::panel_window_close_ident,
+        .register_var_by_name = ProbeFunctions::register_var_by_name,
+        .initialize_var_by_name = ProbeFunctions::initialize_var_by_name,
+        .element_list_query = ProbeFunctions::query,
+        .element_list_install = ProbeFunctions::install,
+        .element_list_initialize = ProbeFunctions::initialize,
+        .element_list_update = ProbeFunctions::update,
+        .element_list_generate = ProbeFunctions::generate,
+        .element_list_plot = ProbeFunctions::plot,
+        .element_list_kill = ProbeFunctions::kill,
+    };
+    host_.module().import_table().panels = &table_;
+    for (GAUGEHDR* gauge : host_.gauges()) {
+        if (gauge->element_list == nullptr) continue;
+        int index = 0;
+        const std::string name = gauge->name != nullptr ? gauge->name : "?";
+        for (ElementHeader** e = gauge->element_list; *e != nullptr; ++e)
+            wrap_tree(*e, name, index, 0);
+    }
+}
+
+ModuleProbe::~ModuleProbe() {
+    for (auto& [element, wrapped] : wrapped_)
+        *callback_slot(const_cast<ElementHeader*>(element)) = wrapped.original;
+    host_.module().import_table().panels = host_table_;
+    active_probe = nullptr;
+}
+
+ModuleProbe& ModuleProbe::active() { return *active_probe; }
+
+UpdateCallback* ModuleProbe::callback_slot(ElementHeader* element) {
+    switch (element->kind) {
+        case ORRIN_ELEMENT_NEEDLE:
+            return &reinterpret_cast<NeedleElement*>(element)->update;
+        case ORRIN_ELEMENT_STRING:
+            return &reinterpret_cast<StringElement*>(element)->update;
+        case ORRIN_ELEMENT_ICON:
+            return &reinterpret_cast<IconElement*>(element)->update;
+        case ORRIN_ELEMENT_MOVING:
+            return &reinterpret_cast<MovingImageElement*>(element)->update;
+        default:
+            return nullptr;
+    }
+}
+
+void ModuleProbe::wrap_tree(ElementHeader* element, const std::string& gauge_name, int& index,
+                            int depth) {
+    if (element == nullptr || depth > kMaxTreeDepth) return;
+    ++index;
+    UpdateCallback* slot = callback_slot(element);
+    // An element may stand in more than one tree; it is wrapped once.
+    if (slot != nullptr && *slot != nullptr && wrapped_.count(element) == 0) {
+        Wrapped& w = wrapped_[element];
+        w.original = *slot;
+        w.label = gauge_name + " element " + std::to_string(index);
+        if (element->kind == ORRIN_ELEMENT_STRING)
+            w.scratch.resize(reinterpret_cast<StringElement*>(element)->max_chars + 1 +
+                             kGuardBytes);
+        *slot = &ModuleProbe::wrapped_update;
+    }
+    if (element->children == nullptr) return;
+    for (ElementHeader** child = element->children; *child != nullptr; ++child)
+        wrap_tree(*child, gauge_name, index, depth + 1);
+}
+
+double ORRIN_CALL ModuleProbe::wrapped_update(ElementHeader* element) {
+    return active().run_update(element);
+}
+
+double ModuleProbe::run_update(ElementHeader* element) {
+    Wrapped& w = wrapped_.at(element);
+    if (element->kind != ORRIN_ELEMENT_STRING) {
+        if (observer_.enter) observer_.enter();
+        const double result = w.original(element);
+        if (observer_.leave) observer_.leave();
+        return result;
+    }
+    // The callback writes into our buffer of the same size, with the guard
+    // zone behind it; what it wrote goes on to the host's buffer.
+    auto& s = *reinterpret_cast<StringElement*>(element);
+    char* const host_text = s.text;
+    const std::size_t size = s.max_chars + 1u;
+    if (host_text != nullptr)
+        std::memcpy(w.scratch.data(), host_text, size);
+    else
+        std::memset(w.scratch.data(), 0, size);
+    std::memset(w.scratch.data() + size, kGuardByte, kGuardBytes);
+    s.text = w.scratch.data();
+    if (observer_.enter) observer_.enter();
+    const double result = w.original(element);
+    if (observer_.leave) observer_.leave();
+    s.text = host_text;
+    std::size_t past = w.scratch.size();
+    while (past > size && w.scratch[past - 1] == kGuardByte) --past;
+    if (past > size)
+        text_faults_.push_back(w.label + ": text written " + std::to_string(past - size) +
+                               " bytes past its buffer of " + std::to_string(size));
+    if (std::memchr(w.scratch.data(), '\0', size) == nullptr)
+        text_faults_.push_back(w.label + ": text longer than its " + std::to_string(s.max_chars) +
+                               " characters");
+    if (host_text != nullptr) std::memcpy(host_text, w.scratch.data(), size);
+    return result;
+}
+
+int32_t ModuleProbe::call_handler(MouseHandler handler, int32_t x, int32_t y, uint32_t flags) {
+    const PixelPoint point{x, y};
+    if (observer_.enter) observer_.enter();
+    const int32_t result = handler(&point, flags);
+    if (observer_.leave) observer_.leave();
+    return result;
+}
+
+void ModuleProbe::call_module_init() {
+    const ModuleRoutine init = host_.module().linkage().module_init;
+    if (init == nullptr) return;
+    if (observer_.enter) observer_.enter();
+    init();
+    if (observer_.leave) observer_.leave();
+}
+
+}  // namespace orrin::test
