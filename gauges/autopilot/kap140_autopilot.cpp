@@ -12,6 +12,7 @@
 
 #include "calendar_clock.h"
 #include "gauge_kit.h"
+#include "radio_display.h"
 #include "host_calls.h"
 #include "kap140_controls.h"
 #include "kap140_modes.h"
@@ -61,18 +62,12 @@ struct TextBox {
 // Every text of the display: amber digits on black in the radio font.
 constexpr StringSpec display_text(uint32_t source, TextBox box, uint32_t max_chars,
                                   UpdateCallback update) {
-    return {.sources = {source, 0, 0},
-            .box_width = box.width,
-            .box_height = box.height,
-            .foreground_color = rgb(255, 126, 0),
-            .background_color = rgb(0, 0, 0),
-            .highlight_color = rgb(92, 92, 92),
-            .font_face = "U4_Q580_A",
-            .font_weight = 400,
-            .char_set = 1,
-            .draw_text_flags = ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
-            .max_chars = max_chars,
-            .update = update};
+    return radio_display_text({.sources = {source, 0, 0},
+                               .box_width = box.width,
+                               .box_height = box.height,
+                               .max_chars = max_chars,
+                               .draw_text_flags = ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
+                               .update = update});
 }
 
 constexpr StringSpec display_text(const uint32_t (&sources)[3], TextBox box, uint32_t max_chars,

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "gauge_kit.h"
+#include "radio_display.h"
 #include "host_calls.h"
 #include "shared_services.h"
 
@@ -71,18 +72,12 @@ struct TextSpec {
 };
 
 constexpr StringSpec display_text(const TextSpec& text) {
-    return {.sources = {text.sources[0], text.sources[1], 0},
-            .box_width = text.width,
-            .box_height = text.height,
-            .foreground_color = rgb(255, 126, 0),
-            .background_color = rgb(0, 0, 0),
-            .highlight_color = rgb(92, 92, 92),
-            .font_face = "U4_Q580_A",
-            .font_weight = 400,
-            .char_set = 1,
-            .draw_text_flags = text.draw_text_flags,
-            .max_chars = text.max_chars,
-            .update = text.update};
+    return radio_display_text({.sources = {text.sources[0], text.sources[1], 0},
+                               .box_width = text.width,
+                               .box_height = text.height,
+                               .max_chars = text.max_chars,
+                               .draw_text_flags = text.draw_text_flags,
+                               .update = text.update});
 }
 
 constexpr ElementPlace text_place(Point position, ElementHeader** children) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "gauge_kit.h"
+#include "radio_display.h"
 #include "host_calls.h"
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
@@ -41,18 +42,11 @@ constexpr FailureRecord kDisplayFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}}
 // The display's text: amber on black, centred in its box.
 constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
                                   UpdateCallback update, const uint32_t (&sources)[3] = {0, 0, 0}) {
-    return {.sources = {sources[0], sources[1], sources[2]},
-            .box_width = box_width,
-            .box_height = box_height,
-            .foreground_color = rgb(255, 126, 0),
-            .background_color = rgb(0, 0, 0),
-            .highlight_color = rgb(92, 92, 92),
-            .font_face = "U4_Q580_A",
-            .font_weight = 400,
-            .char_set = 1,
-            .draw_text_flags = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
-            .max_chars = max_chars,
-            .update = update};
+    return radio_display_text({.sources = {sources[0], sources[1], sources[2]},
+                               .box_width = box_width,
+                               .box_height = box_height,
+                               .max_chars = max_chars,
+                               .update = update});
 }
 
 double ORRIN_CALL backlight(ElementHeader* element);

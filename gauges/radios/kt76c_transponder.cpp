@@ -11,6 +11,7 @@
 
 #include "calendar_clock.h"
 #include "gauge_kit.h"
+#include "radio_display.h"
 #include "host_calls.h"
 #include "numeric.h"
 #include "radio_stack_toggle.h"
@@ -70,8 +71,6 @@ double ORRIN_CALL reply_light(ElementHeader* element);
 double ORRIN_CALL altitude_label(ElementHeader* element);
 double ORRIN_CALL altitude_text(ElementHeader* element);
 
-constexpr uint32_t kDisplayAmber = rgb(255, 126, 0);
-
 // The fields in which the display's texts differ.
 struct TextSpec {
     uint32_t source = 0;  // token, 0 for none
@@ -82,18 +81,11 @@ struct TextSpec {
 };
 
 constexpr StringSpec display_text(const TextSpec& text) {
-    return {.sources = {text.source, 0, 0},
-            .box_width = text.width,
-            .box_height = text.height,
-            .foreground_color = kDisplayAmber,
-            .background_color = rgb(0, 0, 0),
-            .highlight_color = rgb(92, 92, 92),
-            .font_face = "U4_Q580_A",
-            .font_weight = 400,
-            .char_set = 1,
-            .draw_text_flags = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
-            .max_chars = text.max_chars,
-            .update = text.update};
+    return radio_display_text({.sources = {text.source, 0, 0},
+                               .box_width = text.width,
+                               .box_height = text.height,
+                               .max_chars = text.max_chars,
+                               .update = text.update});
 }
 
 // Each element is the only child of the element before it.

@@ -1,0 +1,40 @@
+// radio_display.h - the texts of the radio stack's and the autopilot's
+// displays: amber on black in the display face "U4_Q580_A", which the
+// aircraft supplies (in it the letters b to k are the digits 0 to 9 with a
+// decimal point).
+#pragma once
+
+#include "gauge_kit.h"
+
+namespace orrin {
+
+inline constexpr const char* kRadioDisplayFont = "U4_Q580_A";
+inline constexpr uint32_t kRadioDisplayAmber = rgb(255, 126, 0);
+inline constexpr uint32_t kRadioDisplayBlack = rgb(0, 0, 0);
+inline constexpr uint32_t kRadioDisplayHighlight = rgb(92, 92, 92);
+
+struct RadioTextSpec {
+    uint32_t sources[3] = {0, 0, 0};  // tokens, 0 for none
+    int32_t box_width = 0;
+    int32_t box_height = 0;
+    uint32_t max_chars = 0;
+    uint32_t draw_text_flags = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE;
+    UpdateCallback update = nullptr;
+};
+
+constexpr StringSpec radio_display_text(const RadioTextSpec& spec) {
+    return {.sources = {spec.sources[0], spec.sources[1], spec.sources[2]},
+            .box_width = spec.box_width,
+            .box_height = spec.box_height,
+            .foreground_color = kRadioDisplayAmber,
+            .background_color = kRadioDisplayBlack,
+            .highlight_color = kRadioDisplayHighlight,
+            .font_face = kRadioDisplayFont,
+            .font_weight = 400,
+            .char_set = 1,
+            .draw_text_flags = spec.draw_text_flags,
+            .max_chars = spec.max_chars,
+            .update = spec.update};
+}
+
+}  // namespace orrin
