@@ -1,7 +1,8 @@
 // orrin-panel - the interactive panel workbench.
 //
-//   orrin-panel [--module FILE] [AIRCRAFT_DIR]
+//   orrin-panel [--module FILE] [--at SECONDS [--play]] [AIRCRAFT_DIR]
 //       the aircraft's panel windows, live, with a side panel for its flight
+//       (started at SECONDS into it, and playing with --play)
 //   orrin-panel [--module FILE] --frames DIR [--every SECONDS] [AIRCRAFT_DIR]
 //       no window: the aircraft's flight drawn every SECONDS (default 20) into
 //       DIR/frame_NNNN.png
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
@@ -30,17 +32,29 @@ struct Options {
     std::filesystem::path aircraft;
     std::filesystem::path frames;
     double every_s = 20.0;
+    double at_s = 0.0;
+    bool play = false;
 };
 
 constexpr const char* kUsage =
-    "usage: orrin-panel [--module FILE] [AIRCRAFT_DIR]\n"
+    "usage: orrin-panel [--module FILE] [--at SECONDS [--play]] [AIRCRAFT_DIR]\n"
     "       orrin-panel [--module FILE] --frames DIR [--every SECONDS] [AIRCRAFT_DIR]\n";
+
+// A number of seconds from 0 to a million.
+std::optional<double> parse_seconds(const std::string& text) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !(seconds >= 0.0) || seconds > 1e6)
+        return std::nullopt;
+    return seconds;
+}
 
 std::optional<Options> parse(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takes_value = arg == "--module" || arg == "--frames" || arg == "--every";
+        const bool takes_value =
+            arg == "--module" || arg == "--frames" || arg == "--every" || arg == "--at";
         if (takes_value && i + 1 >= args.size()) {
             error = "missing value after " + arg;
             return std::nullopt;
@@ -49,14 +63,16 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
             o.module = args[++i];
         } else if (arg == "--frames") {
             o.frames = args[++i];
-        } else if (arg == "--every") {
-            char* end = nullptr;
-            const std::string& value = args[++i];
-            o.every_s = std::strtod(value.c_str(), &end);
-            if (end == value.c_str() || *end != '\0' || !(o.every_s > 0.0) || o.every_s > 1e6) {
-                error = "--every needs a number of seconds above 0: " + value;
+        } else if (arg == "--every" || arg == "--at") {
+            const std::optional<double> seconds = parse_seconds(args[++i]);
+            if (!seconds || (arg == "--every" && *seconds == 0.0)) {
+                error = arg + " needs a number of seconds" + (arg == "--every" ? " above 0" : "") +
+                        ": " + args[i];
                 return std::nullopt;
             }
+            (arg == "--every" ? o.every_s : o.at_s) = *seconds;
+        } else if (arg == "--play") {
+            o.play = true;
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -100,9 +116,14 @@ int open_window(int argc, char** argv, const Options& o) {
         QMessageBox::critical(nullptr, "orrin-panel", QString::fromStdString(e.what()));
         throw;
     }
+    session->seek(o.at_s);
+    session->set_playing(o.play);
     orrin::workbench::WorkbenchWindow window(*session);
     window.setWindowTitle("Orrin panel workbench - " +
                           QString::fromStdString(o.aircraft.filename().string()));
+    // Scaled to the screen: most of it, the panel keeping its proportions.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.resize(screen->availableSize() * 0.9);
     window.show();
     const std::string problems = orrin::workbench::problems_message(session->problems());
     if (!problems.empty()) {

@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "simulator_tokens.h"
@@ -26,6 +27,7 @@ namespace orrin::workbench {
 namespace {
 
 constexpr int kScrubStepsPerSecond = 10;
+constexpr int kSidePanelWidth = 340;
 
 // An arrow cursor pointing the given way (degrees clockwise from up), for
 // the directions Qt has no shape of its own for.
@@ -143,7 +145,7 @@ void PanelView::mouseReleaseEvent(QMouseEvent*) { session_.release(); }
 
 void PanelView::mouseMoveEvent(QMouseEvent* event) { update_cursor(event->position()); }
 
-void PanelView::repeat_held(int64_t) {
+void PanelView::repeat_held() {
     if (session_.repeat_due(clock_.elapsed()) > 0) emit clicked();
 }
 
@@ -173,6 +175,8 @@ WorkbenchWindow::WorkbenchWindow(PanelSession& session, QWidget* parent)
     splitter->addWidget(view_);
     splitter->addWidget(build_side_panel());
     splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({view_->sizeHint().width(), kSidePanelWidth});
     setCentralWidget(splitter);
     connect(view_, &PanelView::clicked, this, [this] { refresh_side_panel(); });
     connect(&timer_, &QTimer::timeout, this, &WorkbenchWindow::step);
@@ -293,14 +297,19 @@ QWidget* WorkbenchWindow::build_side_panel() {
     layout->addWidget(flight);
     layout->addWidget(tokens);
     layout->addWidget(events, 1);
-    side->setMinimumWidth(320);
+    side->setMinimumWidth(300);
+    side->setMaximumWidth(2 * kSidePanelWidth);
     return side;
 }
 
 void WorkbenchWindow::step() {
-    const double dt_s = kUpdateIntervalMs / 1000.0;
+    // The flight keeps to the wall clock when frames come late, up to a
+    // quarter of a second a step.
+    const int64_t now_ms = clock_.elapsed();
+    const double dt_s = std::clamp((now_ms - last_step_ms_) / 1000.0, 0.0, 0.25);
+    last_step_ms_ = now_ms;
     session_.tick(dt_s);
-    view_->repeat_held(clock_.elapsed());
+    view_->repeat_held();
     view_->redraw();
     refresh_side_panel();
 }

@@ -34,7 +34,8 @@ class PanelView : public QWidget {
     QPointF to_widget(QPointF screen) const;
     QPointF to_screen(QPointF widget) const;
     // Called by the window's clock: repeats of a held click.
-    void repeat_held(int64_t now_ms);
+    void repeat_held();
+    QSize sizeHint() const override;
 
    signals:
     void clicked();
@@ -45,7 +46,6 @@ class PanelView : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
-    QSize sizeHint() const override;
 
    private:
     QRectF target() const;  // where the screen is drawn in the widget
@@ -75,6 +75,7 @@ class WorkbenchWindow : public QMainWindow {
     PanelView* view_ = nullptr;
     QTimer timer_;
     QElapsedTimer clock_;
+    int64_t last_step_ms_ = 0;
     QPushButton* play_ = nullptr;
     QSlider* scrub_ = nullptr;
     QLabel* time_ = nullptr;
