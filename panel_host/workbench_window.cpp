@@ -200,7 +200,9 @@ QWidget* WorkbenchWindow::build_side_panel() {
     play_ = new QPushButton("Play", flight);
     play_->setEnabled(session_.has_flight());
     scrub_ = new QSlider(Qt::Horizontal, flight);
-    scrub_->setRange(0, static_cast<int>(session_.flight_duration_s() * kScrubStepsPerSecond));
+    // A flight of up to a few years fits the slider's range.
+    const double duration_s = std::min(session_.flight_duration_s(), 1e8);
+    scrub_->setRange(0, static_cast<int>(duration_s * kScrubStepsPerSecond));
     scrub_->setEnabled(session_.has_flight());
     time_ = new QLabel(flight);
     note_ = new QLabel(flight);
@@ -216,8 +218,10 @@ QWidget* WorkbenchWindow::build_side_panel() {
         session_.set_playing(!session_.playing());
         refresh_side_panel();
     });
-    connect(scrub_, &QSlider::sliderMoved, this, [this](int position) {
-        session_.seek(static_cast<double>(position) / kScrubStepsPerSecond);
+    // Dragged, or stepped by a click on the groove or a key; not when the
+    // clock moves the slider along.
+    connect(scrub_, &QSlider::actionTriggered, this, [this](int) {
+        session_.seek(static_cast<double>(scrub_->sliderPosition()) / kScrubStepsPerSecond);
         refresh_side_panel();
     });
 
