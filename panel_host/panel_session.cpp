@@ -1,0 +1,351 @@
+#include "panel_session.h"
+
+#include <QImageWriter>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "gauge_renderer.h"
+#include "simulator_model.h"
+
+namespace orrin::workbench {
+namespace {
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Where a window stands on the screen: at its window_pos, or anchored by its
+// position code (0..8: top-left, top-centre, ..., bottom-right).
+QRectF window_rect(const render::PanelWindow& window, QSize screen) {
+    const QSizeF size(window.width, window.height);
+    if (window.window_pos)
+        return QRectF(QPointF(window.window_pos->first * screen.width(),
+                              window.window_pos->second * screen.height()),
+                      size);
+    const int column = window.position % 3, row = window.position / 3;
+    return QRectF(QPointF(column * (screen.width() - size.width()) / 2.0,
+                          row * (screen.height() - size.height()) / 2.0),
+                  size);
+}
+
+// The gauge's box in its window: a missing height keeps the gauge's
+// proportions, a missing width and height draw it at its own size.
+QRectF gauge_box(const render::PanelGauge& g, QSize natural, QPointF window_origin) {
+    const double width = g.width.value_or(natural.width());
+    const double height = g.height  ? *g.height
+                          : g.width ? width * natural.height() / natural.width()
+                                    : natural.height();
+    return QRectF(window_origin + QPointF(g.x, g.y), QSizeF(width, height));
+}
+
+uint32_t button_flag(host::MouseButton button) {
+    return button == host::MouseButton::left ? ORRIN_MOUSE_LEFT : ORRIN_MOUSE_RIGHT;
+}
+
+std::string event_text(const host::KeyEvent& event) {
+    char id[16];
+    std::snprintf(id, sizeof id, "0x%05x", static_cast<unsigned>(event.id));
+    std::string text = id;
+    if (const host::SimulatorEvent* known = host::find_simulator_event(event.id))
+        text += " " + std::string(known->name);
+    else
+        text += " (not answered)";
+    return text + " (" + std::to_string(static_cast<int32_t>(event.value)) + ")";
+}
+
+std::optional<std::filesystem::path> first_flight(const std::filesystem::path& aircraft) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> flights;
+    for (const auto& entry : std::filesystem::directory_iterator(aircraft / "flights", ec))
+        if (entry.path().extension() == ".flight") flights.push_back(entry.path());
+    if (flights.empty()) return std::nullopt;
+    return *std::min_element(flights.begin(), flights.end());
+}
+
+}  // namespace
+
+// ---- click repeat ---------------------------------------------------------
+
+void ClickRepeater::press(int64_t now_ms, bool repeats) {
+    held_ = true;
+    repeats_ = repeats;
+    next_ms_ = now_ms + kFirstDelayMs;
+}
+
+int ClickRepeater::due(int64_t now_ms) {
+    if (!held_ || !repeats_ || now_ms < next_ms_) return 0;
+    const int64_t count = (now_ms - next_ms_) / kIntervalMs + 1;
+    next_ms_ += count * kIntervalMs;
+    // A stalled front end sends a few repeats, not a burst of hundreds.
+    return static_cast<int>(std::min<int64_t>(count, 5));
+}
+
+// ---- the session ----------------------------------------------------------
+
+PanelSession::PanelSession(const std::filesystem::path& module_file,
+                           const std::filesystem::path& aircraft,
+                           const std::filesystem::path& bitmap_folder) {
+    const std::filesystem::path cfg = aircraft / "Panel" / "Panel.cfg";
+    try {
+        config_ = render::read_panel_config(cfg);
+    } catch (const std::runtime_error& e) {
+        throw host::HostError(e.what());
+    }
+    if (config_.windows.empty())
+        throw host::HostError(cfg.string() + " has no [WindowNN] sections");
+    if (config_.windows.front().width <= 0)
+        throw host::HostError(cfg.string() + ": the main panel [" +
+                              config_.windows.front().section + "] has no size_mm");
+
+    host_ = std::make_unique<host::PanelHost>(module_file);
+    host::attach_simulator_model(*host_);
+    bitmaps_ = std::make_unique<render::BitmapStore>(
+        bitmap_folder.empty() ? render::BitmapStore::default_folder(module_file) : bitmap_folder);
+    renderer_ = std::make_unique<render::PanelRenderer>(*host_, *bitmaps_, config_);
+    renderer_->seed_windows();
+
+    for (const render::PanelProblem& p : config_.problems)
+        problems_.push_back("Panel.cfg line " + std::to_string(p.line) + ": " + p.message);
+    for (const render::PanelWindow& w : config_.windows)
+        if (w.width <= 0)
+            problems_.push_back("Panel.cfg [" + w.section +
+                                "]: no size_mm, the window is not shown");
+    resolve_gauges();
+
+    if (const auto flight = first_flight(aircraft)) {
+        try {
+            load_flight(*flight);
+        } catch (const host::HostError& e) {
+            problems_.push_back(e.what());
+        }
+    }
+    refresh_windows();
+    place_gauges();
+}
+
+PanelSession::~PanelSession() = default;
+
+void PanelSession::resolve_gauges() {
+    for (const render::PanelWindow& w : config_.windows)
+        for (const render::PanelGauge& g : w.gauges) {
+            GAUGEHDR* header = lower(g.module) == "orrin" ? host_->find_gauge(g.name) : nullptr;
+            if (header != nullptr && renderer_->gauges().gauge_size(header).isEmpty()) {
+                problems_.push_back("Panel.cfg line " + std::to_string(g.line) + ": gauge \"" +
+                                    g.name + "\" has no background bitmap");
+                header = nullptr;
+            } else if (header == nullptr) {
+                problems_.push_back("Panel.cfg line " + std::to_string(g.line) + ": " +
+                                    (lower(g.module) == "orrin"
+                                         ? "no gauge named \"" + g.name + "\" in the module"
+                                         : "gauge of another module: " + g.module + "!" + g.name));
+            }
+            resolved_.push_back(header);
+        }
+}
+
+void PanelSession::load_flight(const std::filesystem::path& file) {
+    flight_ = host::Scenario::load(file);
+    flight_file_ = file;
+    playing_ = false;
+    seek(0.0);
+}
+
+std::string PanelSession::flight_note() const {
+    return flight_ ? std::string(flight_->note_at(flight_time_s_)) : std::string();
+}
+
+void PanelSession::seek(double time_s) {
+    if (!flight_) return;
+    flight_time_s_ = std::clamp(time_s, 0.0, flight_->duration_s());
+    flight_->apply(flight_time_s_, host_->tokens());
+}
+
+bool PanelSession::tick(double dt_s) {
+    if (playing_ && flight_) {
+        const double to_s = std::min(flight_time_s_ + dt_s, flight_->duration_s());
+        flight_->apply_changes(flight_time_s_, to_s, host_->tokens());
+        flight_time_s_ = to_s;
+        if (to_s >= flight_->duration_s()) playing_ = false;
+    }
+    for (const GaugePlacement& p : placements_) host_->update(p.gauge);
+    collect_events();
+    return refresh_windows();
+}
+
+void PanelSession::settle() {
+    for (const GaugePlacement& p : placements_) render::settle(*host_, p.gauge);
+    collect_events();
+    refresh_windows();
+}
+
+bool PanelSession::window_shown(const render::PanelWindow& window) const {
+    return window.width > 0 && renderer_->visible(window);
+}
+
+bool PanelSession::refresh_windows() {
+    host_->take_window_changes();  // the host already keeps the state
+    std::vector<bool> shown;
+    for (const render::PanelWindow& w : config_.windows) shown.push_back(window_shown(w));
+    if (shown == shown_) return false;
+    shown_ = std::move(shown);
+    place_gauges();
+    return true;
+}
+
+void PanelSession::place_gauges() {
+    placements_.clear();
+    const QSize screen = screen_size();
+    std::size_t line = 0;
+    for (const render::PanelWindow& w : config_.windows) {
+        const std::size_t first = line;
+        line += w.gauges.size();
+        if (!window_shown(w)) continue;
+        const QRectF area = window_rect(w, screen);
+        for (std::size_t i = 0; i < w.gauges.size(); ++i) {
+            GAUGEHDR* header = resolved_[first + i];
+            if (header == nullptr) continue;
+            const QSize natural = renderer_->gauges().gauge_size(header);
+            placements_.push_back({&w, &w.gauges[i], header,
+                                   gauge_box(w.gauges[i], natural, area.topLeft()), natural});
+        }
+    }
+}
+
+QSize PanelSession::screen_size() const { return renderer_->screen_size(); }
+
+std::optional<GaugePoint> PanelSession::gauge_at(QPointF screen) const {
+    // Later windows and later gauges are drawn over earlier ones.
+    for (auto p = placements_.rbegin(); p != placements_.rend(); ++p) {
+        const QRectF window = window_rect(*p->window, screen_size());
+        if (!p->box.contains(screen) || !window.contains(screen)) continue;
+        const double gx = (screen.x() - p->box.x()) * p->natural.width() / p->box.width();
+        const double gy = (screen.y() - p->box.y()) * p->natural.height() / p->box.height();
+        return GaugePoint{p->gauge, static_cast<int32_t>(std::floor(gx)),
+                          static_cast<int32_t>(std::floor(gy))};
+    }
+    return std::nullopt;
+}
+
+std::optional<QPointF> PanelSession::screen_point(GAUGEHDR* gauge, QPointF gauge_pixel) const {
+    for (const GaugePlacement& p : placements_)
+        if (p.gauge == gauge)
+            return p.box.topLeft() + QPointF(gauge_pixel.x() * p.box.width() / p.natural.width(),
+                                             gauge_pixel.y() * p.box.height() / p.natural.height());
+    return std::nullopt;
+}
+
+std::optional<int32_t> PanelSession::cursor_at(QPointF screen) {
+    const auto point = gauge_at(screen);
+    if (!point) return std::nullopt;
+    const host::MouseLayout& layout = host_->mouse_layout(point->gauge);
+    const host::ClickArea* area =
+        host::area_at(layout, point->x, point->y, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_RIGHT);
+    if (area == nullptr) return std::nullopt;
+    return area->cursor;
+}
+
+std::optional<std::string> PanelSession::tooltip_at(QPointF screen) {
+    const auto point = gauge_at(screen);
+    if (!point) return std::nullopt;
+    const host::HelpGroup* group =
+        host::help_at(host_->mouse_layout(point->gauge), point->x, point->y);
+    if (group == nullptr) return std::nullopt;
+    if (group->tooltip != nullptr) return std::string(group->tooltip);
+    return "Help id " + std::to_string(group->help_id);
+}
+
+host::ClickResult PanelSession::press(QPointF screen, host::MouseButton button, int64_t now_ms) {
+    held_point_.reset();
+    repeater_.release();
+    const auto point = gauge_at(screen);
+    if (!point) return {};
+    const host::ClickArea* area =
+        host::area_at(host_->mouse_layout(point->gauge), point->x, point->y, button_flag(button));
+    const host::ClickResult result = host_->click(point->gauge, point->x, point->y, button);
+    if (area != nullptr) {
+        held_point_ = point;
+        held_button_ = button;
+        repeater_.press(now_ms, (area->mouse_flags & ORRIN_MOUSE_REPEAT) != 0);
+    }
+    collect_events();
+    refresh_windows();
+    return result;
+}
+
+int PanelSession::repeat_due(int64_t now_ms) {
+    const int count = held_point_ ? repeater_.due(now_ms) : 0;
+    for (int i = 0; i < count; ++i)
+        host_->click(held_point_->gauge, held_point_->x, held_point_->y, held_button_);
+    if (count > 0) {
+        collect_events();
+        // A repeat that closed the gauge's own window stops repeating.
+        if (refresh_windows() &&
+            std::none_of(placements_.begin(), placements_.end(),
+                         [&](const GaugePlacement& p) { return p.gauge == held_point_->gauge; }))
+            release();
+    }
+    return count;
+}
+
+void PanelSession::collect_events() {
+    for (const host::KeyEvent& e : host_->take_events()) {
+        recent_events_.push_back({flight_time_s_, e, event_text(e)});
+        ++event_count_;
+        if (recent_events_.size() > kRecentEvents) recent_events_.pop_front();
+    }
+}
+
+std::string problems_message(const std::vector<std::string>& problems) {
+    if (problems.empty()) return {};
+    std::string text = "Opened what could be used; these parts of the aircraft were left out:\n";
+    for (const std::string& p : problems) text += "  " + p + "\n";
+    return text;
+}
+
+// ---- frames of the flight -------------------------------------------------
+
+std::vector<std::filesystem::path> render_flight_frames(PanelSession& session,
+                                                        const std::filesystem::path& folder,
+                                                        double every_s, double updates_per_s) {
+    if (!session.has_flight()) throw host::HostError("the aircraft has no flight to render");
+    if (!(every_s > 0.0) || !(updates_per_s > 0.0))
+        throw host::HostError("frame and update intervals must be positive");
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw host::HostError("cannot make " + folder.string() + ": " + ec.message());
+
+    std::vector<std::filesystem::path> written;
+    QImage screen(session.screen_size(), QImage::Format_ARGB32_Premultiplied);
+    const double step_s = 1.0 / updates_per_s;
+    session.seek(0.0);
+    session.settle();
+    session.set_playing(true);
+    double next_frame_s = 0.0;
+    for (;;) {
+        if (session.flight_time_s() + 1e-9 >= next_frame_s ||
+            session.flight_time_s() >= session.flight_duration_s()) {
+            session.render_into(screen);
+            char name[32];
+            std::snprintf(name, sizeof name, "frame_%04zu.png", written.size());
+            const std::filesystem::path file = folder / name;
+            QImageWriter writer(QString::fromStdString(file.string()), "png");
+            if (!writer.write(screen))
+                throw host::HostError("cannot write " + file.string() + ": " +
+                                      writer.errorString().toStdString());
+            written.push_back(file);
+            next_frame_s += every_s;
+        }
+        if (session.flight_time_s() >= session.flight_duration_s()) break;
+        session.set_playing(true);
+        session.tick(step_s);
+    }
+    session.set_playing(false);
+    return written;
+}
+
+}  // namespace orrin::workbench

@@ -1,0 +1,159 @@
+// orrin-panel - the interactive panel workbench.
+//
+//   orrin-panel [--module FILE] [--at SECONDS [--play]] [AIRCRAFT_DIR]
+//       the aircraft's panel windows, live, with a side panel for its flight
+//       (started at SECONDS into it, and playing with --play)
+//   orrin-panel [--module FILE] --frames DIR [--every SECONDS] [AIRCRAFT_DIR]
+//       no window: the aircraft's flight drawn every SECONDS (default 20) into
+//       DIR/frame_NNNN.png
+//
+// Without AIRCRAFT_DIR it opens the sample aircraft: $ORRIN_SAMPLE_AIRCRAFT,
+// else sample_aircraft two folders above the program (build/bin/..), else the
+// source tree's sample_aircraft.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "module_loader.h"
+#include "panel_session.h"
+#include "workbench_window.h"
+
+namespace {
+
+struct Options {
+    std::filesystem::path module;
+    std::filesystem::path aircraft;
+    std::filesystem::path frames;
+    double every_s = 20.0;
+    double at_s = 0.0;
+    bool play = false;
+};
+
+constexpr const char* kUsage =
+    "usage: orrin-panel [--module FILE] [--at SECONDS [--play]] [AIRCRAFT_DIR]\n"
+    "       orrin-panel [--module FILE] --frames DIR [--every SECONDS] [AIRCRAFT_DIR]\n";
+
+// A number of seconds from 0 to a million.
+std::optional<double> parse_seconds(const std::string& text) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !(seconds >= 0.0) || seconds > 1e6)
+        return std::nullopt;
+    return seconds;
+}
+
+std::optional<Options> parse(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool takes_value =
+            arg == "--module" || arg == "--frames" || arg == "--every" || arg == "--at";
+        if (takes_value && i + 1 >= args.size()) {
+            error = "missing value after " + arg;
+            return std::nullopt;
+        }
+        if (arg == "--module") {
+            o.module = args[++i];
+        } else if (arg == "--frames") {
+            o.frames = args[++i];
+        } else if (arg == "--every" || arg == "--at") {
+            const std::optional<double> seconds = parse_seconds(args[++i]);
+            if (!seconds || (arg == "--every" && *seconds == 0.0)) {
+                error = arg + " needs a number of seconds" + (arg == "--every" ? " above 0" : "") +
+                        ": " + args[i];
+                return std::nullopt;
+            }
+            (arg == "--every" ? o.every_s : o.at_s) = *seconds;
+        } else if (arg == "--play") {
+            o.play = true;
+        } else if (!arg.empty() && arg[0] == '-') {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        } else if (o.aircraft.empty()) {
+            o.aircraft = arg;
+        } else {
+            error = "one aircraft folder only";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::filesystem::path sample_aircraft(const std::filesystem::path& program_folder) {
+    if (const char* env = std::getenv("ORRIN_SAMPLE_AIRCRAFT"); env != nullptr && *env != '\0')
+        return env;
+    const std::filesystem::path beside = program_folder / ".." / ".." / "sample_aircraft";
+    std::error_code ec;
+    if (std::filesystem::is_directory(beside, ec)) return beside.lexically_normal();
+    return ORRIN_SOURCE_SAMPLE_AIRCRAFT;
+}
+
+int render_frames(int argc, char** argv, const Options& o) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    orrin::workbench::PanelSession session(o.module, o.aircraft);
+    std::cerr << orrin::workbench::problems_message(session.problems());
+    const auto files = orrin::workbench::render_flight_frames(session, o.frames, o.every_s);
+    std::cout << "orrin-panel: " << files.size() << " frames of "
+              << session.flight_file().filename().string() << " (one every " << o.every_s
+              << " s of the flight) in " << o.frames.string() << '\n';
+    return 0;
+}
+
+int open_window(int argc, char** argv, const Options& o) {
+    QApplication app(argc, argv);
+    std::optional<orrin::workbench::PanelSession> session;
+    try {
+        session.emplace(o.module, o.aircraft);
+    } catch (const orrin::host::HostError& e) {
+        QMessageBox::critical(nullptr, "orrin-panel", QString::fromStdString(e.what()));
+        throw;
+    }
+    session->seek(o.at_s);
+    session->set_playing(o.play);
+    orrin::workbench::WorkbenchWindow window(*session);
+    window.setWindowTitle("Orrin panel workbench - " +
+                          QString::fromStdString(o.aircraft.filename().string()));
+    // Scaled to the screen: most of it, the panel keeping its proportions.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.resize(screen->availableSize() * 0.9);
+    window.show();
+    const std::string problems = orrin::workbench::problems_message(session->problems());
+    if (!problems.empty()) {
+        std::cerr << problems;
+        QTimer::singleShot(0, &window, [&window, problems] {
+            QMessageBox::warning(&window, "orrin-panel", QString::fromStdString(problems));
+        });
+    }
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::optional<Options> parsed =
+        parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        std::cerr << "orrin-panel: " << error << '\n' << kUsage;
+        return 1;
+    }
+    Options options = *parsed;
+    const std::filesystem::path self = orrin::host::default_module_path();
+    if (options.module.empty()) options.module = self;
+    if (options.aircraft.empty()) options.aircraft = sample_aircraft(self.parent_path());
+    try {
+        if (!options.frames.empty()) return render_frames(argc, argv, options);
+        return open_window(argc, argv, options);
+    } catch (const orrin::host::HostError& e) {
+        std::cerr << "orrin-panel: " << e.what() << '\n';
+        return 2;
+    }
+}

@@ -1,0 +1,93 @@
+// workbench_window.h - the panel workbench's widgets over a PanelSession: the
+// panel view (the screen of shown windows scaled into the widget, mouse
+// clicks, cursors and tool tips) and a side panel that plays, pauses and
+// scrubs the flight, sets tokens and failures and lists the last key events.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
+
+#include "panel_session.h"
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+
+namespace orrin::workbench {
+
+class PanelView : public QWidget {
+    Q_OBJECT
+   public:
+    PanelView(PanelSession& session, QWidget* parent = nullptr);
+
+    // Draws the session's screen again (after a tick or a click).
+    void redraw();
+    // A screen point in widget pixels and back.
+    QPointF to_widget(QPointF screen) const;
+    QPointF to_screen(QPointF widget) const;
+    // Called by the window's clock: repeats of a held click.
+    void repeat_held();
+    QSize sizeHint() const override;
+
+   signals:
+    void clicked();
+
+   protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+   private:
+    QRectF target() const;  // where the screen is drawn in the widget
+    void update_cursor(QPointF widget);
+
+    PanelSession& session_;
+    QImage screen_;
+    QElapsedTimer clock_;
+};
+
+class WorkbenchWindow : public QMainWindow {
+    Q_OBJECT
+   public:
+    static constexpr int kUpdateIntervalMs = 50;  // 20 panel updates a second
+
+    explicit WorkbenchWindow(PanelSession& session, QWidget* parent = nullptr);
+
+    PanelView* view() { return view_; }
+    // One step of the clock (the timer calls it; tests may too).
+    void step();
+
+   private:
+    QWidget* build_side_panel();
+    void refresh_side_panel();
+
+    PanelSession& session_;
+    PanelView* view_ = nullptr;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    int64_t last_step_ms_ = 0;
+    QPushButton* play_ = nullptr;
+    QSlider* scrub_ = nullptr;
+    QLabel* time_ = nullptr;
+    QLabel* note_ = nullptr;
+    QSpinBox* token_ = nullptr;
+    QLineEdit* token_value_ = nullptr;
+    QCheckBox* token_int_ = nullptr;
+    QDoubleSpinBox* bus_volts_ = nullptr;
+    QSpinBox* failure_ = nullptr;
+    QCheckBox* failure_active_ = nullptr;
+    QListWidget* events_ = nullptr;
+    std::size_t shown_events_ = 0;
+};
+
+}  // namespace orrin::workbench
