@@ -2,7 +2,8 @@
 // beside copying a frame buffer of the same size (the floor set by memory
 // bandwidth), all in one run:
 //   FullRedraw     every layer of every visible gauge drawn again
-//   MovingParts    static faces from the cache; needles and texts move
+//   MovingParts    needles and texts move: only the gauges that changed are
+//                  drawn again, their static faces from the cache
 //   FrameCopy      one memcpy of the screen's pixels
 // Frames per second are printed as the "fps" counter.
 #include <benchmark/benchmark.h>
@@ -15,10 +16,10 @@
 #include <sstream>
 
 #include "bitmap_store.h"
-#include "ratio_report.h"
 #include "panel_config.h"
 #include "panel_host.h"
 #include "panel_renderer.h"
+#include "ratio_report.h"
 #include "script_runner.h"
 
 namespace {
@@ -81,10 +82,10 @@ void FullRedraw(benchmark::State& state) {
 void MovingParts(benchmark::State& state) {
     Panel& p = panel();
     int frame = 0;
-    p.renderer.render_into(p.screen);  // fills the cache
+    p.renderer.render_changes_into(p.screen);  // fills the cache
     for (auto _ : state) {
         p.update(++frame);
-        p.renderer.render_into(p.screen);
+        p.renderer.render_changes_into(p.screen);
         benchmark::DoNotOptimize(p.screen.constBits());
     }
     report(state);
@@ -102,9 +103,21 @@ void FrameCopy(benchmark::State& state) {
     report(state);
 }
 
-BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(MovingParts)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(FrameCopy)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(FullRedraw)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(MovingParts)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(FrameCopy)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -59,9 +59,9 @@ inline int run_and_report(int argc, char** argv, const std::vector<Goal>& goals)
         const double bottom = reporter.median_s(goal.denominator);
         if (bottom <= 0) continue;
         const double ratio = top / bottom;
-        std::printf("  %-44s %10.4f x     goal <= %g x  %s  (%s / %s)\n", goal.what.c_str(),
-                    ratio, goal.limit, ratio <= goal.limit ? "met" : "MISSED",
-                    goal.numerator.c_str(), goal.denominator.c_str());
+        std::printf("  %-44s %10.4f x     goal <= %g x  %s  (%s / %s)\n", goal.what.c_str(), ratio,
+                    goal.limit, ratio <= goal.limit ? "met" : "MISSED", goal.numerator.c_str(),
+                    goal.denominator.c_str());
     }
     return 0;
 }

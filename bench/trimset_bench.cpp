@@ -88,7 +88,11 @@ BENCHMARK(OnScreen)
     ->Iterations(1)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
-BENCHMARK(Save)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(Save)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(CopyFiles)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()

@@ -1,10 +1,10 @@
 // The token store keeps small token numbers in a flat table and any other
 // number in a map: both must hold values the same way.
+#include "token_store.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "token_store.h"
 
 namespace orrin::host {
 namespace {
