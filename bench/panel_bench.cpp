@@ -1,7 +1,9 @@
-// panel_bench - how fast the sample panel is drawn, beside copying a frame
-// buffer of the same size (the floor set by memory bandwidth):
+// panel_bench - how fast the sample panel is drawn on a 1920 x 1080 screen,
+// beside copying a frame buffer of the same size (the floor set by memory
+// bandwidth), all in one run:
 //   FullRedraw     every layer of every visible gauge drawn again
-//   MovingParts    static faces from the cache; needles and texts move
+//   MovingParts    needles and texts move: only the gauges that changed are
+//                  drawn again, their static faces from the cache
 //   FrameCopy      one memcpy of the screen's pixels
 // Frames per second are printed as the "fps" counter.
 #include <benchmark/benchmark.h>
@@ -17,6 +19,7 @@
 #include "panel_config.h"
 #include "panel_host.h"
 #include "panel_renderer.h"
+#include "ratio_report.h"
 #include "script_runner.h"
 
 namespace {
@@ -36,7 +39,7 @@ struct Panel {
         std::ostringstream quiet;
         orrin::host::run_script(host, script, ORRIN_PREVIEW_SCRIPT, quiet);
         renderer.settle_visible();
-        screen = QImage(renderer.screen_size(), QImage::Format_ARGB32_Premultiplied);
+        screen = QImage(QSize(1920, 1080), QImage::Format_ARGB32_Premultiplied);
         renderer.render_into(screen);  // reads every bitmap once, outside the timings
     }
 
@@ -79,10 +82,10 @@ void FullRedraw(benchmark::State& state) {
 void MovingParts(benchmark::State& state) {
     Panel& p = panel();
     int frame = 0;
-    p.renderer.render_into(p.screen);  // fills the cache
+    p.renderer.render_changes_into(p.screen);  // fills the cache
     for (auto _ : state) {
         p.update(++frame);
-        p.renderer.render_into(p.screen);
+        p.renderer.render_changes_into(p.screen);
         benchmark::DoNotOptimize(p.screen.constBits());
     }
     report(state);
@@ -100,17 +103,29 @@ void FrameCopy(benchmark::State& state) {
     report(state);
 }
 
-BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(MovingParts)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FrameCopy)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(FullRedraw)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(MovingParts)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(FrameCopy)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orrin::bench::run_and_report(
+        argc, argv,
+        {{"moving-parts redraw / frame copy", "MovingParts", "FrameCopy", 5.0},
+         {"full redraw / frame copy", "FullRedraw", "FrameCopy", 20.0}});
 }

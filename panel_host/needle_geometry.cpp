@@ -38,13 +38,17 @@ double table_sense(const NeedlePoint* table, uint32_t count) {
 
 }  // namespace
 
-double table_angle_deg(int32_t pivot_x, int32_t pivot_y, NeedlePoint* table, uint32_t count,
-                       double value) {
+double prepare_table(int32_t pivot_x, int32_t pivot_y, NeedlePoint* table, uint32_t count) {
     for (uint32_t i = 0; i < count; ++i) {
         const double dx = static_cast<double>(table[i].x) - pivot_x;
         const double dy = static_cast<double>(table[i].y) - pivot_y;
         table[i].host_angle_deg = normalized_deg(std::atan2(dy, dx) * 180.0 / std::numbers::pi);
     }
+    return table_sense(table, count);
+}
+
+double prepared_table_angle_deg(const NeedlePoint* table, uint32_t count, double sense,
+                                double value) {
     if (count == 0) return 0.0;
     if (!(value > table[0].value)) return table[0].host_angle_deg;  // below, at, or NaN
     if (value >= table[count - 1].value) return table[count - 1].host_angle_deg;
@@ -53,9 +57,14 @@ double table_angle_deg(int32_t pivot_x, int32_t pivot_y, NeedlePoint* table, uin
     const NeedlePoint& lo = table[i];
     const NeedlePoint& hi = table[i + 1];
     const double fraction = (value - lo.value) / (hi.value - lo.value);
-    const double sense = table_sense(table, count);
     const double turn = normalized_deg(sense * (hi.host_angle_deg - lo.host_angle_deg));
     return normalized_deg(lo.host_angle_deg + sense * fraction * turn);
+}
+
+double table_angle_deg(int32_t pivot_x, int32_t pivot_y, NeedlePoint* table, uint32_t count,
+                       double value) {
+    const double sense = prepare_table(pivot_x, pivot_y, table, count);
+    return prepared_table_angle_deg(table, count, sense, value);
 }
 
 double step_toward_deg(double current_deg, double target_deg, int32_t max_degrees) {

@@ -27,6 +27,14 @@ double shortest_turn_deg(double from_deg, double to_deg);
 double table_angle_deg(int32_t pivot_x, int32_t pivot_y, NeedlePoint* table, uint32_t count,
                        double value);
 
+// The same in two steps, for a table that stays put from update to update:
+// prepare_table writes each entry's host_angle_deg and returns the dial's
+// sense (+1 clockwise, -1 counter-clockwise); prepared_table_angle_deg then
+// finds the angle for a value from those angles alone.
+double prepare_table(int32_t pivot_x, int32_t pivot_y, NeedlePoint* table, uint32_t count);
+double prepared_table_angle_deg(const NeedlePoint* table, uint32_t count, double sense,
+                                double value);
+
 // One update's move from current_deg towards target_deg: at most
 // max_degrees (0 or less: no limit), the short way round.
 double step_toward_deg(double current_deg, double target_deg, int32_t max_degrees);

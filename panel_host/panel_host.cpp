@@ -175,7 +175,10 @@ double source_number(const TokenStore& tokens, const MODULE_VAR& var) {
 
 void PanelHost::update(GAUGEHDR* gauge) {
     if (gauge == nullptr || gauge->element_list == nullptr) return;
-    for (ElementHeader** e = gauge->element_list; *e != nullptr; ++e) update_element(*e, 0);
+    Walk& walk = walks_[gauge];
+    std::size_t cursor = 0;
+    for (ElementHeader** e = gauge->element_list; *e != nullptr; ++e)
+        update_element(*e, 0, walk, cursor);
 }
 
 void PanelHost::update_needle(NeedleElement& needle, ElementState& state) {
@@ -186,8 +189,18 @@ void PanelHost::update_needle(NeedleElement& needle, ElementState& state) {
     if (std::isnan(value)) return;  // a needle keeps its place on a value it cannot show
     double target = 0.0;
     if (needle.table != nullptr && needle.point_count > 0) {
-        target = table_angle_deg(needle.header.position_x, needle.header.position_y, needle.table,
-                                 needle.point_count, value);
+        if (state.prepared_table != needle.table || state.prepared_count != needle.point_count ||
+            state.prepared_x != needle.header.position_x ||
+            state.prepared_y != needle.header.position_y) {
+            state.table_sense = prepare_table(needle.header.position_x, needle.header.position_y,
+                                              needle.table, needle.point_count);
+            state.prepared_table = needle.table;
+            state.prepared_count = needle.point_count;
+            state.prepared_x = needle.header.position_x;
+            state.prepared_y = needle.header.position_y;
+        }
+        target = prepared_table_angle_deg(needle.table, needle.point_count, state.table_sense,
+                                          value);
     } else {
         if (!std::isfinite(value)) return;
         target = normalized_deg(value);
@@ -199,9 +212,14 @@ void PanelHost::update_needle(NeedleElement& needle, ElementState& state) {
     needle.host_angle_deg = angle;
 }
 
-void PanelHost::update_element(ElementHeader* element, int depth) {
+void PanelHost::update_element(ElementHeader* element, int depth, Walk& walk,
+                               std::size_t& cursor) {
     if (element == nullptr || depth > kMaxTreeDepth) return;
-    ElementState& state = states_[element];
+    if (cursor >= walk.size() || walk[cursor].element != element) {
+        walk.resize(cursor);
+        walk.push_back({element, &states_[element]});
+    }
+    ElementState& state = *walk[cursor++].state;
     switch (element->kind) {
         case ORRIN_ELEMENT_NEEDLE:
             update_needle(*reinterpret_cast<NeedleElement*>(element), state);
@@ -252,7 +270,7 @@ void PanelHost::update_element(ElementHeader* element, int depth) {
     }
     if (element->children == nullptr) return;
     for (ElementHeader** child = element->children; *child != nullptr; ++child)
-        update_element(*child, depth + 1);
+        update_element(*child, depth + 1, walk, cursor);
 }
 
 std::vector<ElementView> PanelHost::elements(GAUGEHDR* gauge) const {

@@ -115,12 +115,26 @@ class PanelHost {
         std::optional<double> angle_deg;
         std::optional<double> y, rotation;
         std::vector<char> text;
+        // A needle's table, its entries' angles worked out once for this pivot.
+        const NeedlePoint* prepared_table = nullptr;
+        uint32_t prepared_count = 0;
+        int32_t prepared_x = 0, prepared_y = 0;
+        double table_sense = 1.0;
     };
+
+    // A gauge's elements in the order update walks them, each with its
+    // state, so a frame needs no lookup per element. Checked element by
+    // element as the tree is walked, and rebuilt from where it differs.
+    struct WalkSlot {
+        const ElementHeader* element = nullptr;
+        ElementState* state = nullptr;
+    };
+    using Walk = std::vector<WalkSlot>;
 
     friend struct PanelFunctions;
 
     void refresh(MODULE_VAR& var) const;
-    void update_element(ElementHeader* element, int depth);
+    void update_element(ElementHeader* element, int depth, Walk& walk, std::size_t& cursor);
     void update_needle(NeedleElement& needle, ElementState& state);
     void collect(const ElementHeader* element, int depth, std::vector<ElementView>& out) const;
     int32_t record_routine(const char* operation, ElementHeader* element, uint32_t value);
@@ -137,6 +151,7 @@ class PanelHost {
     std::function<void(const KeyEvent&)> key_event_sink_;
     std::unordered_map<const ElementHeader*, ElementState> states_;
     std::unordered_map<const GAUGEHDR*, MouseLayout> layouts_;
+    std::unordered_map<const GAUGEHDR*, Walk> walks_;
 };
 
 }  // namespace orrin::host

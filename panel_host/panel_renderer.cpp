@@ -66,29 +66,119 @@ QImage PanelRenderer::render() {
     return screen;
 }
 
-void PanelRenderer::render_into(QImage& screen) {
-    screen.fill(QColor(20, 20, 22));
+std::optional<QRectF> PanelRenderer::gauge_box(GAUGEHDR* header, const PanelGauge& g, QRectF area) {
+    const QSize natural = gauges_.gauge_size(header);
+    if (natural.isEmpty()) return std::nullopt;
+    const double width = g.width.value_or(natural.width());
+    const double height = g.height  ? *g.height
+                          : g.width ? width * natural.height() / natural.width()
+                                    : natural.height();
+    return QRectF(area.topLeft() + QPointF(g.x, g.y), QSizeF(width, height));
+}
+
+void PanelRenderer::paint(QImage& screen, const QRegion* dirty) {
+    const QColor desk(20, 20, 22);
+    if (dirty == nullptr) screen.fill(desk);
     QPainter painter(&screen);
+    if (dirty != nullptr) {
+        painter.setClipRegion(*dirty);
+        for (const QRect& r : *dirty) painter.fillRect(r, desk);
+    }
     for (const PanelWindow& w : config_.windows) {
         if (!visible(w)) continue;
         const QRectF area = window_rect(w, screen.size());
+        if (dirty != nullptr && !dirty->intersects(area.toAlignedRect())) continue;
         painter.fillRect(area, w.background);
         painter.save();
-        painter.setClipRect(area);
+        painter.setClipRect(area, dirty != nullptr ? Qt::IntersectClip : Qt::ReplaceClip);
         for (const PanelGauge& g : w.gauges) {
             GAUGEHDR* header = gauge_of(g);
             if (header == nullptr) continue;
-            const QSize natural = gauges_.gauge_size(header);
-            if (natural.isEmpty()) continue;
-            const double width = g.width.value_or(natural.width());
-            const double height = g.height  ? *g.height
-                                  : g.width ? width * natural.height() / natural.width()
-                                            : natural.height();
-            gauges_.draw(painter, header,
-                         QRectF(area.topLeft() + QPointF(g.x, g.y), QSizeF(width, height)));
+            const auto box = gauge_box(header, g, area);
+            if (!box) continue;
+            if (dirty != nullptr && !dirty->intersects(box->toAlignedRect())) continue;
+            gauges_.draw(painter, header, *box);
         }
         painter.restore();
     }
+}
+
+void PanelRenderer::render_into(QImage& screen) {
+    paint(screen, nullptr);
+    last_screen_key_ = 0;  // render_changes_into starts again from a full frame
+}
+
+std::vector<bool> PanelRenderer::visible_windows() const {
+    std::vector<bool> out;
+    for (const PanelWindow& w : config_.windows) out.push_back(visible(w));
+    return out;
+}
+
+// Everything of a gauge's elements that decides its pixels, as bytes.
+std::string PanelRenderer::looks(GAUGEHDR* gauge) const {
+    std::string out;
+    const auto put = [&out](const auto& v) {
+        out.append(reinterpret_cast<const char*>(&v), sizeof v);
+    };
+    const auto put_optional = [&](const std::optional<double>& v) {
+        put(v.has_value());
+        put(v.value_or(0.0));
+    };
+    for (const host::ElementView& view : host_.elements(gauge)) {
+        put(view.element);
+        put(view.hidden);
+        put_optional(view.value);
+        put_optional(view.angle_deg);
+        put_optional(view.y);
+        put_optional(view.rotation);
+        put(view.icon.value_or(-1));
+        if (view.text) out += *view.text;
+        out.push_back('\0');
+        if (view.element->failures != nullptr)
+            for (const FailureRecord* f = view.element->failures; f->key != 0; ++f)
+                put(host_.failure_active(f->key));
+    }
+    return out;
+}
+
+void PanelRenderer::render_changes_into(QImage& screen) {
+    const std::vector<bool> shown = visible_windows();
+    const bool same_screen =
+        last_screen_key_ != 0 && screen.cacheKey() == last_screen_key_ && shown == last_visible_;
+    std::vector<const GAUGEHDR*> changed;
+    for (const PanelWindow& w : config_.windows) {
+        if (!visible(w)) continue;
+        for (const PanelGauge& g : w.gauges) {
+            GAUGEHDR* header = gauge_of(g);
+            if (header == nullptr) continue;
+            std::string now = looks(header);
+            std::string& before = last_looks_[header];
+            if (now == before) continue;
+            before = std::move(now);
+            changed.push_back(header);
+        }
+    }
+    // A gauge shown twice changes in both places.
+    QRegion dirty;
+    for (const PanelWindow& w : config_.windows) {
+        if (!visible(w)) continue;
+        const QRectF area = window_rect(w, screen.size());
+        for (const PanelGauge& g : w.gauges) {
+            GAUGEHDR* header = gauge_of(g);
+            if (header == nullptr ||
+                std::find(changed.begin(), changed.end(), header) == changed.end())
+                continue;
+            if (const auto box = gauge_box(header, g, area))
+                dirty += box->toAlignedRect().intersected(area.toAlignedRect());
+        }
+    }
+    if (!same_screen) {
+        paint(screen, nullptr);
+    } else if (!dirty.isEmpty()) {
+        paint(screen, &dirty);
+    }
+    last_visible_ = shown;
+    last_screen_key_ = screen.cacheKey();
 }
 
 }  // namespace orrin::render

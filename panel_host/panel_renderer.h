@@ -7,6 +7,9 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,14 @@ class PanelRenderer {
     QSize screen_size() const;
     QImage render();
     void render_into(QImage& screen);
+
+    // The next frame into the screen this renderer drew last: only the boxes
+    // of gauges whose elements changed since then (a needle turned, a text or
+    // icon changed, an element hidden or shown) are drawn again, with what
+    // overlaps them; the pixels are those render_into would give. Falls back
+    // to render_into when the screen is another image, was drawn on since,
+    // changed size, or a window was shown or hidden.
+    void render_changes_into(QImage& screen);
     GaugeRenderer& gauges() { return gauges_; }
 
     // Gauge lines that name no gauge of the loaded module (reported once).
@@ -41,12 +52,21 @@ class PanelRenderer {
    private:
     QRectF window_rect(const PanelWindow& window, QSize screen) const;
     GAUGEHDR* gauge_of(const PanelGauge& gauge);
+    std::optional<QRectF> gauge_box(GAUGEHDR* header, const PanelGauge& gauge, QRectF area);
+    void paint(QImage& screen, const QRegion* dirty);
+    std::string looks(GAUGEHDR* gauge) const;
+    std::vector<bool> visible_windows() const;
 
     host::PanelHost& host_;
     GaugeRenderer gauges_;
     const PanelConfig& config_;
     std::vector<PanelProblem> problems_;
     std::vector<int> reported_lines_;
+
+    // What the last frame of render_changes_into showed.
+    qint64 last_screen_key_ = 0;
+    std::vector<bool> last_visible_;
+    std::map<const GAUGEHDR*, std::string> last_looks_;
 };
 
 }  // namespace orrin::render

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "gauge_model.h"
 
@@ -26,6 +27,14 @@ class TokenStore {
         MODULE_VAR_VALUE value{};
         bool is_int32 = false;
     };
+    // Every panel update reads tokens by number: the simulator's numbers are
+    // small, so they index a flat table; any larger number goes to the map.
+    static constexpr uint32_t kFlatTokens = 4096;
+
+    const Token* find(uint32_t id) const;
+    Token& slot(uint32_t id);
+
+    std::vector<Token> flat_;
     std::unordered_map<uint32_t, Token> tokens_;
 };
 

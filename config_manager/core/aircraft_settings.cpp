@@ -95,12 +95,33 @@ void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& sett
 
 void WriteStationLoads(const AircraftFolder& folder, const LoadManager& loads,
                        WriteFailures& failures) {
+    // All five lines are in Aircraft.cfg: it is read once, edited line by
+    // line and replaced once, so Save waits for the disk once, not five times.
+    // A failure is reported for each line it kept from being written.
+    const std::filesystem::path file = folder.FileOf(StationLoadKey(0));
+    const FileBytes current = ReadWholeFile(file);
+    if (current.failure && !current.missing) {
+        for (std::size_t station = 0; station < kStationCount; ++station)
+            failures.push_back(*current.failure);
+        return;
+    }
+    std::string text = current.bytes;
+    std::size_t edited = 0;
     for (std::size_t station = 0; station < kStationCount; ++station) {
         const ProfileKey& key = StationLoadKey(station);
-        WriteKey(folder, key,
-                 WholeNumberText(loads.station_weight_lbs[station]) + std::string(key.written_tail),
-                 failures);
+        ProfileEdit edit = WriteProfileValue(
+            text, key.section, key.key,
+            WholeNumberText(loads.station_weight_lbs[station]) + std::string(key.written_tail));
+        if (edit.refused) {
+            failures.push_back(FileFailure{file, *edit.refused});
+            continue;
+        }
+        text = std::move(edit.text);
+        ++edited;
     }
+    if (edited == 0) return;
+    if (auto failure = ReplaceFile(file, text))
+        for (std::size_t i = 0; i < edited; ++i) failures.push_back(*failure);
 }
 
 void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,

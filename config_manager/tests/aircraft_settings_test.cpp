@@ -243,6 +243,20 @@ TEST(AircraftSettingsMissingFilesTest, MissingAircraftCfgIsCreatedWithTheStation
               "station_load.4=0, -4.2, 0, -1  baggage\r\n");
 }
 
+TEST(AircraftSettingsMissingFilesTest, UnwritableAircraftCfgFailsEveryStationLine) {
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "Aircraft.cfg");  // a folder, not a file
+    TrimsetSettings settings;
+    WriteFailures failures;
+    WriteStationLoads(AircraftFolder(folder.path()), settings.loads, failures);
+    ASSERT_EQ(failures.size(), kStationCount);
+    for (const FileFailure& failure : failures)
+        EXPECT_EQ(failure.path, folder.path() / "Aircraft.cfg");
+    const std::string message = SaveResultMessage(failures);
+    const std::string path = (folder.path() / "Aircraft.cfg").string();
+    EXPECT_EQ(message.find(path), message.rfind(path)) << "named once";
+}
+
 }  // namespace
 }  // namespace trimset
 
