@@ -1,5 +1,7 @@
 #include "panel_renderer.h"
 
+#include "panel_layout.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -48,18 +50,6 @@ QSize PanelRenderer::screen_size() const {
     return QSize(config_.windows.front().width, config_.windows.front().height);
 }
 
-QRectF PanelRenderer::window_rect(const PanelWindow& window, QSize screen) const {
-    const QSizeF size(window.width, window.height);
-    if (window.window_pos)
-        return QRectF(QPointF(window.window_pos->first * screen.width(),
-                              window.window_pos->second * screen.height()),
-                      size);
-    const int column = window.position % 3, row = window.position / 3;
-    const double x = column * (screen.width() - size.width()) / 2.0;
-    const double y = row * (screen.height() - size.height()) / 2.0;
-    return QRectF(QPointF(x, y), size);
-}
-
 QImage PanelRenderer::render() {
     QImage screen(screen_size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     render_into(screen);
@@ -69,11 +59,7 @@ QImage PanelRenderer::render() {
 std::optional<QRectF> PanelRenderer::gauge_box(GAUGEHDR* header, const PanelGauge& g, QRectF area) {
     const QSize natural = gauges_.gauge_size(header);
     if (natural.isEmpty()) return std::nullopt;
-    const double width = g.width.value_or(natural.width());
-    const double height = g.height  ? *g.height
-                          : g.width ? width * natural.height() / natural.width()
-                                    : natural.height();
-    return QRectF(area.topLeft() + QPointF(g.x, g.y), QSizeF(width, height));
+    return render::gauge_box(g, natural, area.topLeft());
 }
 
 void PanelRenderer::paint(QImage& screen, const QRegion* dirty) {

@@ -50,7 +50,6 @@ class PanelRenderer {
     const std::vector<PanelProblem>& problems() const { return problems_; }
 
    private:
-    QRectF window_rect(const PanelWindow& window, QSize screen) const;
     GAUGEHDR* gauge_of(const PanelGauge& gauge);
     std::optional<QRectF> gauge_box(GAUGEHDR* header, const PanelGauge& gauge, QRectF area);
     void paint(QImage& screen, const QRegion* dirty);

@@ -1,5 +1,7 @@
 #include "panel_session.h"
 
+#include "panel_layout.h"
+
 #include <QImageWriter>
 #include <algorithm>
 #include <cctype>
@@ -17,30 +19,6 @@ std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-// Where a window stands on the screen: at its window_pos, or anchored by its
-// position code (0..8: top-left, top-centre, ..., bottom-right).
-QRectF window_rect(const render::PanelWindow& window, QSize screen) {
-    const QSizeF size(window.width, window.height);
-    if (window.window_pos)
-        return QRectF(QPointF(window.window_pos->first * screen.width(),
-                              window.window_pos->second * screen.height()),
-                      size);
-    const int column = window.position % 3, row = window.position / 3;
-    return QRectF(QPointF(column * (screen.width() - size.width()) / 2.0,
-                          row * (screen.height() - size.height()) / 2.0),
-                  size);
-}
-
-// The gauge's box in its window: a missing height keeps the gauge's
-// proportions, a missing width and height draw it at its own size.
-QRectF gauge_box(const render::PanelGauge& g, QSize natural, QPointF window_origin) {
-    const double width = g.width.value_or(natural.width());
-    const double height = g.height  ? *g.height
-                          : g.width ? width * natural.height() / natural.width()
-                                    : natural.height();
-    return QRectF(window_origin + QPointF(g.x, g.y), QSizeF(width, height));
 }
 
 uint32_t button_flag(host::MouseButton button) {
@@ -205,13 +183,13 @@ void PanelSession::place_gauges() {
         const std::size_t first = line;
         line += w.gauges.size();
         if (!window_shown(w)) continue;
-        const QRectF area = window_rect(w, screen);
+        const QRectF area = render::window_rect(w, screen);
         for (std::size_t i = 0; i < w.gauges.size(); ++i) {
             GAUGEHDR* header = resolved_[first + i];
             if (header == nullptr) continue;
             const QSize natural = renderer_->gauges().gauge_size(header);
             placements_.push_back({&w, &w.gauges[i], header,
-                                   gauge_box(w.gauges[i], natural, area.topLeft()), natural});
+                                   render::gauge_box(w.gauges[i], natural, area.topLeft()), natural});
         }
     }
 }
@@ -221,7 +199,7 @@ QSize PanelSession::screen_size() const { return renderer_->screen_size(); }
 std::optional<GaugePoint> PanelSession::gauge_at(QPointF screen) const {
     // Later windows and later gauges are drawn over earlier ones.
     for (auto p = placements_.rbegin(); p != placements_.rend(); ++p) {
-        const QRectF window = window_rect(*p->window, screen_size());
+        const QRectF window = render::window_rect(*p->window, screen_size());
         if (!p->box.contains(screen) || !window.contains(screen)) continue;
         const double gx = (screen.x() - p->box.x()) * p->natural.width() / p->box.width();
         const double gy = (screen.y() - p->box.y()) * p->natural.height() / p->box.height();
