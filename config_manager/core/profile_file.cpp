@@ -44,6 +44,13 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Whether the line ends in a line feed. A last line ending in a bare carriage
+// return (a file cut inside a CRLF) does not: what is added after it needs a
+// line ending of its own, or it would join that line.
+bool EndsWithNewline(std::string_view text, const Line& line) {
+    return line.end > line.content_end && text[line.end - 1] == '\n';
+}
+
 std::string_view Content(std::string_view text, const Line& line) {
     return text.substr(line.begin, line.content_end - line.begin);
 }
@@ -149,7 +156,7 @@ ProfileEdit WriteProfileValue(std::string_view text, std::string_view section, s
     if (!span) {
         std::string added;
         const bool empty = lines.empty();
-        if (!empty && lines.back().content_end == lines.back().end) added += eol;
+        if (!empty && !EndsWithNewline(text, lines.back())) added += eol;
         if (!empty && lines.back().content_end != lines.back().begin) added += eol;
         added += "[" + std::string(section) + "]" + eol + key_line + eol;
         return {result + added, std::nullopt};
@@ -166,7 +173,7 @@ ProfileEdit WriteProfileValue(std::string_view text, std::string_view section, s
         if (!TrimBlanks(Content(text, lines[i])).empty()) after = i;
     }
     const Line& line = lines[after];
-    if (line.content_end == line.end) {
+    if (!EndsWithNewline(text, line)) {
         result.insert(line.end, eol + key_line);
     } else {
         result.insert(line.end, key_line + eol);

@@ -33,6 +33,8 @@ struct Target {
     Driver driver;
 };
 
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+
 class FuzzReplay : public ::testing::TestWithParam<Target> {};
 
 TEST_P(FuzzReplay, EveryCommittedInputKeepsTheRules) {

@@ -75,11 +75,16 @@ TEST(ProfileFileTest, MissingKeysAndSectionsAreAddedInTheFilesLineEnding) {
         {"", "b", "[b]\r\nk=v\r\n"},
         {"\xEF\xBB\xBF[a]\nx=1\n", "a", "\xEF\xBB\xBF[a]\nx=1\nk=v\n"},
         {"\xEF\xBB\xBF", "b", "\xEF\xBB\xBF[b]\r\nk=v\r\n"},
+        // A file cut inside its last CRLF: what is added starts on a line of its own.
+        {"[a]\r", "a", "[a]\r\r\nk=v"},
+        {"[a]\r\nx=1\r\n\r", "b", "[a]\r\nx=1\r\n\r\r\n[b]\r\nk=v\r\n"},
+        {"[a]\r\nx=1\r", "b", "[a]\r\nx=1\r\r\n\r\n[b]\r\nk=v\r\n"},
     };
     for (const auto& c : cases) {
         const auto edit = WriteProfileValue(c.before, c.section, "k", "v");
         EXPECT_FALSE(edit.refused);
         EXPECT_EQ(edit.text, c.after) << c.before;
+        EXPECT_EQ(FindProfileValue(edit.text, c.section, "k"), "v") << c.before;
     }
 }
 
