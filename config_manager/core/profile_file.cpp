@@ -74,6 +74,9 @@ std::optional<KeyLine> ParseKeyLine(std::string_view content) {
     return KeyLine{TrimBlanks(content.substr(0, equals)), TrimBlanks(content.substr(equals + 1))};
 }
 
+// Names are matched with the blanks around them removed, as they are read
+// from the file: a name written with them is found again by the next write.
+
 // Where a section's lines lie: its header, and the lines up to the next header.
 struct SectionSpan {
     std::size_t header;
@@ -85,7 +88,7 @@ std::optional<SectionSpan> FindSection(std::string_view text, const std::vector<
                                        std::string_view section) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto name = SectionName(Content(text, lines[i]));
-        if (!name || !SameName(*name, section)) continue;
+        if (!name || !SameName(*name, TrimBlanks(section))) continue;
         std::size_t last = i + 1;
         while (last < lines.size() && !SectionName(Content(text, lines[last]))) ++last;
         return SectionSpan{i, i + 1, last};
@@ -97,7 +100,7 @@ std::optional<std::size_t> FindKey(std::string_view text, const std::vector<Line
                                    const SectionSpan& span, std::string_view key) {
     for (std::size_t i = span.first; i < span.last; ++i) {
         const auto line = ParseKeyLine(Content(text, lines[i]));
-        if (line && SameName(line->key, key)) return i;
+        if (line && SameName(line->key, TrimBlanks(key))) return i;
     }
     return std::nullopt;
 }

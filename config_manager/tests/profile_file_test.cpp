@@ -58,6 +58,15 @@ TEST(ProfileFileTest, ReplacingAKeyRewritesOnlyItsFirstLine) {
     EXPECT_EQ(edit.text, expected);
 }
 
+TEST(ProfileFileTest, NamesWithBlanksAroundThemAreFoundAgain) {
+    const std::string once = WriteProfileValue("[a]\nk=0\n", " models ", " normal ", "x").text;
+    EXPECT_EQ(once, "[a]\nk=0\n\n[ models ]\n normal =x\n");
+    EXPECT_EQ(FindProfileValue(once, " models ", " normal "), "x");
+    EXPECT_EQ(WriteProfileValue(once, " models ", " normal ", "y").text,
+              "[a]\nk=0\n\n[ models ]\n normal =y\n")
+        << "the second write finds the first one's section and key";
+}
+
 TEST(ProfileFileTest, MissingKeysAndSectionsAreAddedInTheFilesLineEnding) {
     const struct {
         std::string before;

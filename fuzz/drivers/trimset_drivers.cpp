@@ -171,7 +171,11 @@ std::optional<std::string> RunLoadManagerInput(const uint8_t* data, std::size_t 
             }
             default: {
                 const std::string typed = in.text(in.byte() % 24);
+                // The same text again is no change: no edit runs, and a weight
+                // read from the file keeps its value whatever it is.
+                const bool edited = typed != loads.box_text(station);
                 loads.BoxTextChanged(station, typed);
+                if (!edited) break;
                 const float weight = loads.weight_lbs(station);
                 const float limit = kStations[static_cast<std::size_t>(station)].limit_lbs;
                 if (!std::isnan(weight) && (weight < 0.0f || weight > limit))
