@@ -63,9 +63,12 @@ std::map<std::string, std::string> Snapshot(const test::TempFolder& folder) {
     return files;
 }
 
+// The file-step hooks: count the steps, and kill the process or fail the
+// step when the count reaches `stop_at_step`.
 int steps_seen = 0;
 int stop_at_step = 0;
 int injected_error = 0;
+
 int KillAtStep(FileStep, const fs::path&) {
     if (steps_seen++ == stop_at_step) std::raise(SIGKILL);
     return 0;
