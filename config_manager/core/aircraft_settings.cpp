@@ -1,6 +1,7 @@
 #include "aircraft_settings.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "number_text.h"
 #include "parser.h"
@@ -27,20 +28,69 @@ int ReadKeyInt(const AircraftFolder& folder, ProfileKeyId id) {
     return ReadIniInt(key.section, key.key, folder.FileOf(key));
 }
 
-void WriteKey(const AircraftFolder& folder, const ProfileKey& key, const std::string& value,
-              WriteFailures& failures) {
-    if (auto failure = WriteIniString(key.section, key.key, value, folder.FileOf(key))) {
-        failures.push_back(std::move(*failure));
-    }
-}
+// The files of one command, edited in memory and each replaced once at the
+// end: a command stopped at any point leaves every file either as it was or
+// as it is meant to be, never with only some of its keys written.
+class PendingWrites {
+   public:
+    explicit PendingWrites(WriteFailures& failures) : failures_(failures) {}
 
-void CopyVariant(const AircraftFolder& folder, std::string_view source, std::string_view target,
-                 WriteFailures& failures) {
-    if (auto failure = CopyFileOver(folder / source, folder / target)) {
-        failures.push_back({folder / target, "not replaced by " + (folder / source).string() +
-                                                 ": " + failure->reason});
+    void CopyVariant(const AircraftFolder& folder, std::string_view source,
+                     std::string_view target) {
+        const FileBytes variant = ReadWholeFile(folder / source);
+        if (variant.failure) {
+            failures_.push_back({folder / target, "not replaced by " + (folder / source).string() +
+                                                      ": " + variant.failure->reason});
+            return;
+        }
+        File& file = Entry(folder / target);
+        file = {file.path, variant.bytes, true, false};
     }
-}
+
+    void WriteKey(const AircraftFolder& folder, const ProfileKey& key, const std::string& value) {
+        File& file = Entry(folder.FileOf(key));
+        if (!file.loaded) {
+            const FileBytes current = ReadWholeFile(file.path);
+            file.loaded = true;
+            file.failed = current.failure && !current.missing;
+            if (file.failed) failures_.push_back(*current.failure);
+            file.text = current.bytes;
+        }
+        if (file.failed) return;
+        ProfileEdit edit = WriteProfileValue(file.text, key.section, key.key, value);
+        if (edit.refused) {
+            failures_.push_back({file.path, *edit.refused});
+            return;
+        }
+        file.text = std::move(edit.text);
+    }
+
+    void Commit() {
+        for (const File& file : files_) {
+            if (!file.loaded || file.failed) continue;
+            if (auto failure = ReplaceFile(file.path, file.text))
+                failures_.push_back(std::move(*failure));
+        }
+    }
+
+   private:
+    struct File {
+        std::filesystem::path path;
+        std::string text;
+        bool loaded = false;
+        bool failed = false;
+    };
+
+    File& Entry(const std::filesystem::path& path) {
+        for (File& file : files_) {
+            if (file.path == path) return file;
+        }
+        return files_.emplace_back(File{path, {}, false, false});
+    }
+
+    WriteFailures& failures_;
+    std::deque<File> files_;  // in the order they were first touched
+};
 
 const char* Flag(bool on) { return on ? "1" : "0"; }
 
@@ -84,67 +134,80 @@ void ReadAllSettings(const AircraftFolder& folder, TrimsetSettings& settings) {
     ReadModelVariant(folder, settings.options);
 }
 
-void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings,
-                       WriteFailures& failures) {
-    CopyVariant(
+namespace {
+
+void StagePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings,
+                       PendingWrites& files) {
+    files.CopyVariant(
         folder,
         settings.options.HighResVC ? aircraft_path::kPanelHighRes : aircraft_path::kPanelLowRes,
-        aircraft_path::kPanelCfg, failures);
-    WriteKey(folder, Key(ProfileKeyId::UseKilograms), Flag(!settings.loads.use_pounds), failures);
+        aircraft_path::kPanelCfg);
+    files.WriteKey(folder, Key(ProfileKeyId::UseKilograms), Flag(!settings.loads.use_pounds));
+}
+
+void StageStationLoads(const AircraftFolder& folder, const LoadManager& loads,
+                       PendingWrites& files) {
+    for (std::size_t station = 0; station < kStationCount; ++station) {
+        const ProfileKey& key = StationLoadKey(station);
+        files.WriteKey(
+            folder, key,
+            WholeNumberText(loads.station_weight_lbs[station]) + std::string(key.written_tail));
+    }
+}
+
+void StageFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,
+                         PendingWrites& files) {
+    files.CopyVariant(
+        folder,
+        options.SpinnableDynamics ? aircraft_path::kSpinnableAir : aircraft_path::kStableAir,
+        aircraft_path::kActiveAir);
+    files.WriteKey(folder, Key(ProfileKeyId::UseSpinnable), Flag(options.SpinnableDynamics));
+}
+
+void StageModelVariant(const AircraftFolder& folder, const OptionFlags& options,
+                       PendingWrites& files) {
+    files.WriteKey(folder, Key(ProfileKeyId::ModelNormal),
+                   std::string(options.WheelPants ? kModelWithPants : kModelWithoutPants));
+}
+
+}  // namespace
+
+void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings,
+                       WriteFailures& failures) {
+    PendingWrites files(failures);
+    StagePanelVariant(folder, settings, files);
+    files.Commit();
 }
 
 void WriteStationLoads(const AircraftFolder& folder, const LoadManager& loads,
                        WriteFailures& failures) {
-    // All five lines are in Aircraft.cfg: it is read once, edited line by
-    // line and replaced once, so Save waits for the disk once, not five times.
-    // A failure is reported for each line it kept from being written.
-    const std::filesystem::path file = folder.FileOf(StationLoadKey(0));
-    const FileBytes current = ReadWholeFile(file);
-    if (current.failure && !current.missing) {
-        for (std::size_t station = 0; station < kStationCount; ++station)
-            failures.push_back(*current.failure);
-        return;
-    }
-    std::string text = current.bytes;
-    std::size_t edited = 0;
-    for (std::size_t station = 0; station < kStationCount; ++station) {
-        const ProfileKey& key = StationLoadKey(station);
-        ProfileEdit edit = WriteProfileValue(
-            text, key.section, key.key,
-            WholeNumberText(loads.station_weight_lbs[station]) + std::string(key.written_tail));
-        if (edit.refused) {
-            failures.push_back(FileFailure{file, *edit.refused});
-            continue;
-        }
-        text = std::move(edit.text);
-        ++edited;
-    }
-    if (edited == 0) return;
-    if (auto failure = ReplaceFile(file, text))
-        for (std::size_t i = 0; i < edited; ++i) failures.push_back(*failure);
+    PendingWrites files(failures);
+    StageStationLoads(folder, loads, files);
+    files.Commit();
 }
 
 void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,
                          WriteFailures& failures) {
-    CopyVariant(
-        folder,
-        options.SpinnableDynamics ? aircraft_path::kSpinnableAir : aircraft_path::kStableAir,
-        aircraft_path::kActiveAir, failures);
-    WriteKey(folder, Key(ProfileKeyId::UseSpinnable), Flag(options.SpinnableDynamics), failures);
+    PendingWrites files(failures);
+    StageFlightDynamics(folder, options, files);
+    files.Commit();
 }
 
 void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options,
                        WriteFailures& failures) {
-    WriteKey(folder, Key(ProfileKeyId::ModelNormal),
-             std::string(options.WheelPants ? kModelWithPants : kModelWithoutPants), failures);
+    PendingWrites files(failures);
+    StageModelVariant(folder, options, files);
+    files.Commit();
 }
 
 WriteFailures SaveSettings(const AircraftFolder& folder, const TrimsetSettings& settings) {
     WriteFailures failures;
-    WritePanelVariant(folder, settings, failures);
-    WriteStationLoads(folder, settings.loads, failures);
-    WriteFlightDynamics(folder, settings.options, failures);
-    WriteModelVariant(folder, settings.options, failures);
+    PendingWrites files(failures);
+    StagePanelVariant(folder, settings, files);
+    StageStationLoads(folder, settings.loads, files);
+    StageFlightDynamics(folder, settings.options, files);
+    StageModelVariant(folder, settings.options, files);
+    files.Commit();
     return failures;
 }
 

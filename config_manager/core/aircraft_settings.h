@@ -2,7 +2,9 @@
 //
 // Readers take what they find and keep their defaults for anything missing.
 // Writers go on after a failure and report every file they could not write,
-// so that the confirmation is shown only when everything was saved.
+// so that the confirmation is shown only when everything was saved. Each
+// writer, and Save as a whole, edits its files in memory and replaces each
+// file once: stopped at any point, a file is either the old or the new one.
 #pragma once
 
 #include <string>

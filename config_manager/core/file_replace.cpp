@@ -19,6 +19,14 @@ namespace {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
+std::atomic<FileStepHook> step_hook{nullptr};
+
+// The error a hook injects before the step, or 0.
+int BeforeStep(FileStep step, const fs::path& target) {
+    const FileStepHook hook = step_hook.load();
+    return hook ? hook(step, target) : 0;
+}
+
 // A new file beside the target, opened exclusively so that two writers never
 // share one.
 std::FILE* CreateSiblingFile(const fs::path& target, fs::path& created, int& error) {
@@ -46,6 +54,8 @@ bool FlushToDisk(std::FILE* file) {
 }
 
 }  // namespace
+
+void SetFileStepHook(FileStepHook hook) { step_hook.store(hook); }
 
 FileBytes ReadWholeFile(const fs::path& path) {
     FileBytes result;
@@ -88,18 +98,28 @@ std::optional<FileFailure> ReplaceFile(const fs::path& requested_target, const s
             return FileFailure{requested_target, "the link leads nowhere: " + error.message()};
     }
     if (fs::is_directory(target, error)) return FileFailure{target, "it is a folder, not a file"};
+    // A file its owner made read-only is left alone, as the profile functions
+    // do; a rename would otherwise replace it whatever its permissions.
+    const fs::file_status status = fs::status(target, error);
+    if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return FileFailure{target, "the file is read-only"};
 
     fs::path temporary;
-    int create_error = 0;
-    std::FILE* file = CreateSiblingFile(target, temporary, create_error);
+    int create_error = BeforeStep(FileStep::CreateCopy, target);
+    std::FILE* file =
+        create_error == 0 ? CreateSiblingFile(target, temporary, create_error) : nullptr;
     if (!file)
         return FileFailure{target,
                            "cannot create a file in its folder: " + ErrnoText(create_error)};
 
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && FlushToDisk(file);
-    const int write_error = errno;
+    int write_error = BeforeStep(FileStep::WriteCopy, target);
+    bool written =
+        write_error == 0 && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (written) write_error = BeforeStep(FileStep::FlushCopy, target);
+    written = written && write_error == 0 && FlushToDisk(file);
+    if (!written && write_error == 0) write_error = errno;
     const bool closed = std::fclose(file) == 0;
+    if (!closed && write_error == 0) write_error = errno;
     if (!written || !closed) {
         fs::remove(temporary, error);
         return FileFailure{target, "writing failed: " + ErrnoText(write_error)};
@@ -107,7 +127,10 @@ std::optional<FileFailure> ReplaceFile(const fs::path& requested_target, const s
     if (fs::exists(target, error)) {
         fs::permissions(temporary, fs::status(target, error).permissions(), error);
     }
-    fs::rename(temporary, target, error);
+    if (const int rename_error = BeforeStep(FileStep::RenameOver, target))
+        error = std::error_code(rename_error, std::generic_category());
+    else
+        fs::rename(temporary, target, error);
     if (error) {
         const std::string reason = error.message();
         fs::remove(temporary, error);

@@ -24,9 +24,18 @@ struct FileBytes {
 };
 FileBytes ReadWholeFile(const std::filesystem::path& path);
 
-// Replaces (or creates) `target` with `bytes`.
+// Replaces (or creates) `target` with `bytes`. A file without its owner's
+// write permission is refused as read-only.
 std::optional<FileFailure> ReplaceFile(const std::filesystem::path& target,
                                        const std::string& bytes);
+
+// The steps of a replacement, in order. A hook set here is called before
+// each of them: answering an errno value makes the step fail with it (as a
+// full disk or a refused folder would), 0 lets it run. Tests use it to stop
+// or fail a save at every point; nullptr (the default) removes it.
+enum class FileStep { CreateCopy, WriteCopy, FlushCopy, RenameOver };
+using FileStepHook = int (*)(FileStep step, const std::filesystem::path& target);
+void SetFileStepHook(FileStepHook hook);
 
 // Replaces `target` by a byte-for-byte copy of `source`; a missing source
 // leaves the target as it was.

@@ -44,6 +44,13 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Whether the line ends in a line feed. A last line ending in a bare carriage
+// return (a file cut inside a CRLF) does not: what is added after it needs a
+// line ending of its own, or it would join that line.
+bool EndsWithNewline(std::string_view text, const Line& line) {
+    return line.end > line.content_end && text[line.end - 1] == '\n';
+}
+
 std::string_view Content(std::string_view text, const Line& line) {
     return text.substr(line.begin, line.content_end - line.begin);
 }
@@ -67,6 +74,9 @@ std::optional<KeyLine> ParseKeyLine(std::string_view content) {
     return KeyLine{TrimBlanks(content.substr(0, equals)), TrimBlanks(content.substr(equals + 1))};
 }
 
+// Names are matched with the blanks around them removed, as they are read
+// from the file: a name written with them is found again by the next write.
+
 // Where a section's lines lie: its header, and the lines up to the next header.
 struct SectionSpan {
     std::size_t header;
@@ -78,7 +88,7 @@ std::optional<SectionSpan> FindSection(std::string_view text, const std::vector<
                                        std::string_view section) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto name = SectionName(Content(text, lines[i]));
-        if (!name || !SameName(*name, section)) continue;
+        if (!name || !SameName(*name, TrimBlanks(section))) continue;
         std::size_t last = i + 1;
         while (last < lines.size() && !SectionName(Content(text, lines[last]))) ++last;
         return SectionSpan{i, i + 1, last};
@@ -90,7 +100,7 @@ std::optional<std::size_t> FindKey(std::string_view text, const std::vector<Line
                                    const SectionSpan& span, std::string_view key) {
     for (std::size_t i = span.first; i < span.last; ++i) {
         const auto line = ParseKeyLine(Content(text, lines[i]));
-        if (line && SameName(line->key, key)) return i;
+        if (line && SameName(line->key, TrimBlanks(key))) return i;
     }
     return std::nullopt;
 }
@@ -149,7 +159,7 @@ ProfileEdit WriteProfileValue(std::string_view text, std::string_view section, s
     if (!span) {
         std::string added;
         const bool empty = lines.empty();
-        if (!empty && lines.back().content_end == lines.back().end) added += eol;
+        if (!empty && !EndsWithNewline(text, lines.back())) added += eol;
         if (!empty && lines.back().content_end != lines.back().begin) added += eol;
         added += "[" + std::string(section) + "]" + eol + key_line + eol;
         return {result + added, std::nullopt};
@@ -166,7 +176,7 @@ ProfileEdit WriteProfileValue(std::string_view text, std::string_view section, s
         if (!TrimBlanks(Content(text, lines[i])).empty()) after = i;
     }
     const Line& line = lines[after];
-    if (line.content_end == line.end) {
+    if (!EndsWithNewline(text, line)) {
         result.insert(line.end, eol + key_line);
     } else {
         result.insert(line.end, key_line + eol);

@@ -58,6 +58,15 @@ TEST(ProfileFileTest, ReplacingAKeyRewritesOnlyItsFirstLine) {
     EXPECT_EQ(edit.text, expected);
 }
 
+TEST(ProfileFileTest, NamesWithBlanksAroundThemAreFoundAgain) {
+    const std::string once = WriteProfileValue("[a]\nk=0\n", " models ", " normal ", "x").text;
+    EXPECT_EQ(once, "[a]\nk=0\n\n[ models ]\n normal =x\n");
+    EXPECT_EQ(FindProfileValue(once, " models ", " normal "), "x");
+    EXPECT_EQ(WriteProfileValue(once, " models ", " normal ", "y").text,
+              "[a]\nk=0\n\n[ models ]\n normal =y\n")
+        << "the second write finds the first one's section and key";
+}
+
 TEST(ProfileFileTest, MissingKeysAndSectionsAreAddedInTheFilesLineEnding) {
     const struct {
         std::string before;
@@ -75,11 +84,16 @@ TEST(ProfileFileTest, MissingKeysAndSectionsAreAddedInTheFilesLineEnding) {
         {"", "b", "[b]\r\nk=v\r\n"},
         {"\xEF\xBB\xBF[a]\nx=1\n", "a", "\xEF\xBB\xBF[a]\nx=1\nk=v\n"},
         {"\xEF\xBB\xBF", "b", "\xEF\xBB\xBF[b]\r\nk=v\r\n"},
+        // A file cut inside its last CRLF: what is added starts on a line of its own.
+        {"[a]\r", "a", "[a]\r\r\nk=v"},
+        {"[a]\r\nx=1\r\n\r", "b", "[a]\r\nx=1\r\n\r\r\n[b]\r\nk=v\r\n"},
+        {"[a]\r\nx=1\r", "b", "[a]\r\nx=1\r\r\n\r\n[b]\r\nk=v\r\n"},
     };
     for (const auto& c : cases) {
         const auto edit = WriteProfileValue(c.before, c.section, "k", "v");
         EXPECT_FALSE(edit.refused);
         EXPECT_EQ(edit.text, c.after) << c.before;
+        EXPECT_EQ(FindProfileValue(edit.text, c.section, "k"), "v") << c.before;
     }
 }
 
