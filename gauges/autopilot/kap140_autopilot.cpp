@@ -72,9 +72,9 @@ constexpr StringSpec display_text(uint32_t source, TextBox box, uint32_t max_cha
 
 constexpr StringSpec display_text(const uint32_t (&sources)[3], TextBox box, uint32_t max_chars,
                                   UpdateCallback update) {
-    StringSpec spec = display_text(0, box, max_chars, update);
-    for (int i = 0; i < 3; ++i) spec.sources[i] = sources[i];
-    return spec;
+    StringSpec fields = display_text(0, box, max_chars, update);
+    for (int i = 0; i < 3; ++i) fields.sources[i] = sources[i];
+    return fields;
 }
 
 constexpr uint32_t kModeLineSources[3] = {kEngagedToken, kNavToken, kHeadingToken};

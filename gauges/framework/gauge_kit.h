@@ -90,14 +90,14 @@ struct NeedleSpec {
 };
 
 constexpr NeedleElement needle_element(GAUGEHDR* gauge, const ElementPlace& place,
-                                       const NeedleSpec& spec) {
+                                       const NeedleSpec& fields) {
     NeedleElement e{};
     e.header = element_header(ORRIN_ELEMENT_NEEDLE, gauge, place);
-    e.source = token(spec.source);
-    e.table = spec.table.points;
-    e.point_count = spec.table.count;
-    e.max_degrees_per_update = spec.max_degrees_per_update;
-    e.update = spec.update;
+    e.source = token(fields.source);
+    e.table = fields.table.points;
+    e.point_count = fields.table.count;
+    e.max_degrees_per_update = fields.max_degrees_per_update;
+    e.update = fields.update;
     return e;
 }
 
@@ -121,23 +121,23 @@ struct StringSpec {
     UpdateCallback update = nullptr;
 };
 
-constexpr StringElement string_element(GAUGEHDR* gauge, ElementPlace place, const StringSpec& spec) {
+constexpr StringElement string_element(GAUGEHDR* gauge, ElementPlace place, const StringSpec& fields) {
     place.bitmap = ORRIN_NO_BITMAP;
     StringElement e{};
     e.header = element_header(ORRIN_ELEMENT_STRING, gauge, place);
-    for (int i = 0; i < 3; ++i) e.sources[i] = token(spec.sources[i]);
-    e.box_width = spec.box_width;
-    e.box_height = spec.box_height;
-    e.foreground_color = spec.foreground_color;
-    e.background_color = spec.background_color;
-    e.highlight_color = spec.highlight_color;
-    for (int i = 0; i < ORRIN_FONT_FACE_LENGTH - 1 && spec.font_face[i] != '\0'; ++i)
-        e.font_face[i] = spec.font_face[i];
-    e.font_weight = spec.font_weight;
-    e.char_set = spec.char_set;
-    e.draw_text_flags = spec.draw_text_flags;
-    e.max_chars = spec.max_chars;
-    e.update = spec.update;
+    for (int i = 0; i < 3; ++i) e.sources[i] = token(fields.sources[i]);
+    e.box_width = fields.box_width;
+    e.box_height = fields.box_height;
+    e.foreground_color = fields.foreground_color;
+    e.background_color = fields.background_color;
+    e.highlight_color = fields.highlight_color;
+    for (int i = 0; i < ORRIN_FONT_FACE_LENGTH - 1 && fields.font_face[i] != '\0'; ++i)
+        e.font_face[i] = fields.font_face[i];
+    e.font_weight = fields.font_weight;
+    e.char_set = fields.char_set;
+    e.draw_text_flags = fields.draw_text_flags;
+    e.max_chars = fields.max_chars;
+    e.update = fields.update;
     return e;
 }
 
@@ -147,10 +147,10 @@ struct AxisSpec {
     double scale = 0.0;
 };
 
-constexpr AxisSource axis_source(const AxisSpec& spec) {
+constexpr AxisSource axis_source(const AxisSpec& fields) {
     AxisSource a{};
-    a.source = token(spec.source);
-    a.scale = spec.scale;
+    a.source = token(fields.source);
+    a.scale = fields.scale;
     return a;
 }
 
@@ -160,11 +160,11 @@ struct SliderSpec {
 };
 
 constexpr SliderElement slider_element(GAUGEHDR* gauge, const ElementPlace& place,
-                                       const SliderSpec& spec) {
+                                       const SliderSpec& fields) {
     SliderElement e{};
     e.header = element_header(ORRIN_ELEMENT_SLIDER, gauge, place);
-    e.x.axis = axis_source(spec.x);
-    e.y.axis = axis_source(spec.y);
+    e.x.axis = axis_source(fields.x);
+    e.y.axis = axis_source(fields.y);
     return e;
 }
 
@@ -175,13 +175,13 @@ struct IconSpec {
     UpdateCallback update = nullptr;
 };
 
-constexpr IconElement icon_element(GAUGEHDR* gauge, const ElementPlace& place, const IconSpec& spec) {
+constexpr IconElement icon_element(GAUGEHDR* gauge, const ElementPlace& place, const IconSpec& fields) {
     IconElement e{};
     e.header = element_header(ORRIN_ELEMENT_ICON, gauge, place);
-    e.source = token(spec.source);
-    e.switch_mode = spec.switch_mode;
-    e.icon_count = spec.icon_count;
-    e.update = spec.update;
+    e.source = token(fields.source);
+    e.switch_mode = fields.switch_mode;
+    e.icon_count = fields.icon_count;
+    e.update = fields.update;
     return e;
 }
 
@@ -193,13 +193,13 @@ struct MovingImageSpec {
 };
 
 constexpr MovingImageElement moving_image_element(GAUGEHDR* gauge, const ElementPlace& place,
-                                                  const MovingImageSpec& spec) {
+                                                  const MovingImageSpec& fields) {
     MovingImageElement e{};
     e.header = element_header(ORRIN_ELEMENT_MOVING, gauge, place);
-    e.x_source = token(spec.source);
-    e.x_min = spec.x_min;
-    e.x_max = spec.x_max;
-    e.update = spec.update;
+    e.x_source = token(fields.source);
+    e.x_min = fields.x_min;
+    e.x_max = fields.x_max;
+    e.update = fields.update;
     return e;
 }
 
@@ -210,12 +210,12 @@ struct SpriteSpec {
 };
 
 constexpr SpriteElement sprite_element(GAUGEHDR* gauge, const ElementPlace& place,
-                                       const SpriteSpec& spec) {
+                                       const SpriteSpec& fields) {
     SpriteElement e{};
     e.header = element_header(ORRIN_ELEMENT_SPRITE, gauge, place);
-    e.x = axis_source(spec.x);
-    e.y = axis_source(spec.y);
-    e.rotation = axis_source(spec.rotation);
+    e.x = axis_source(fields.x);
+    e.y = axis_source(fields.y);
+    e.rotation = axis_source(fields.rotation);
     e.texture_scale_x = 1.0f;
     e.texture_scale_y = 1.0f;
     return e;

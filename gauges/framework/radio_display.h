@@ -22,19 +22,19 @@ struct RadioTextSpec {
     UpdateCallback update = nullptr;
 };
 
-constexpr StringSpec radio_display_text(const RadioTextSpec& spec) {
-    return {.sources = {spec.sources[0], spec.sources[1], spec.sources[2]},
-            .box_width = spec.box_width,
-            .box_height = spec.box_height,
+constexpr StringSpec radio_display_text(const RadioTextSpec& fields) {
+    return {.sources = {fields.sources[0], fields.sources[1], fields.sources[2]},
+            .box_width = fields.box_width,
+            .box_height = fields.box_height,
             .foreground_color = kRadioDisplayAmber,
             .background_color = kRadioDisplayBlack,
             .highlight_color = kRadioDisplayHighlight,
             .font_face = kRadioDisplayFont,
             .font_weight = 400,
             .char_set = 1,
-            .draw_text_flags = spec.draw_text_flags,
-            .max_chars = spec.max_chars,
-            .update = spec.update};
+            .draw_text_flags = fields.draw_text_flags,
+            .max_chars = fields.max_chars,
+            .update = fields.update};
 }
 
 }  // namespace orrin

@@ -84,8 +84,8 @@ inline constexpr std::span<const BitmapSpec> bitmap_list() { return kBitmaps; }
 
 // The list's entry for a number, or null when the module has no such bitmap.
 constexpr const BitmapSpec* find_bitmap(uint32_t number) {
-    for (const BitmapSpec& spec : kBitmaps)
-        if (spec.number == number) return &spec;
+    for (const BitmapSpec& bitmap : kBitmaps)
+        if (bitmap.number == number) return &bitmap;
     return nullptr;
 }
 

@@ -39,21 +39,21 @@ int main(int argc, char** argv) {
     orrin::artwork::add_window_art(art);
 
     int failures = 0;
-    for (const auto& spec : orrin::resources::bitmap_list()) {
-        const auto it = art.find(spec.number);
+    for (const auto& bitmap : orrin::resources::bitmap_list()) {
+        const auto it = art.find(bitmap.number);
         if (it == art.end()) {
-            std::fprintf(stderr, "orrin_artwork: no drawing for bitmap 0x%x\n", spec.number);
+            std::fprintf(stderr, "orrin_artwork: no drawing for bitmap 0x%x\n", bitmap.number);
             ++failures;
             continue;
         }
-        QImage image(spec.width, spec.height, QImage::Format_RGB32);
+        QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
         image.fill(Qt::black);
         it->second(image);
         QString error;
-        if (image.width() != spec.width || image.height() != spec.height ||
-            !orrin::artwork::write_bmp(image, spec.bits_per_pixel,
-                                       out.filePath(file_name(spec.number)), error)) {
-            std::fprintf(stderr, "orrin_artwork: bitmap 0x%x: %s\n", spec.number,
+        if (image.width() != bitmap.width || image.height() != bitmap.height ||
+            !orrin::artwork::write_bmp(image, bitmap.bits_per_pixel,
+                                       out.filePath(file_name(bitmap.number)), error)) {
+            std::fprintf(stderr, "orrin_artwork: bitmap 0x%x: %s\n", bitmap.number,
                          error.isEmpty() ? "drawn at the wrong size" : qPrintable(error));
             ++failures;
         }
@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     QTextStream script(&rc);
     script << "// The bitmaps of Orrin.gau, written by orrin_artwork.\n";
     script << "LANGUAGE 0x09, 0x01  // English (United States), 1033\n";
-    for (const auto& spec : orrin::resources::bitmap_list())
-        script << spec.number << " BITMAP \"" << out.absoluteFilePath(file_name(spec.number))
+    for (const auto& bitmap : orrin::resources::bitmap_list())
+        script << bitmap.number << " BITMAP \"" << out.absoluteFilePath(file_name(bitmap.number))
                << "\"\n";
     rc.close();
 

@@ -162,22 +162,22 @@ int main(int argc, char** argv) {
     }
 
     int faults = 0;
-    for (const auto& spec : orrin::resources::bitmap_list()) {
-        const auto [first, last] = bitmaps.equal_range(spec.number);
+    for (const auto& bitmap : orrin::resources::bitmap_list()) {
+        const auto [first, last] = bitmaps.equal_range(bitmap.number);
         if (first == last) {
-            std::printf("bitmap 0x%x missing\n", spec.number);
+            std::printf("bitmap 0x%x missing\n", bitmap.number);
             ++faults;
             continue;
         }
         for (auto it = first; it != last; ++it) {
             const Found& f = it->second;
-            if (f.language != kEnglishUs || f.width != spec.width || f.height != spec.height ||
-                f.bits != spec.bits_per_pixel || f.compression != 0) {
+            if (f.language != kEnglishUs || f.width != bitmap.width || f.height != bitmap.height ||
+                f.bits != bitmap.bits_per_pixel || f.compression != 0) {
                 std::printf(
                     "bitmap 0x%x: language %u, %d x %d, %u bits, compression %u; expected %u, %d x "
                     "%d, %d bits\n",
-                    spec.number, f.language, f.width, f.height, f.bits, f.compression, kEnglishUs,
-                    spec.width, spec.height, spec.bits_per_pixel);
+                    bitmap.number, f.language, f.width, f.height, f.bits, f.compression, kEnglishUs,
+                    bitmap.width, bitmap.height, bitmap.bits_per_pixel);
                 ++faults;
             }
         }
