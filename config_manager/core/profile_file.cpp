@@ -51,8 +51,13 @@ bool EndsWithNewline(std::string_view text, const Line& line) {
     return line.end > line.content_end && text[line.end - 1] == '\n';
 }
 
+// The line's text. A carriage return left before its line ending (a line
+// that once ended in a bare return and had a line ending added after it) is
+// not part of it, or an unclosed header "[a" would read as the section "a\r".
 std::string_view Content(std::string_view text, const Line& line) {
-    return text.substr(line.begin, line.content_end - line.begin);
+    std::string_view content = text.substr(line.begin, line.content_end - line.begin);
+    while (!content.empty() && content.back() == '\r') content.remove_suffix(1);
+    return content;
 }
 
 // The name of a section header line, or nothing for other lines.
