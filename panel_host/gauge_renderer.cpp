@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -38,193 +39,8 @@ QString installed_face(const std::string& face) {
 // The string's text size: a little over half its box, shrunk until the text fits.
 constexpr double kTextHeightPerBox = 0.6;
 
-}  // namespace
-
-void settle(host::PanelHost& host, GAUGEHDR* gauge, int limit) {
-    std::vector<std::optional<double>> before;
-    for (int i = 0; i < limit; ++i) {
-        host.update(gauge);
-        std::vector<std::optional<double>> angles;
-        for (const auto& view : host.elements(gauge)) angles.push_back(view.angle_deg);
-        if (i > 0 && angles == before) return;
-        before = std::move(angles);
-    }
-}
-
-QSize GaugeRenderer::gauge_size(GAUGEHDR* gauge) {
-    if (gauge == nullptr || gauge->element_list == nullptr || gauge->element_list[0] == nullptr)
-        return {};
-    const QImage* background = bitmaps_.opaque(gauge->element_list[0]->bitmap);
-    return background ? background->size() : QSize();
-}
-
-QImage GaugeRenderer::render(GAUGEHDR* gauge) {
-    const QSize size = gauge_size(gauge);
-    QImage image(size.isEmpty() ? QSize(1, 1) : size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    draw(painter, gauge, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    return image;
-}
-
-bool GaugeRenderer::drawn(const host::ElementView& view) const {
-    if (view.hidden) return false;
-    if (view.element->failures == nullptr) return true;
-    for (const FailureRecord* f = view.element->failures; f->key != 0; ++f)
-        if (f->action == kFailureHidesElement && host_.failure_active(f->key)) return false;
-    return true;
-}
-
-void GaugeRenderer::draw(QPainter& painter, GAUGEHDR* gauge, const QRectF& target) {
-    const QSize size = gauge_size(gauge);
-    if (size.isEmpty() || target.isEmpty()) return;
-    const std::vector<host::ElementView> views = host_.elements(gauge);
-
-    std::size_t first_moving = 0;
-    std::vector<std::pair<const ElementHeader*, bool>> key;
-    while (first_moving < views.size() &&
-           views[first_moving].element->kind == ORRIN_ELEMENT_STATIC) {
-        key.emplace_back(views[first_moving].element, drawn(views[first_moving]));
-        ++first_moving;
-    }
-
-    const QSize layer_size(static_cast<int>(std::lround(target.width())),
-                           static_cast<int>(std::lround(target.height())));
-    StaticLayer& layer = static_layers_[{gauge, {layer_size.width(), layer_size.height()}}];
-    if (layer.stale || layer.key != key) {
-        layer.key = key;
-        layer.stale = false;
-        if (layer.image.size() != layer_size)
-            layer.image = QImage(layer_size, QImage::Format_ARGB32_Premultiplied);
-        layer.image.fill(Qt::transparent);
-        QPainter p(&layer.image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        p.scale(layer_size.width() / double(size.width()),
-                layer_size.height() / double(size.height()));
-        for (std::size_t i = 0; i < first_moving; ++i)
-            if (key[i].second) draw_element(p, views[i]);
-    }
-
-    painter.save();
-    painter.drawImage(QPointF(std::round(target.x()), std::round(target.y())), layer.image);
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / size.width(), target.height() / size.height());
-    painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    for (std::size_t i = first_moving; i < views.size(); ++i)
-        if (drawn(views[i])) draw_element(painter, views[i]);
-    painter.restore();
-}
-
-QImage& GaugeRenderer::scratch(const ElementHeader* element, QSize size) {
-    QImage& image = scratch_[element];
-    if (image.size() != size) image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-const QImage* GaugeRenderer::bitmap_for(const ElementHeader& element, uint32_t number) {
-    return (element.image_flags & kImageTransparentBlack) ? bitmaps_.black_transparent(number)
-                                                          : bitmaps_.opaque(number);
-}
-
-void GaugeRenderer::draw_element(QPainter& painter, const host::ElementView& view) {
-    const ElementHeader& e = *view.element;
-    const QPointF position(e.position_x, e.position_y);
-    switch (e.kind) {
-        case ORRIN_ELEMENT_STATIC:
-            if (const QImage* b = bitmap_for(e, e.bitmap)) painter.drawImage(position, *b);
-            break;
-        case ORRIN_ELEMENT_NEEDLE:
-            if (const QImage* b = bitmap_for(e, e.bitmap)) draw_needle(painter, view, *b);
-            break;
-        case ORRIN_ELEMENT_STRING:
-            draw_string(painter, view);
-            break;
-        case ORRIN_ELEMENT_SLIDER: {
-            const auto& s = reinterpret_cast<const SliderElement&>(e);
-            const double dx = view.value.value_or(0.0) * s.x.axis.scale;
-            const double dy = view.y.value_or(0.0) * s.y.axis.scale;
-            if (const QImage* b = bitmap_for(e, e.bitmap);
-                b && std::isfinite(dx) && std::isfinite(dy))
-                painter.drawImage(position + QPointF(dx, dy), *b);
-            break;
-        }
-        case ORRIN_ELEMENT_ICON:
-            if (const QImage* b =
-                    bitmap_for(e, e.bitmap + static_cast<uint32_t>(view.icon.value_or(0))))
-                painter.drawImage(position, *b);
-            break;
-        case ORRIN_ELEMENT_MOVING:
-            if (const QImage* b = bitmap_for(e, e.bitmap)) draw_moving(painter, view, *b);
-            break;
-        case ORRIN_ELEMENT_SPRITE:
-            if (const QImage* b = bitmap_for(e, e.bitmap)) draw_sprite(painter, view, *b);
-            break;
-        default:
-            break;
-    }
-}
-
-void GaugeRenderer::draw_needle(QPainter& painter, const host::ElementView& view,
-                                const QImage& bitmap) {
-    const ElementHeader& e = *view.element;
-    painter.save();
-    painter.translate(e.position_x, e.position_y);
-    painter.rotate(view.angle_deg.value_or(0.0));
-    painter.drawImage(QPointF(-e.offset_x, -e.offset_y), bitmap);
-    painter.restore();
-}
-
-void GaugeRenderer::draw_sprite(QPainter& painter, const host::ElementView& view,
-                                const QImage& bitmap) {
-    const auto& s = reinterpret_cast<const SpriteElement&>(*view.element);
-    const QImage* mask = bitmaps_.mask(s.header.bitmap + 1);
-    if (mask == nullptr) return;
-    const double dx = view.value.value_or(0.0) * s.x.scale;
-    const double dy = view.y.value_or(0.0) * s.y.scale;
-    const double turn = view.rotation.value_or(0.0) * s.rotation.scale;
-    if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(turn)) return;
-
-    QImage& layer = scratch(&s.header, mask->size());
-    QPainter p(&layer);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    p.translate(s.header.offset_x - s.header.position_x + dx,
-                s.header.offset_y - s.header.position_y + dy);
-    p.rotate(-turn);
-    p.scale(s.texture_scale_x, s.texture_scale_y);
-    p.drawImage(QPointF(-bitmap.width() / 2.0, -bitmap.height() / 2.0), bitmap);
-    p.resetTransform();
-    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    p.drawImage(0, 0, *mask);
-    p.end();
-    painter.drawImage(QPointF(s.header.position_x, s.header.position_y), layer);
-}
-
-void GaugeRenderer::draw_moving(QPainter& painter, const host::ElementView& view,
-                                const QImage& bitmap) {
-    const auto& m = reinterpret_cast<const MovingImageElement&>(*view.element);
-    const QImage* mask = bitmaps_.mask(m.header.bitmap + 1);
-    if (mask == nullptr) return;
-    const double span = m.x_max - m.x_min;
-    double fraction = span != 0.0 ? (view.value.value_or(m.x_min) - m.x_min) / span : 0.0;
-    if (!std::isfinite(fraction)) fraction = 0.0;
-    fraction = std::clamp(fraction, 0.0, 1.0);
-
-    QImage& layer = scratch(&m.header, mask->size());
-    QPainter p(&layer);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QPointF(-fraction * (bitmap.width() - mask->width()),
-                        (mask->height() - bitmap.height()) / 2.0),
-                bitmap);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    p.drawImage(0, 0, *mask);
-    p.end();
-    painter.drawImage(QPointF(m.header.position_x, m.header.position_y), layer);
-}
-
-void GaugeRenderer::draw_string(QPainter& painter, const host::ElementView& view) {
-    const auto& s = reinterpret_cast<const StringElement&>(*view.element);
+// The string box and its text in the gauge's own pixels.
+void paint_string(QPainter& painter, const StringElement& s, const std::string& text) {
     const QRectF box(s.header.position_x, s.header.position_y, s.box_width, s.box_height);
     if (box.isEmpty()) return;
     painter.save();
@@ -232,7 +48,6 @@ void GaugeRenderer::draw_string(QPainter& painter, const host::ElementView& view
     if (!((s.header.image_flags & kImageTransparentBlack) && (s.background_color & 0xffffff) == 0))
         painter.fillRect(box, from_colorref(s.background_color));
 
-    const std::string text = view.text.value_or("");
     const std::string face = upper(s.font_face, sizeof s.font_face);
     const QColor colour = from_colorref(s.foreground_color);
     double height = box.height() * kTextHeightPerBox;
@@ -284,6 +99,248 @@ void GaugeRenderer::draw_string(QPainter& painter, const host::ElementView& view
         painter.drawText(QPointF(x, baseline), QString::fromLatin1(text.c_str()));
     }
     painter.restore();
+}
+
+}  // namespace
+
+void settle(host::PanelHost& host, GAUGEHDR* gauge, int limit) {
+    std::vector<std::optional<double>> before;
+    for (int i = 0; i < limit; ++i) {
+        host.update(gauge);
+        std::vector<std::optional<double>> angles;
+        for (const auto& view : host.elements(gauge)) angles.push_back(view.angle_deg);
+        if (i > 0 && angles == before) return;
+        before = std::move(angles);
+    }
+}
+
+QPoint GaugeRenderer::Placement::at(double x, double y) const {
+    // Whole pixels, held far inside int so that wild positions stay defined.
+    const auto whole = [](double v) {
+        return std::isnan(v) ? 0 : static_cast<int>(std::lround(std::clamp(v, -1e9, 1e9)));
+    };
+    return {whole(box.x() + x * sx), whole(box.y() + y * sy)};
+}
+
+QSize GaugeRenderer::gauge_size(GAUGEHDR* gauge) {
+    if (gauge == nullptr || gauge->element_list == nullptr || gauge->element_list[0] == nullptr)
+        return {};
+    const QImage* background = bitmaps_.opaque(gauge->element_list[0]->bitmap);
+    return background ? background->size() : QSize();
+}
+
+QImage GaugeRenderer::render(GAUGEHDR* gauge) {
+    const QSize size = gauge_size(gauge);
+    QImage image(size.isEmpty() ? QSize(1, 1) : size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    Canvas canvas(image, image.rect());
+    draw(canvas, gauge, image.rect());
+    return image;
+}
+
+bool GaugeRenderer::drawn(const host::ElementView& view) const {
+    if (view.hidden) return false;
+    if (view.element->failures == nullptr) return true;
+    for (const FailureRecord* f = view.element->failures; f->key != 0; ++f)
+        if (f->action == kFailureHidesElement && host_.failure_active(f->key)) return false;
+    return true;
+}
+
+void GaugeRenderer::draw(Canvas& canvas, GAUGEHDR* gauge, const QRect& box) {
+    const QSize size = gauge_size(gauge);
+    if (size.isEmpty() || box.isEmpty()) return;
+    Canvas inside = canvas.clipped(box);
+    if (inside.clip().isEmpty()) return;
+    const Placement place{box, box.width() / double(size.width()),
+                          box.height() / double(size.height())};
+    for (const host::ElementView& view : host_.elements(gauge))
+        if (drawn(view)) draw_element(inside, place, view);
+}
+
+const QImage* GaugeRenderer::bitmap_for(const ElementHeader& element, uint32_t number) {
+    return (element.image_flags & kImageTransparentBlack) ? bitmaps_.black_transparent(number)
+                                                          : bitmaps_.opaque(number);
+}
+
+const Picture& GaugeRenderer::scaled(const QImage& bitmap, QSize size) {
+    const auto key = std::make_tuple(&bitmap, size.width(), size.height());
+    auto it = pictures_.find(key);
+    if (it == pictures_.end())
+        it = pictures_
+                 .emplace(key, make_picture(size == bitmap.size()
+                                                ? bitmap
+                                                : bitmap.scaled(size, Qt::IgnoreAspectRatio,
+                                                                Qt::SmoothTransformation)))
+                 .first;
+    return it->second;
+}
+
+const GaugeRenderer::PreparedTexture& GaugeRenderer::texture(const QImage& bitmap, double sx,
+                                                             double sy) {
+    // Drawn larger, the bitmap itself is sampled; drawn smaller, it is first
+    // shrunk smoothly so the turning picture keeps its fine lines.
+    const double k = std::min(1.0, std::max(sx, sy));
+    const QSize size(std::max(1, static_cast<int>(std::lround(bitmap.width() * k))),
+                     std::max(1, static_cast<int>(std::lround(bitmap.height() * k))));
+    const auto key = std::make_tuple(&bitmap, size.width(), size.height());
+    auto it = textures_.find(key);
+    if (it == textures_.end()) {
+        PreparedTexture prepared{
+            make_texture(size == bitmap.size()
+                             ? bitmap
+                             : bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+            size.width() / double(bitmap.width()), size.height() / double(bitmap.height())};
+        it = textures_.emplace(key, std::move(prepared)).first;
+    }
+    return it->second;
+}
+
+void GaugeRenderer::draw_picture(Canvas& canvas, const Placement& place, const QImage& bitmap,
+                                 double x, double y) {
+    const QPoint top_left = place.at(x, y);
+    const QPoint bottom_right = place.at(x + bitmap.width(), y + bitmap.height());
+    const QSize size(bottom_right.x() - top_left.x(), bottom_right.y() - top_left.y());
+    if (size.width() > 0 && size.height() > 0) canvas.draw(scaled(bitmap, size), top_left);
+}
+
+void GaugeRenderer::draw_element(Canvas& canvas, const Placement& place,
+                                 const host::ElementView& view) {
+    const ElementHeader& e = *view.element;
+    switch (e.kind) {
+        case ORRIN_ELEMENT_STATIC:
+            if (const QImage* b = bitmap_for(e, e.bitmap))
+                draw_picture(canvas, place, *b, e.position_x, e.position_y);
+            break;
+        case ORRIN_ELEMENT_NEEDLE:
+            if (const QImage* b = bitmap_for(e, e.bitmap)) draw_needle(canvas, place, view, *b);
+            break;
+        case ORRIN_ELEMENT_STRING:
+            draw_string(canvas, place, view);
+            break;
+        case ORRIN_ELEMENT_SLIDER: {
+            const auto& s = reinterpret_cast<const SliderElement&>(e);
+            const double dx = view.value.value_or(0.0) * s.x.axis.scale;
+            const double dy = view.y.value_or(0.0) * s.y.axis.scale;
+            if (const QImage* b = bitmap_for(e, e.bitmap);
+                b && std::isfinite(dx) && std::isfinite(dy))
+                draw_picture(canvas, place, *b, e.position_x + dx, e.position_y + dy);
+            break;
+        }
+        case ORRIN_ELEMENT_ICON:
+            if (const QImage* b =
+                    bitmap_for(e, e.bitmap + static_cast<uint32_t>(view.icon.value_or(0))))
+                draw_picture(canvas, place, *b, e.position_x, e.position_y);
+            break;
+        case ORRIN_ELEMENT_MOVING:
+            if (const QImage* b = bitmap_for(e, e.bitmap)) draw_moving(canvas, place, view, *b);
+            break;
+        case ORRIN_ELEMENT_SPRITE:
+            if (const QImage* b = bitmap_for(e, e.bitmap)) draw_sprite(canvas, place, view, *b);
+            break;
+        default:
+            break;
+    }
+}
+
+void GaugeRenderer::draw_needle(Canvas& canvas, const Placement& place,
+                                const host::ElementView& view, const QImage& bitmap) {
+    const ElementHeader& e = *view.element;
+    const double angle = view.angle_deg.value_or(0.0);
+    if (!std::isfinite(angle)) return;
+    const PreparedTexture& prepared = texture(bitmap, place.sx, place.sy);
+    QTransform to_canvas = place.transform();
+    to_canvas.translate(e.position_x, e.position_y);
+    to_canvas.rotate(angle);
+    to_canvas.translate(-e.offset_x, -e.offset_y);
+    to_canvas.scale(1.0 / prepared.kx, 1.0 / prepared.ky);
+    canvas.draw(prepared.texture, to_canvas);
+}
+
+void GaugeRenderer::draw_sprite(Canvas& canvas, const Placement& place,
+                                const host::ElementView& view, const QImage& bitmap) {
+    const auto& s = reinterpret_cast<const SpriteElement&>(*view.element);
+    const QImage* mask = bitmaps_.mask(s.header.bitmap + 1);
+    if (mask == nullptr) return;
+    const double dx = view.value.value_or(0.0) * s.x.scale;
+    const double dy = view.y.value_or(0.0) * s.y.scale;
+    const double turn = view.rotation.value_or(0.0) * s.rotation.scale;
+    if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(turn)) return;
+
+    const PreparedTexture& prepared = texture(bitmap, place.sx, place.sy);
+    QTransform to_canvas = place.transform();
+    to_canvas.translate(s.header.offset_x + dx, s.header.offset_y + dy);
+    to_canvas.rotate(-turn);
+    to_canvas.scale(s.texture_scale_x, s.texture_scale_y);
+    to_canvas.translate(-bitmap.width() / 2.0, -bitmap.height() / 2.0);
+    to_canvas.scale(1.0 / prepared.kx, 1.0 / prepared.ky);
+    draw_through_mask(canvas, place, prepared, to_canvas, *mask, s.header);
+}
+
+void GaugeRenderer::draw_moving(Canvas& canvas, const Placement& place,
+                                const host::ElementView& view, const QImage& bitmap) {
+    const auto& m = reinterpret_cast<const MovingImageElement&>(*view.element);
+    const QImage* mask = bitmaps_.mask(m.header.bitmap + 1);
+    if (mask == nullptr) return;
+    const double span = m.x_max - m.x_min;
+    double fraction = span != 0.0 ? (view.value.value_or(m.x_min) - m.x_min) / span : 0.0;
+    if (!std::isfinite(fraction)) fraction = 0.0;
+    fraction = std::clamp(fraction, 0.0, 1.0);
+
+    const PreparedTexture& prepared = texture(bitmap, place.sx, place.sy);
+    QTransform to_canvas = place.transform();
+    to_canvas.translate(m.header.position_x - fraction * (bitmap.width() - mask->width()),
+                        m.header.position_y + (mask->height() - bitmap.height()) / 2.0);
+    to_canvas.scale(1.0 / prepared.kx, 1.0 / prepared.ky);
+    draw_through_mask(canvas, place, prepared, to_canvas, *mask, m.header);
+}
+
+void GaugeRenderer::draw_through_mask(Canvas& canvas, const Placement& place,
+                                      const PreparedTexture& prepared,
+                                      const QTransform& to_canvas, const QImage& mask,
+                                      const ElementHeader& element) {
+    const QPoint top_left = place.at(element.position_x, element.position_y);
+    const QPoint bottom_right =
+        place.at(element.position_x + mask.width(), element.position_y + mask.height());
+    const QSize size(bottom_right.x() - top_left.x(), bottom_right.y() - top_left.y());
+    if (size.width() > 0 && size.height() > 0)
+        canvas.draw_masked(prepared.texture, to_canvas, scaled(mask, size), top_left);
+}
+
+void GaugeRenderer::draw_string(Canvas& canvas, const Placement& place,
+                                const host::ElementView& view) {
+    const auto& s = reinterpret_cast<const StringElement&>(*view.element);
+    if (s.box_width <= 0 || s.box_height <= 0) return;
+    const QPoint top_left = place.at(s.header.position_x, s.header.position_y);
+    const QPoint bottom_right =
+        place.at(s.header.position_x + s.box_width, s.header.position_y + s.box_height);
+    const QSize size(bottom_right.x() - top_left.x(), bottom_right.y() - top_left.y());
+    if (size.width() <= 0 || size.height() <= 0) return;
+
+    const std::string text = view.text.value_or("");
+    std::string key = text;
+    key.push_back('\0');
+    const auto put = [&key](const auto& v) {
+        key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    };
+    put(s.foreground_color);
+    put(s.background_color);
+    put(s.header.image_flags);
+    put(s.draw_text_flags);
+    put(s.font_weight);
+    key.append(s.font_face, strnlen(s.font_face, sizeof s.font_face));
+
+    PreparedText& prepared = texts_[{&s.header, size.width(), size.height()}];
+    if (prepared.picture.pixels.isNull() || prepared.key != key) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(size.width() / double(s.box_width), size.height() / double(s.box_height));
+        painter.translate(-s.header.position_x, -s.header.position_y);
+        paint_string(painter, s, text);
+        painter.end();
+        prepared = {std::move(key), make_picture(image)};
+    }
+    canvas.draw(prepared.picture, top_left);
 }
 
 }  // namespace orrin::render

@@ -1,5 +1,5 @@
 // gauge_renderer.h - draws a gauge's element tree as the panel host sees it
-// after its last update, with QPainter:
+// after its last update, onto a canvas:
 //   static      the bitmap at its position;
 //   needle      the bitmap turned about its pivot (offset) placed at the
 //               position, to the host's angle (degrees clockwise from +x);
@@ -15,19 +15,25 @@
 // Image flag 0x1 draws pure black transparent (string boxes too: a black
 // background is then not filled). Elements hidden by their callback, or under
 // an active failure with action 3, are not drawn; their children are.
-// The leading run of static elements is cached per gauge and target size, so
-// a frame redraws only what moves.
+//
+// A gauge is drawn into a box of whole pixels. What does not move with the
+// frame is prepared once for the box's scale and kept: bitmaps scaled
+// smoothly to the size they are drawn at (so a frame only copies or blends
+// them), textures for the turning parts (shrunk first when the gauge is drawn
+// smaller than its bitmaps), and each string's text as a picture for as long
+// as its text stays the same.
 #pragma once
 
 #include <QImage>
-#include <QPainter>
-#include <QRectF>
+#include <QRect>
 #include <QSize>
+#include <QTransform>
 #include <map>
-#include <utility>
-#include <vector>
+#include <string>
+#include <tuple>
 
 #include "bitmap_store.h"
+#include "canvas.h"
 #include "panel_host.h"
 
 namespace orrin::render {
@@ -40,40 +46,55 @@ class GaugeRenderer {
     // the bitmap is missing).
     QSize gauge_size(GAUGEHDR* gauge);
 
-    // The gauge at its own size.
+    // The gauge at its own size, on a transparent picture.
     QImage render(GAUGEHDR* gauge);
 
-    // The gauge scaled into target of the painter's device.
-    void draw(QPainter& painter, GAUGEHDR* gauge, const QRectF& target);
-
-    // Marks the cached static layers stale: the next frame redraws
-    // everything (into the buffers it already has).
-    void clear_cache() {
-        for (auto& [gauge, layer] : static_layers_) layer.stale = true;
-    }
+    // The gauge scaled into box, clipped to it and to the canvas's clip.
+    void draw(Canvas& canvas, GAUGEHDR* gauge, const QRect& box);
 
    private:
-    struct StaticLayer {
-        std::vector<std::pair<const ElementHeader*, bool>> key;  // leading statics, drawn or not
-        QImage image;
-        bool stale = true;
+    // Where the gauge's own pixels land in the box.
+    struct Placement {
+        QRect box;
+        double sx = 1.0, sy = 1.0;
+        QPoint at(double x, double y) const;
+        QTransform transform() const { return QTransform(sx, 0, 0, sy, box.x(), box.y()); }
+    };
+    struct PreparedTexture {
+        Texture texture;
+        double kx = 1.0, ky = 1.0;  // its scale against the bitmap
+    };
+    struct PreparedText {
+        std::string key;  // text, size, colours, font and flags it was drawn with
+        Picture picture;
     };
 
-    // A picture of the given size, cleared, reused from frame to frame.
-    QImage& scratch(const ElementHeader* element, QSize size);
-
     bool drawn(const host::ElementView& view) const;
-    void draw_element(QPainter& painter, const host::ElementView& view);
-    void draw_needle(QPainter& painter, const host::ElementView& view, const QImage& bitmap);
-    void draw_sprite(QPainter& painter, const host::ElementView& view, const QImage& bitmap);
-    void draw_moving(QPainter& painter, const host::ElementView& view, const QImage& bitmap);
-    void draw_string(QPainter& painter, const host::ElementView& view);
+    void draw_element(Canvas& canvas, const Placement& place, const host::ElementView& view);
+    void draw_picture(Canvas& canvas, const Placement& place, const QImage& bitmap, double x,
+                      double y);
+    void draw_needle(Canvas& canvas, const Placement& place, const host::ElementView& view,
+                     const QImage& bitmap);
+    void draw_sprite(Canvas& canvas, const Placement& place, const host::ElementView& view,
+                     const QImage& bitmap);
+    void draw_moving(Canvas& canvas, const Placement& place, const host::ElementView& view,
+                     const QImage& bitmap);
+    void draw_through_mask(Canvas& canvas, const Placement& place,
+                           const PreparedTexture& prepared, const QTransform& to_canvas,
+                           const QImage& mask, const ElementHeader& element);
+    void draw_string(Canvas& canvas, const Placement& place, const host::ElementView& view);
     const QImage* bitmap_for(const ElementHeader& element, uint32_t number);
+
+    // The bitmap scaled smoothly to size, kept for the next frames.
+    const Picture& scaled(const QImage& bitmap, QSize size);
+    // The bitmap as a texture for a gauge drawn at scale sx, sy.
+    const PreparedTexture& texture(const QImage& bitmap, double sx, double sy);
 
     host::PanelHost& host_;
     BitmapStore& bitmaps_;
-    std::map<std::pair<const GAUGEHDR*, std::pair<int, int>>, StaticLayer> static_layers_;
-    std::map<const ElementHeader*, QImage> scratch_;
+    std::map<std::tuple<const QImage*, int, int>, Picture> pictures_;
+    std::map<std::tuple<const QImage*, int, int>, PreparedTexture> textures_;
+    std::map<std::tuple<const ElementHeader*, int, int>, PreparedText> texts_;
 };
 
 // Panel updates of the gauge until its needles stop moving (at most limit).

@@ -1,5 +1,8 @@
 #include "panel_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orrin::render {
 
 QRectF window_rect(const PanelWindow& window, QSize screen) {
@@ -20,6 +23,15 @@ QRectF gauge_box(const PanelGauge& gauge, QSize natural, QPointF window_origin) 
                           : gauge.width ? width * natural.height() / natural.width()
                                         : natural.height();
     return QRectF(window_origin + QPointF(gauge.x, gauge.y), QSizeF(width, height));
+}
+
+QRect whole_pixels(const QRectF& r) {
+    // Held far inside int so that a wild Panel.cfg line stays defined.
+    const auto edge = [](double v) {
+        return std::isnan(v) ? 0 : static_cast<int>(std::lround(std::clamp(v, -1e9, 1e9)));
+    };
+    return QRect(QPoint(edge(r.left()), edge(r.top())),
+                 QPoint(edge(r.right()) - 1, edge(r.bottom()) - 1));
 }
 
 }  // namespace orrin::render

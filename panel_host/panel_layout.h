@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 
@@ -19,5 +20,9 @@ QRectF window_rect(const PanelWindow& window, QSize screen);
 // height keeps the gauge's proportions (natural is the gauge's own size), a
 // missing width and height draw it at its own size.
 QRectF gauge_box(const PanelGauge& gauge, QSize natural, QPointF window_origin);
+
+// The whole pixels whose centres lie inside r, where drawing and change
+// tracking place a window or a gauge.
+QRect whole_pixels(const QRectF& r);
 
 }  // namespace orrin::render

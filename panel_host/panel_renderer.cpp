@@ -2,7 +2,6 @@
 
 #include "panel_layout.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace orrin::render {
@@ -63,29 +62,33 @@ std::optional<QRectF> PanelRenderer::gauge_box(GAUGEHDR* header, const PanelGaug
 }
 
 void PanelRenderer::paint(QImage& screen, const QRegion* dirty) {
-    const QColor desk(20, 20, 22);
-    if (dirty == nullptr) screen.fill(desk);
-    QPainter painter(&screen);
-    if (dirty != nullptr) {
-        painter.setClipRegion(*dirty);
-        for (const QRect& r : *dirty) painter.fillRect(r, desk);
-    }
-    for (const PanelWindow& w : config_.windows) {
-        if (!visible(w)) continue;
-        const QRectF area = window_rect(w, screen.size());
-        if (dirty != nullptr && !dirty->intersects(area.toAlignedRect())) continue;
-        painter.fillRect(area, w.background);
-        painter.save();
-        painter.setClipRect(area, dirty != nullptr ? Qt::IntersectClip : Qt::ReplaceClip);
-        for (const PanelGauge& g : w.gauges) {
-            GAUGEHDR* header = gauge_of(g);
-            if (header == nullptr) continue;
-            const auto box = gauge_box(header, g, area);
-            if (!box) continue;
-            if (dirty != nullptr && !dirty->intersects(box->toAlignedRect())) continue;
-            gauges_.draw(painter, header, *box);
+    const QRgb desk = qRgb(20, 20, 22);
+    if (screen.format() != QImage::Format_ARGB32_Premultiplied &&
+        screen.format() != QImage::Format_RGB32)
+        screen.convertTo(QImage::Format_ARGB32_Premultiplied);
+    Canvas whole(screen, screen.rect());
+    const QRegion parts = dirty != nullptr ? *dirty : QRegion(screen.rect());
+    QRegion windows;
+    for (const PanelWindow& w : config_.windows)
+        if (visible(w)) windows += whole_pixels(window_rect(w, screen.size()));
+    for (const QRect& bare : parts - windows) whole.fill(bare, desk);
+    for (const QRect& part : parts) {
+        Canvas canvas = whole.clipped(part);
+        for (const PanelWindow& w : config_.windows) {
+            if (!visible(w)) continue;
+            const QRect area = whole_pixels(window_rect(w, screen.size()));
+            if (!area.intersects(part)) continue;
+            Canvas in_window = canvas.clipped(area);
+            in_window.fill(area, w.background.rgb());
+            for (const PanelGauge& g : w.gauges) {
+                GAUGEHDR* header = gauge_of(g);
+                if (header == nullptr) continue;
+                const auto box = gauge_box(header, g, window_rect(w, screen.size()));
+                if (!box) continue;
+                const QRect pixels = whole_pixels(*box);
+                if (pixels.intersects(part)) gauges_.draw(in_window, header, pixels);
+            }
         }
-        painter.restore();
     }
 }
 
@@ -155,7 +158,7 @@ void PanelRenderer::render_changes_into(QImage& screen) {
                 std::find(changed.begin(), changed.end(), header) == changed.end())
                 continue;
             if (const auto box = gauge_box(header, g, area))
-                dirty += box->toAlignedRect().intersected(area.toAlignedRect());
+                dirty += whole_pixels(*box).intersected(whole_pixels(area));
         }
     }
     if (!same_screen) {
