@@ -3,7 +3,10 @@
 // bandwidth), all in one run:
 //   FullRedraw     every layer of every visible gauge drawn again
 //   MovingParts    needles and texts move: only the gauges that changed are
-//                  drawn again, their static faces from the cache
+//                  drawn again
+//   FirstFrame     a full redraw by a new renderer, which first prepares every
+//                  picture at the size it is drawn at (what opening the panel
+//                  costs once; no goal)
 //   FrameCopy      one memcpy of the screen's pixels
 // Frames per second are printed as the "fps" counter.
 #include <benchmark/benchmark.h>
@@ -90,6 +93,16 @@ void MovingParts(benchmark::State& state) {
     report(state);
 }
 
+void FirstFrame(benchmark::State& state) {
+    Panel& p = panel();
+    for (auto _ : state) {
+        orrin::render::PanelRenderer fresh{p.host, p.bitmaps, p.config};
+        fresh.render_into(p.screen);
+        benchmark::DoNotOptimize(p.screen.constBits());
+    }
+    report(state);
+}
+
 void FrameCopy(benchmark::State& state) {
     Panel& p = panel();
     QImage copy(p.screen.size(), p.screen.format());
@@ -111,6 +124,11 @@ BENCHMARK(MovingParts)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(FirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(FrameCopy)
     ->Unit(benchmark::kMicrosecond)

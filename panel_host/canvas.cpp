@@ -8,11 +8,29 @@
 namespace orrin::render {
 namespace {
 
-// x * (256 - t) + y * t, over 256, channel by channel (t in 0..256).
-inline uint32_t mix(uint32_t x, uint32_t y, uint32_t t) {
-    const uint32_t rb = (((x & 0xff00ff) * (256 - t) + (y & 0xff00ff) * t) >> 8) & 0xff00ff;
-    const uint32_t ag = (((x >> 8) & 0xff00ff) * (256 - t) + ((y >> 8) & 0xff00ff) * t) & 0xff00ff00;
-    return rb | ag;
+// Four channels of two neighbouring pixels, as bytes and widened.
+typedef uint8_t Bytes8 __attribute__((vector_size(8)));
+typedef uint16_t Words8 __attribute__((vector_size(16)));
+
+// The texture between four texels, top[0] and top[1] with below[0] and
+// below[1] under them, at fractions fx and fy (0..255, of 256) from the
+// first: mixed down the columns, then across; all channels at once.
+inline uint32_t bilinear(const uint32_t* top, const uint32_t* below, uint32_t fx, uint32_t fy) {
+    Bytes8 upper, lower;
+    std::memcpy(&upper, top, sizeof upper);
+    std::memcpy(&lower, below, sizeof lower);
+    const auto down = static_cast<uint16_t>(fy), up = static_cast<uint16_t>(256 - fy);
+    const Words8 columns = (__builtin_convertvector(upper, Words8) * up +
+                            __builtin_convertvector(lower, Words8) * down) >>
+                           8;
+    const auto right = static_cast<uint16_t>(fx), left = static_cast<uint16_t>(256 - fx);
+    const Words8 weighted = columns * Words8{left, left, left, left, right, right, right, right};
+    const Words8 sum =
+        (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
+    const Bytes8 bytes = __builtin_convertvector(sum, Bytes8);
+    uint32_t texel;
+    std::memcpy(&texel, &bytes, sizeof texel);
+    return texel;
 }
 
 // Every channel of x times a / 255, rounded (a in 0..255).
@@ -52,7 +70,7 @@ Span solve(double base, double slope, double lo, double hi, Span within) {
 
 // A transform the samplers can walk: finite, and no step larger than this
 // many texture pixels per canvas pixel (anything steeper shows nothing).
-constexpr double kLargestStep = 1e6;
+constexpr double kLargestStep = 1e4;
 
 bool drawable(const QTransform& inverse) {
     const double m[] = {inverse.m11(), inverse.m12(), inverse.m21(), inverse.m22(),
@@ -158,9 +176,10 @@ void Canvas::draw_masked(const Texture& texture, const QTransform& to_canvas,
 }
 
 // Walks the canvas pixels of the clip (and mask) row by row; each pixel's
-// centre is taken back into the padded texture, where the four pixels around
-// it are mixed by 8-bit weights. Positions run in 16.16 fixed point along a
-// row, from a start worked out in floating point for every row.
+// centre is taken back into the padded texture, where the four texels around
+// it are mixed. Positions run in 16.16 fixed point along a row, from a start
+// worked out in floating point for every row; the row's ends are trimmed
+// until both lie in the texture, so every position between them does too.
 void Canvas::sample(const Texture& texture, const QTransform& to_canvas, const Picture* mask,
                     QPoint mask_at) {
     if (texture.padded.isNull() || !to_canvas.isAffine()) return;
@@ -172,12 +191,15 @@ void Canvas::sample(const Texture& texture, const QTransform& to_canvas, const P
     if (mask != nullptr) area &= QRect(mask_at, mask->pixels.size());
     if (area.isEmpty()) return;
 
-    const double u_limit = texture.width + 1.0;   // padded index positions [0, width + 1)
+    const double u_limit = texture.width + 1.0;  // padded index positions [0, width + 1)
     const double v_limit = texture.height + 1.0;
     const int64_t u_last = (int64_t{texture.width} + 1) * 65536 - 1;
     const int64_t v_last = (int64_t{texture.height} + 1) * 65536 - 1;
     const int64_t du = std::llround(inverse.m11() * 65536.0);
     const int64_t dv = std::llround(inverse.m12() * 65536.0);
+    const auto inside = [&](int64_t u, int64_t v) {
+        return u >= 0 && u <= u_last && v >= 0 && v <= v_last;
+    };
     const auto* texels = reinterpret_cast<const uint32_t*>(texture.padded.constBits());
     const qsizetype texel_stride = texture.padded.bytesPerLine() / 4;
 
@@ -194,24 +216,27 @@ void Canvas::sample(const Texture& texture, const QTransform& to_canvas, const P
 
         int64_t u = std::llround((u_base + inverse.m11() * span.begin) * 65536.0);
         int64_t v = std::llround((v_base + inverse.m12() * span.begin) * 65536.0);
+        while (span.begin < span.end && !inside(u, v)) {
+            ++span.begin;
+            u += du;
+            v += dv;
+        }
+        while (span.begin < span.end && !inside(u + du * (span.end - 1 - span.begin),
+                                                 v + dv * (span.end - 1 - span.begin)))
+            --span.end;
+
         uint32_t* destination = row(y);
         const uint32_t* mask_row =
             mask != nullptr
                 ? reinterpret_cast<const uint32_t*>(mask->pixels.constScanLine(y - mask_at.y()))
                 : nullptr;
         for (int x = span.begin; x < span.end; ++x, u += du, v += dv) {
-            uint32_t weight = 255;
-            if (mask_row != nullptr) {
-                weight = mask_row[x - mask_at.x()] >> 24;
-                if (weight == 0) continue;
-            }
-            const int64_t uu = std::clamp<int64_t>(u, 0, u_last);
-            const int64_t vv = std::clamp<int64_t>(v, 0, v_last);
-            const uint32_t fx = static_cast<uint32_t>(uu >> 8) & 0xff;
-            const uint32_t fy = static_cast<uint32_t>(vv >> 8) & 0xff;
-            const uint32_t* top = texels + (vv >> 16) * texel_stride + (uu >> 16);
-            const uint32_t* bottom = top + texel_stride;
-            uint32_t texel = mix(mix(top[0], top[1], fx), mix(bottom[0], bottom[1], fx), fy);
+            const uint32_t weight = mask_row != nullptr ? mask_row[x - mask_at.x()] >> 24 : 255;
+            if (weight == 0) continue;
+            const uint32_t* top = texels + (v >> 16) * texel_stride + (u >> 16);
+            const uint32_t* below = top + texel_stride;
+            uint32_t texel = bilinear(top, below, static_cast<uint32_t>(u >> 8) & 0xff,
+                                      static_cast<uint32_t>(v >> 8) & 0xff);
             if (weight != 255) texel = scale(texel, weight);
             over(destination[x], texel);
         }

@@ -20,19 +20,18 @@ bool PanelRenderer::visible(const PanelWindow& window) const {
 }
 
 GAUGEHDR* PanelRenderer::gauge_of(const PanelGauge& gauge) {
+    if (const auto it = resolved_.find(&gauge); it != resolved_.end()) return it->second;
     GAUGEHDR* header = nullptr;
     std::string module = gauge.module;
     std::transform(module.begin(), module.end(), module.begin(),
                    [](unsigned char c) { return std::tolower(c); });
     if (module == "orrin") header = host_.find_gauge(gauge.name);
-    if (header == nullptr && std::find(reported_lines_.begin(), reported_lines_.end(),
-                                       gauge.line) == reported_lines_.end()) {
-        reported_lines_.push_back(gauge.line);
+    if (header == nullptr)
         problems_.push_back(
             {gauge.line, module == "orrin"
                              ? "no gauge named \"" + gauge.name + "\" in the module"
                              : "gauge of another module: " + gauge.module + "!" + gauge.name});
-    }
+    resolved_.emplace(&gauge, header);
     return header;
 }
 

@@ -60,7 +60,8 @@ class PanelRenderer {
     GaugeRenderer gauges_;
     const PanelConfig& config_;
     std::vector<PanelProblem> problems_;
-    std::vector<int> reported_lines_;
+    // Each gauge line's gauge, looked up (and any problem reported) once.
+    std::map<const PanelGauge*, GAUGEHDR*> resolved_;
 
     // What the last frame of render_changes_into showed.
     qint64 last_screen_key_ = 0;

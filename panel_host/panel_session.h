@@ -123,6 +123,8 @@ class PanelSession {
     bool window_shown(const render::PanelWindow& window) const;
     const std::vector<GaugePlacement>& placements() const { return placements_; }
     void render_into(QImage& screen) { renderer_->render_into(screen); }
+    // The next frame into the screen drawn last: only what changed.
+    void render_changes_into(QImage& screen) { renderer_->render_changes_into(screen); }
     QImage render() { return renderer_->render(); }
 
     // ---- the mouse ------------------------------------------------------

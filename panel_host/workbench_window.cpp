@@ -105,7 +105,7 @@ QSize PanelView::sizeHint() const {
 }
 
 void PanelView::redraw() {
-    session_.render_into(screen_);
+    session_.render_changes_into(screen_);
     update();
 }
 

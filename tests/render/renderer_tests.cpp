@@ -168,19 +168,19 @@ TEST_F(RendererTest, FailureWithActionThreeHidesOnlyItsElement) {
     EXPECT_TRUE(near(failed.pixel(85, 85), kYellow)) << "other actions leave the element drawn";
 }
 
-TEST_F(RendererTest, CachedStaticLayerFollowsMovingPartsAndHiddenStatics) {
+TEST_F(RendererTest, PreparedFacesFollowMovingPartsAndHiddenStatics) {
     token(kNeedleToken, 0.0);
     EXPECT_TRUE(near(frame().pixel(75, 50), kWhite));
     token(kNeedleToken, 90.0);
     const QImage moved = frame();
-    EXPECT_TRUE(near(moved.pixel(75, 50), kGrey)) << "the needle is redrawn over the cached face";
+    EXPECT_TRUE(near(moved.pixel(75, 50), kGrey)) << "the needle is redrawn over the prepared face";
     EXPECT_TRUE(near(moved.pixel(50, 75), kWhite));
 
     background.header.image_flags |= ORRIN_IMAGE_HIDDEN;
     const QImage without_face = frame();
     background.header.image_flags &= ~ORRIN_IMAGE_HIDDEN;
     EXPECT_EQ(qAlpha(without_face.pixel(75, 40)), 0)
-        << "a hidden background is not taken from the cache";
+        << "a hidden background is not drawn from what was prepared";
 }
 
 TEST_F(RendererTest, MissingBitmapsAreSkippedAndListed) {
