@@ -122,6 +122,12 @@ QPoint GaugeRenderer::Placement::at(double x, double y) const {
     return {whole(box.x() + x * sx), whole(box.y() + y * sy)};
 }
 
+QRect GaugeRenderer::Placement::pixels(double x, double y, double width, double height) const {
+    const QPoint top_left = at(x, y);
+    const QPoint bottom_right = at(x + width, y + height);
+    return QRect(top_left, QSize(bottom_right.x() - top_left.x(), bottom_right.y() - top_left.y()));
+}
+
 QSize GaugeRenderer::gauge_size(GAUGEHDR* gauge) {
     if (gauge == nullptr || gauge->element_list == nullptr || gauge->element_list[0] == nullptr)
         return {};
@@ -197,10 +203,8 @@ const GaugeRenderer::PreparedTexture& GaugeRenderer::texture(const QImage& bitma
 
 void GaugeRenderer::draw_picture(Canvas& canvas, const Placement& place, const QImage& bitmap,
                                  double x, double y) {
-    const QPoint top_left = place.at(x, y);
-    const QPoint bottom_right = place.at(x + bitmap.width(), y + bitmap.height());
-    const QSize size(bottom_right.x() - top_left.x(), bottom_right.y() - top_left.y());
-    if (size.width() > 0 && size.height() > 0) canvas.draw(scaled(bitmap, size), top_left);
+    const QRect drawn = place.pixels(x, y, bitmap.width(), bitmap.height());
+    if (!drawn.isEmpty()) canvas.draw(scaled(bitmap, drawn.size()), drawn.topLeft());
 }
 
 void GaugeRenderer::draw_element(Canvas& canvas, const Placement& place,
@@ -298,23 +302,21 @@ void GaugeRenderer::draw_through_mask(Canvas& canvas, const Placement& place,
                                       const PreparedTexture& prepared,
                                       const QTransform& to_canvas, const QImage& mask,
                                       const ElementHeader& element) {
-    const QPoint top_left = place.at(element.position_x, element.position_y);
-    const QPoint bottom_right =
-        place.at(element.position_x + mask.width(), element.position_y + mask.height());
-    const QSize size(bottom_right.x() - top_left.x(), bottom_right.y() - top_left.y());
-    if (size.width() > 0 && size.height() > 0)
-        canvas.draw_masked(prepared.texture, to_canvas, scaled(mask, size), top_left);
+    const QRect drawn =
+        place.pixels(element.position_x, element.position_y, mask.width(), mask.height());
+    if (!drawn.isEmpty())
+        canvas.draw_masked(prepared.texture, to_canvas, scaled(mask, drawn.size()),
+                           drawn.topLeft());
 }
 
 void GaugeRenderer::draw_string(Canvas& canvas, const Placement& place,
                                 const host::ElementView& view) {
     const auto& s = reinterpret_cast<const StringElement&>(*view.element);
     if (s.box_width <= 0 || s.box_height <= 0) return;
-    const QPoint top_left = place.at(s.header.position_x, s.header.position_y);
-    const QPoint bottom_right =
-        place.at(s.header.position_x + s.box_width, s.header.position_y + s.box_height);
-    const QSize size(bottom_right.x() - top_left.x(), bottom_right.y() - top_left.y());
-    if (size.width() <= 0 || size.height() <= 0) return;
+    const QRect drawn =
+        place.pixels(s.header.position_x, s.header.position_y, s.box_width, s.box_height);
+    if (drawn.isEmpty()) return;
+    const QSize size = drawn.size();
 
     const std::string text = view.text.value_or("");
     std::string key = text;
@@ -340,7 +342,7 @@ void GaugeRenderer::draw_string(Canvas& canvas, const Placement& place,
         painter.end();
         prepared = {std::move(key), make_picture(image)};
     }
-    canvas.draw(prepared.picture, top_left);
+    canvas.draw(prepared.picture, drawn.topLeft());
 }
 
 }  // namespace orrin::render

@@ -58,6 +58,8 @@ class GaugeRenderer {
         QRect box;
         double sx = 1.0, sy = 1.0;
         QPoint at(double x, double y) const;
+        // The whole pixels of a rectangle of the gauge's own pixels.
+        QRect pixels(double x, double y, double width, double height) const;
         QTransform transform() const { return QTransform(sx, 0, 0, sy, box.x(), box.y()); }
     };
     struct PreparedTexture {
