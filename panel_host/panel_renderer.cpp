@@ -75,14 +75,15 @@ void PanelRenderer::paint(QImage& screen, const QRegion* dirty) {
         Canvas canvas = whole.clipped(part);
         for (const PanelWindow& w : config_.windows) {
             if (!visible(w)) continue;
-            const QRect area = whole_pixels(window_rect(w, screen.size()));
+            const QRectF place = window_rect(w, screen.size());
+            const QRect area = whole_pixels(place);
             if (!area.intersects(part)) continue;
             Canvas in_window = canvas.clipped(area);
             in_window.fill(area, w.background.rgb());
             for (const PanelGauge& g : w.gauges) {
                 GAUGEHDR* header = gauge_of(g);
                 if (header == nullptr) continue;
-                const auto box = gauge_box(header, g, window_rect(w, screen.size()));
+                const auto box = gauge_box(header, g, place);
                 if (!box) continue;
                 const QRect pixels = whole_pixels(*box);
                 if (pixels.intersects(part)) gauges_.draw(in_window, header, pixels);
