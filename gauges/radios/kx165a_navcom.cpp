@@ -346,6 +346,14 @@ void write_text(TextBuffer buffer, const char* text) {
     std::snprintf(buffer.chars, buffer.size, "%s", text);
 }
 
+// A display line of a unit that is off shows nothing: true when it was
+// blanked so.
+bool blanked_when_off(const NavcomUnit& unit, TextBuffer buffer) {
+    if (powered(*unit.state)) return false;
+    write_text(buffer, "");
+    return true;
+}
+
 // Two frequencies, or a frequency and the bearing field, one space apart.
 void write_pair(TextBuffer buffer, uint32_t first_bcd, const char* second) {
     char first[kx165a::kFrequencyTextSize];
@@ -380,10 +388,7 @@ template <UnitIndex U>
 double ORRIN_CALL com_line(ElementHeader* element) {
     const NavcomUnit& unit = kUnits[U];
     const TextBuffer buffer = text_of(element);
-    if (!powered(*unit.state)) {
-        write_text(buffer, "");
-        return 0;
-    }
+    if (blanked_when_off(unit, buffer)) return 0;
     char standby[kx165a::kFrequencyTextSize];
     kx165a::write_frequency_text(read_bcd(unit.com_standby_token), standby);
     write_pair(buffer, read_bcd(unit.com_active_token), standby);
@@ -396,10 +401,7 @@ template <UnitIndex U>
 double ORRIN_CALL nav_line(ElementHeader* element) {
     const NavcomUnit& unit = kUnits[U];
     const TextBuffer buffer = text_of(element);
-    if (!powered(*unit.state)) {
-        write_text(buffer, "");
-        return 0;
-    }
+    if (blanked_when_off(unit, buffer)) return 0;
     const NavDisplayMode mode = nav_mode(*unit.state);
     char second[kx165a::kFrequencyTextSize];  // also holds any bearing text
     if (mode == kx165a::kFrequencyMode) {
@@ -418,10 +420,7 @@ template <UnitIndex U>
 double ORRIN_CALL annunciator(ElementHeader* element) {
     const NavcomUnit& unit = kUnits[U];
     const TextBuffer buffer = text_of(element);
-    if (!powered(*unit.state)) {
-        write_text(buffer, "");
-        return 0;
-    }
+    if (blanked_when_off(unit, buffer)) return 0;
     write_text(buffer, kx165a::annunciation(nav_mode(*unit.state), nav_active_khz(unit)));
     return 0;
 }
@@ -430,10 +429,7 @@ template <UnitIndex U>
 double ORRIN_CALL deviation_bar(ElementHeader* element) {
     const NavcomUnit& unit = kUnits[U];
     const TextBuffer buffer = text_of(element);
-    if (!powered(*unit.state)) {
-        write_text(buffer, "");
-        return 0;
-    }
+    if (blanked_when_off(unit, buffer)) return 0;
     kx165a::write_deviation_bar(buffer.chars, buffer.size, nav_mode(*unit.state),
                                 nav_active_khz(unit), read_to_from(unit),
                                 read_token(unit.course_deviation_token).var_value.as_float64);
