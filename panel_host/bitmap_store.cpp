@@ -6,6 +6,20 @@ namespace orrin::render {
 
 BitmapStore::BitmapStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+BitmapStore::BitmapStore(const host::GaugeModule& module)
+    : folder_(module.file()), module_(&module) {}
+
+std::unique_ptr<BitmapStore> BitmapStore::for_module(const host::GaugeModule& module,
+                                                     const std::filesystem::path& folder) {
+    if (!folder.empty()) return std::make_unique<BitmapStore>(folder);
+    if (module.has_bitmap_resources()) return std::make_unique<BitmapStore>(module);
+    return std::make_unique<BitmapStore>(default_folder(module.file()));
+}
+
+std::string BitmapStore::source() const {
+    return module_ != nullptr ? "the resources of " + folder_.string() : folder_.string();
+}
+
 std::filesystem::path BitmapStore::default_folder(const std::filesystem::path& module_file) {
     return module_file.parent_path() / "bitmaps";
 }
@@ -13,8 +27,14 @@ std::filesystem::path BitmapStore::default_folder(const std::filesystem::path& m
 BitmapStore::Entry* BitmapStore::entry(uint32_t number) {
     if (const auto it = entries_.find(number); it != entries_.end()) return &it->second;
     if (missing_.count(number)) return nullptr;
-    const auto path = folder_ / (QString::number(number, 16).toStdString() + ".bmp");
-    QImage image(QString::fromStdString(path.string()), "BMP");
+    QImage image;
+    if (module_ != nullptr) {
+        if (const auto file = module_->bitmap_file(number))
+            image.loadFromData(file->data(), static_cast<int>(file->size()), "BMP");
+    } else {
+        const auto path = folder_ / (QString::number(number, 16).toStdString() + ".bmp");
+        image.load(QString::fromStdString(path.string()), "BMP");
+    }
     if (image.isNull()) {
         missing_.insert(number);
         return nullptr;

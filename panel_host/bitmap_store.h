@@ -1,22 +1,35 @@
 // bitmap_store.h - the module's bitmaps as the renderer draws them: read once
 // from a folder of <number in hex>.bmp files (the artwork generator's output,
-// by default the "bitmaps" folder beside the loaded module), each kept as it
-// is, with pure black made transparent, and as a mask.
+// by default the "bitmaps" folder beside the loaded module) or from the
+// bitmap resources of a Windows DLL, each kept as it is, with pure black made
+// transparent, and as a mask.
 #pragma once
 
 #include <QImage>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
+
+#include "module_loader.h"
 
 namespace orrin::render {
 
 class BitmapStore {
    public:
     explicit BitmapStore(std::filesystem::path folder);
+    // The bitmaps the module carries as resources; the module outlives the store.
+    explicit BitmapStore(const host::GaugeModule& module);
 
     static std::filesystem::path default_folder(const std::filesystem::path& module_file);
+
+    // The bitmaps a module is drawn with: those of folder when one is given,
+    // else the module's own resources when it has them, else the folder
+    // beside it.
+    static std::unique_ptr<BitmapStore> for_module(const host::GaugeModule& module,
+                                                   const std::filesystem::path& folder = {});
 
     // Null when the folder has no readable bitmap of that number.
     const QImage* opaque(uint32_t number);
@@ -26,7 +39,8 @@ class BitmapStore {
 
     // Every number asked for that could not be read.
     const std::set<uint32_t>& missing() const { return missing_; }
-    const std::filesystem::path& folder() const { return folder_; }
+    // Where the bitmaps are read from: the folder, or the module file.
+    std::string source() const;
 
    private:
     struct Entry {
@@ -35,6 +49,7 @@ class BitmapStore {
     Entry* entry(uint32_t number);
 
     std::filesystem::path folder_;
+    const host::GaugeModule* module_ = nullptr;  // reads resources when set
     std::map<uint32_t, Entry> entries_;
     std::set<uint32_t> missing_;
 };

@@ -1,36 +1,40 @@
 #include "module_loader.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
+#include <array>
+#include <fstream>
 #include <system_error>
+
+#include "native_module.h"
 
 namespace orrin::host {
 
-GaugeModule::GaugeModule(const std::filesystem::path& file) : file_(file) {
+std::optional<std::vector<uint8_t>> GaugeModule::bitmap_file(uint32_t /*number*/) const {
+    return std::nullopt;
+}
+
+std::unique_ptr<GaugeModule> load_gauge_module(const std::filesystem::path& file,
+                                               const ModuleOptions& options) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         throw HostError("gauge module " + file.string() + ": no such file");
-    // A path without a slash would make dlopen search the library path.
-    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
-    handle_ = dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr) {
-        const char* why = dlerror();
-        throw HostError("gauge module " + file.string() + ": cannot be loaded: " +
-                        (why != nullptr ? why : "unknown reason"));
-    }
-    import_table_ = static_cast<MODULE_IMPORT*>(dlsym(handle_, "ImportTable"));
-    linkage_ = static_cast<MODULE_LINKAGE*>(dlsym(handle_, "Linkage"));
-    if (import_table_ == nullptr || linkage_ == nullptr) {
-        dlclose(handle_);
-        handle_ = nullptr;
+    std::array<char, 4> magic{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(magic.data(), magic.size());
+    const bool elf = in.gcount() == 4 && magic[0] == 0x7f && magic[1] == 'E' && magic[2] == 'L' &&
+                     magic[3] == 'F';
+    const bool pe = in.gcount() >= 2 && magic[0] == 'M' && magic[1] == 'Z';
+    if (pe)
         throw HostError("gauge module " + file.string() +
-                        ": does not export ImportTable and Linkage");
-    }
-}
-
-GaugeModule::~GaugeModule() {
-    if (handle_ != nullptr) dlclose(handle_);
+                        ": a Windows DLL, which this host cannot run");
+    if (!elf)
+        throw HostError("gauge module " + file.string() +
+                        ": not a module (neither an ELF shared object nor a Windows DLL)");
+    if (options.x87_precision)
+        throw HostError("gauge module " + file.string() +
+                        ": the x87 precision applies to a 32-bit Windows module only");
+    return std::make_unique<NativeModule>(file);
 }
 
 std::filesystem::path default_module_path() {

@@ -1,7 +1,8 @@
 #include "named_variables.h"
 
 #include <cctype>
-#include <cstring>
+
+#include "module_loader.h"
 
 namespace orrin::host {
 namespace {
@@ -18,16 +19,12 @@ void NamedVariables::register_variable(std::string_view name, void* address, uin
     Entry& e = entries_[folded(name)];
     e.address = address;
     e.type = type;
-    e.host_storage.reset();
 }
 
 void NamedVariables::set(std::string_view name, int32_t value) {
     Entry& e = entries_[folded(name)];
-    if (e.address == nullptr) {
-        e.host_storage = std::make_unique<int32_t>(0);
-        e.address = e.host_storage.get();
-    }
-    std::memcpy(e.address, &value, sizeof value);
+    if (e.address == nullptr) e.address = module_.allocate_variable();
+    module_.write_variable(e.address, value);
 }
 
 void* NamedVariables::address(std::string_view name) const {
@@ -38,9 +35,7 @@ void* NamedVariables::address(std::string_view name) const {
 std::optional<int32_t> NamedVariables::value(std::string_view name) const {
     void* a = address(name);
     if (a == nullptr) return std::nullopt;
-    int32_t v = 0;
-    std::memcpy(&v, a, sizeof v);
-    return v;
+    return module_.read_variable(a);
 }
 
 }  // namespace orrin::host

@@ -6,15 +6,20 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace orrin::host {
 
+class GaugeModule;
+
+// Addresses are the module's: read and written through the module, and the
+// variables kept for other modules live where the module can see them.
 class NamedVariables {
    public:
+    explicit NamedVariables(GaugeModule& module) : module_(module) {}
+
     // A module publishes its own variable; a later registration of the same
     // name replaces the address.
     void register_variable(std::string_view name, void* address, uint32_t type);
@@ -33,8 +38,8 @@ class NamedVariables {
     struct Entry {
         void* address = nullptr;
         uint32_t type = 0;
-        std::unique_ptr<int32_t> host_storage;  // for variables of other modules
     };
+    GaugeModule& module_;
     std::map<std::string, Entry> entries_;  // keyed by the lower-case name
 };
 

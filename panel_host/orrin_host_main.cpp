@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
     try {
         if (command == "run") return run(module_file, args);
-        if (command == "render") return orrin::render::render_command(module_file, args);
+        if (command == "render") return orrin::render::render_command(module_file, {}, args);
         return usage_error("unknown command " + command);
     } catch (const orrin::host::HostError& e) {
         std::cerr << "orrin-host: " << e.what() << '\n';

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "module_clock.h"
@@ -17,9 +18,6 @@ PanelHost* active_host = nullptr;
 // Element trees of the module are at most a few levels deep; a deeper tree
 // is a broken module and is not walked further.
 constexpr int kMaxTreeDepth = 32;
-
-// A string element's buffer is max_chars + 1 bytes; no element asks for more.
-constexpr uint32_t kMaxTextChars = 4096;
 
 }  // namespace
 
@@ -53,10 +51,10 @@ struct PanelFunctions {
     }
 
     static void ORRIN_CALL initialize_var_by_name(MODULE_VAR* var, const char* name) {
-        void* address = name == nullptr ? nullptr : PanelHost::active().named_.address(name);
-        var->var_ptr = address;
+        const NamedVariables& named = PanelHost::active().named_;
+        var->var_ptr = name == nullptr ? nullptr : named.address(name);
         MODULE_VAR_VALUE value{};
-        if (address != nullptr) std::memcpy(&value.as_int32, address, sizeof(int32_t));
+        if (var->var_ptr != nullptr) value.as_int32 = named.value(name).value_or(0);
         var->var_value = value;
     }
 
@@ -83,7 +81,8 @@ struct PanelFunctions {
     }
 };
 
-PanelHost::PanelHost(const std::filesystem::path& module_file) : module_(module_file) {
+PanelHost::PanelHost(const std::filesystem::path& module_file, const ModuleOptions& options)
+    : module_(load_gauge_module(module_file, options)), named_(*module_) {
     if (active_host != nullptr) throw HostError("a panel host is already running");
     functions_ = PanelFunctionTable{
         .lookup_var = PanelFunctions::lookup_var,
@@ -101,26 +100,44 @@ PanelHost::PanelHost(const std::filesystem::path& module_file) : module_(module_
         .element_list_kill = PanelFunctions::kill,
     };
     active_host = this;
-    module_.import_table().panels = &functions_;
-    if (module_.linkage().module_init != nullptr) module_.linkage().module_init();
+    module_->connect(&functions_);
+    try {
+        module_->init();
+    } catch (const HostError& e) {
+        module_->connect(nullptr);
+        active_host = nullptr;
+        throw ModuleFault(std::string("module_init: ") + e.what());
+    }
 }
 
 PanelHost::~PanelHost() {
-    if (module_.linkage().module_deinit != nullptr) module_.linkage().module_deinit();
+    // A module that went wrong is not called again.
+    if (!fault_) {
+        try {
+            module_->deinit();
+        } catch (const HostError&) {  // nothing is left to tell: the panel is going
+        }
+    }
     // The module's strings point into our buffers; they go with us.
     for (auto& [element, state] : states_)
         if (element->kind == ORRIN_ELEMENT_STRING)
             reinterpret_cast<StringElement*>(const_cast<ElementHeader*>(element))->text = nullptr;
-    module_.import_table().panels = nullptr;
+    module_->connect(nullptr);
     active_host = nullptr;
     clear_module_clock();
 }
 
 PanelHost& PanelHost::active() { return *active_host; }
 
+const char* element_kind_name(uint32_t kind) {
+    static const char* const names[] = {"static", "needle", "string", "slider",
+                                        "icon",   "moving", "sprite"};
+    return kind < 7 ? names[kind] : "unknown";
+}
+
 std::vector<GAUGEHDR*> PanelHost::gauges() const {
     std::vector<GAUGEHDR*> out;
-    for (GAUGEHDR* const* g = module_.linkage().gauges; *g != nullptr; ++g) out.push_back(*g);
+    for (GAUGEHDR* const* g = module_->linkage().gauges; *g != nullptr; ++g) out.push_back(*g);
     return out;
 }
 
@@ -173,7 +190,24 @@ double source_number(const TokenStore& tokens, const MODULE_VAR& var) {
 
 }  // namespace
 
+void PanelHost::check_not_faulted() const {
+    if (fault_) throw ModuleFault(*fault_);
+}
+
+double PanelHost::call_update(ElementHeader& element, UpdateCallback update, std::size_t index) {
+    try {
+        return module_->call_update(element, update);
+    } catch (const HostError& e) {
+        const char* gauge_name =
+            element.gauge != nullptr && element.gauge->name != nullptr ? element.gauge->name : "?";
+        fault_ = std::string("gauge \"") + gauge_name + "\", element " + std::to_string(index + 1) +
+                 " (" + element_kind_name(element.kind) + "), update callback: " + e.what();
+        throw ModuleFault(*fault_);
+    }
+}
+
 void PanelHost::update(GAUGEHDR* gauge) {
+    check_not_faulted();
     if (gauge == nullptr || gauge->element_list == nullptr) return;
     Walk& walk = walks_[gauge];
     std::size_t cursor = 0;
@@ -181,10 +215,11 @@ void PanelHost::update(GAUGEHDR* gauge) {
         update_element(*e, 0, walk, cursor);
 }
 
-void PanelHost::update_needle(NeedleElement& needle, ElementState& state) {
+void PanelHost::update_needle(NeedleElement& needle, ElementState& state, std::size_t index) {
     refresh(needle.source);
-    const double value =
-        needle.update != nullptr ? needle.update(&needle.header) : source_number(tokens_, needle.source);
+    const double value = needle.update != nullptr
+                             ? call_update(needle.header, needle.update, index)
+                             : source_number(tokens_, needle.source);
     state.value = value;
     if (std::isnan(value)) return;  // a needle keeps its place on a value it cannot show
     double target = 0.0;
@@ -219,10 +254,11 @@ void PanelHost::update_element(ElementHeader* element, int depth, Walk& walk,
         walk.resize(cursor);
         walk.push_back({element, &states_[element]});
     }
+    const std::size_t index = cursor;
     ElementState& state = *walk[cursor++].state;
     switch (element->kind) {
         case ORRIN_ELEMENT_NEEDLE:
-            update_needle(*reinterpret_cast<NeedleElement*>(element), state);
+            update_needle(*reinterpret_cast<NeedleElement*>(element), state, index);
             break;
         case ORRIN_ELEMENT_STRING: {
             auto& s = *reinterpret_cast<StringElement*>(element);
@@ -230,7 +266,7 @@ void PanelHost::update_element(ElementHeader* element, int depth, Walk& walk,
             if (state.text.size() != max_chars + 1u) state.text.assign(max_chars + 1u, '\0');
             s.text = state.text.data();
             for (MODULE_VAR& source : s.sources) refresh(source);
-            state.value = s.update != nullptr ? s.update(element) : 0.0;
+            state.value = s.update != nullptr ? call_update(*element, s.update, index) : 0.0;
             state.text[max_chars] = '\0';
             break;
         }
@@ -245,14 +281,15 @@ void PanelHost::update_element(ElementHeader* element, int depth, Walk& walk,
         case ORRIN_ELEMENT_ICON: {
             auto& icon = *reinterpret_cast<IconElement*>(element);
             refresh(icon.source);
-            state.value = icon.update != nullptr ? icon.update(element)
+            state.value = icon.update != nullptr ? call_update(*element, icon.update, index)
                                                  : source_number(tokens_, icon.source);
             break;
         }
         case ORRIN_ELEMENT_MOVING: {
             auto& m = *reinterpret_cast<MovingImageElement*>(element);
             refresh(m.x_source);
-            state.value = m.update != nullptr ? m.update(element) : source_number(tokens_, m.x_source);
+            state.value = m.update != nullptr ? call_update(*element, m.update, index)
+                                              : source_number(tokens_, m.x_source);
             break;
         }
         case ORRIN_ELEMENT_SPRITE: {
@@ -319,13 +356,22 @@ const MouseLayout& PanelHost::mouse_layout(GAUGEHDR* gauge) {
 
 ClickResult PanelHost::click(GAUGEHDR* gauge, int32_t x, int32_t y, MouseButton button) {
     const uint32_t flags = button == MouseButton::left ? ORRIN_MOUSE_LEFT : ORRIN_MOUSE_RIGHT;
-    const ClickArea* area = area_at(mouse_layout(gauge), x, y, flags);
+    check_not_faulted();
+    const MouseLayout& layout = mouse_layout(gauge);
+    const ClickArea* area = area_at(layout, x, y, flags);
     ClickResult result;
     if (area == nullptr) return result;
     if (area->handler != nullptr) {
         const PixelPoint point{x, y};
         result.kind = ClickResult::Kind::handler;
-        result.handler_result = area->handler(&point, flags);
+        try {
+            result.handler_result = module_->call_mouse_handler(area->handler, point, flags);
+        } catch (const HostError& e) {
+            fault_ = std::string("gauge \"") + (gauge->name != nullptr ? gauge->name : "?") +
+                     "\", mouse area " + std::to_string(area - layout.areas.data() + 1) +
+                     ", mouse handler: " + e.what();
+            throw ModuleFault(*fault_);
+        }
     } else {
         result.kind = ClickResult::Kind::event;
         result.event_id = area->event_id;

@@ -49,6 +49,9 @@ struct RoutineCall {
 
 enum class MouseButton { left, right };
 
+// "needle", "string", ... for ElementHeader.kind; "unknown" for any other.
+const char* element_kind_name(uint32_t kind);
+
 struct ClickResult {
     enum class Kind { no_area, event, handler } kind = Kind::no_area;
     uint32_t event_id = 0;
@@ -70,13 +73,15 @@ struct ElementView {
 
 class PanelHost {
    public:
-    explicit PanelHost(const std::filesystem::path& module_file);
+    // Loads the module (see load_gauge_module) and calls its module_init;
+    // throws HostError when either fails.
+    explicit PanelHost(const std::filesystem::path& module_file, const ModuleOptions& options = {});
     ~PanelHost();
     PanelHost(const PanelHost&) = delete;
     PanelHost& operator=(const PanelHost&) = delete;
 
     // ---- the module -----------------------------------------------------
-    const GaugeModule& module() const { return module_; }
+    const GaugeModule& module() const { return *module_; }
     std::vector<GAUGEHDR*> gauges() const;  // in table order
     GAUGEHDR* find_gauge(std::string_view name) const;  // any letter case; null if unknown
 
@@ -96,6 +101,9 @@ class PanelHost {
     bool window_visible(uint32_t ident) const;
 
     // ---- running gauges -------------------------------------------------
+    // A module that goes wrong in a callback throws ModuleFault naming the
+    // gauge, the element and the callback; from then on update and click
+    // throw it again without calling the module.
     void update(GAUGEHDR* gauge);
     std::vector<ElementView> elements(GAUGEHDR* gauge) const;
     ClickResult click(GAUGEHDR* gauge, int32_t x, int32_t y, MouseButton button);
@@ -105,6 +113,9 @@ class PanelHost {
     std::vector<KeyEvent> take_events();
     std::vector<WindowChange> take_window_changes();
     const std::vector<RoutineCall>& routine_calls() const { return routine_calls_; }
+
+    // The first fault of the module, if it had one.
+    const std::optional<std::string>& fault() const { return fault_; }
 
     // The host behind the function table the module calls.
     static PanelHost& active();
@@ -135,11 +146,14 @@ class PanelHost {
 
     void refresh(MODULE_VAR& var) const;
     void update_element(ElementHeader* element, int depth, Walk& walk, std::size_t& cursor);
-    void update_needle(NeedleElement& needle, ElementState& state);
+    void update_needle(NeedleElement& needle, ElementState& state, std::size_t index);
+    // The element's update callback; index counts from 0 in drawing order.
+    double call_update(ElementHeader& element, UpdateCallback update, std::size_t index);
+    void check_not_faulted() const;
     void collect(const ElementHeader* element, int depth, std::vector<ElementView>& out) const;
     int32_t record_routine(const char* operation, ElementHeader* element, uint32_t value);
 
-    GaugeModule module_;
+    std::unique_ptr<GaugeModule> module_;
     PanelFunctionTable functions_{};
     TokenStore tokens_;
     NamedVariables named_;
@@ -152,6 +166,7 @@ class PanelHost {
     std::unordered_map<const ElementHeader*, ElementState> states_;
     std::unordered_map<const GAUGEHDR*, MouseLayout> layouts_;
     std::unordered_map<const GAUGEHDR*, Walk> walks_;
+    std::optional<std::string> fault_;
 };
 
 }  // namespace orrin::host

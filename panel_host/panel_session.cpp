@@ -67,7 +67,8 @@ int ClickRepeater::due(int64_t now_ms) {
 
 PanelSession::PanelSession(const std::filesystem::path& module_file,
                            const std::filesystem::path& aircraft,
-                           const std::filesystem::path& bitmap_folder) {
+                           const std::filesystem::path& bitmap_folder,
+                           const host::ModuleOptions& module_options) {
     const std::filesystem::path cfg = aircraft / "Panel" / "Panel.cfg";
     try {
         config_ = render::read_panel_config(cfg);
@@ -80,10 +81,9 @@ PanelSession::PanelSession(const std::filesystem::path& module_file,
         throw host::HostError(cfg.string() + ": the main panel [" +
                               config_.windows.front().section + "] has no size_mm");
 
-    host_ = std::make_unique<host::PanelHost>(module_file);
+    host_ = std::make_unique<host::PanelHost>(module_file, module_options);
     host::attach_simulator_model(*host_);
-    bitmaps_ = std::make_unique<render::BitmapStore>(
-        bitmap_folder.empty() ? render::BitmapStore::default_folder(module_file) : bitmap_folder);
+    bitmaps_ = render::BitmapStore::for_module(host_->module(), bitmap_folder);
     renderer_ = std::make_unique<render::PanelRenderer>(*host_, *bitmaps_, config_);
     renderer_->seed_windows();
 
@@ -143,20 +143,39 @@ void PanelSession::seek(double time_s) {
     flight_->apply(flight_time_s_, host_->tokens());
 }
 
+template <typename Drive>
+bool PanelSession::driving(Drive drive) {
+    if (host_->fault()) return false;
+    try {
+        drive();
+        return true;
+    } catch (const host::ModuleFault&) {
+        playing_ = false;
+        held_point_.reset();
+        repeater_.release();
+        return false;
+    }
+}
+
 bool PanelSession::tick(double dt_s) {
+    if (host_->fault()) return false;
     if (playing_ && flight_) {
         const double to_s = std::min(flight_time_s_ + dt_s, flight_->duration_s());
         flight_->apply_changes(flight_time_s_, to_s, host_->tokens());
         flight_time_s_ = to_s;
         if (to_s >= flight_->duration_s()) playing_ = false;
     }
-    for (const GaugePlacement& p : placements_) host_->update(p.gauge);
+    driving([&] {
+        for (const GaugePlacement& p : placements_) host_->update(p.gauge);
+    });
     collect_events();
     return refresh_windows();
 }
 
 void PanelSession::settle() {
-    for (const GaugePlacement& p : placements_) render::settle(*host_, p.gauge);
+    driving([&] {
+        for (const GaugePlacement& p : placements_) render::settle(*host_, p.gauge);
+    });
     collect_events();
     refresh_windows();
 }
@@ -244,7 +263,11 @@ host::ClickResult PanelSession::press(QPointF screen, host::MouseButton button, 
     if (!point) return {};
     const host::ClickArea* area =
         host::area_at(host_->mouse_layout(point->gauge), point->x, point->y, button_flag(button));
-    const host::ClickResult result = host_->click(point->gauge, point->x, point->y, button);
+    host::ClickResult result;
+    if (!driving([&] { result = host_->click(point->gauge, point->x, point->y, button); })) {
+        collect_events();
+        return result;
+    }
     if (area != nullptr) {
         held_point_ = point;
         held_button_ = button;
@@ -257,9 +280,10 @@ host::ClickResult PanelSession::press(QPointF screen, host::MouseButton button, 
 
 int PanelSession::repeat_due(int64_t now_ms) {
     const int count = held_point_ ? repeater_.due(now_ms) : 0;
+    const GaugePoint held = held_point_.value_or(GaugePoint{});
     for (int i = 0; i < count; ++i)
-        host_->click(held_point_->gauge, held_point_->x, held_point_->y, held_button_);
-    if (count > 0) {
+        if (!driving([&] { host_->click(held.gauge, held.x, held.y, held_button_); })) break;
+    if (count > 0 && held_point_) {
         collect_events();
         // A repeat that closed the gauge's own window stops repeating.
         if (refresh_windows() &&

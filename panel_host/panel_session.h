@@ -88,7 +88,8 @@ class PanelSession {
     // host::HostError when the module, the Panel.cfg or its windows cannot be
     // used at all; lesser faults are listed by problems().
     PanelSession(const std::filesystem::path& module_file, const std::filesystem::path& aircraft,
-                 const std::filesystem::path& bitmap_folder = {});
+                 const std::filesystem::path& bitmap_folder = {},
+                 const host::ModuleOptions& module_options = {});
     ~PanelSession();
 
     host::PanelHost& host() { return *host_; }
@@ -151,9 +152,17 @@ class PanelSession {
 
     // ---- what the module did --------------------------------------------
     const std::deque<EventRecord>& recent_events() const { return recent_events_; }
+    // What went wrong when the module faulted in a callback (named gauge,
+    // element and callback). From then on the session stops driving it: no
+    // more updates, clicks or repeats; the last picture stays.
+    const std::optional<std::string>& fault() const { return host_->fault(); }
     std::size_t event_count() const { return event_count_; }  // since the session began
 
    private:
+    // Runs drive unless the module has faulted; a fault stops the flight and
+    // the held button. False when nothing ran or the module faulted.
+    template <typename Drive>
+    bool driving(Drive drive);
     void collect_events();
     bool refresh_windows();  // true when the shown set changed
     void place_gauges();

@@ -84,7 +84,7 @@ bool run_script(host::PanelHost& host, const std::filesystem::path& script) {
 void report_missing(const BitmapStore& bitmaps) {
     for (uint32_t number : bitmaps.missing())
         std::cerr << "orrin-host: render: bitmap 0x" << std::hex << number << std::dec
-                  << " not found in " << bitmaps.folder().string() << '\n';
+                  << " not found in " << bitmaps.source() << '\n';
 }
 
 bool save(const QImage& image, const std::filesystem::path& out) {
@@ -99,7 +99,8 @@ bool save(const QImage& image, const std::filesystem::path& out) {
 
 }  // namespace
 
-int render_command(const std::filesystem::path& module_file, const std::vector<std::string>& args) {
+int render_command(const std::filesystem::path& module_file,
+                   const host::ModuleOptions& module_options, const std::vector<std::string>& args) {
     std::string error;
     const std::optional<Options> options = parse(args, error);
     if (!options) return fail(error);
@@ -111,9 +112,9 @@ int render_command(const std::filesystem::path& module_file, const std::vector<s
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    host::PanelHost host(module_file);
-    BitmapStore bitmaps(options->bitmaps.empty() ? BitmapStore::default_folder(module_file)
-                                                 : options->bitmaps);
+    host::PanelHost host(module_file, module_options);
+    const std::unique_ptr<BitmapStore> store = BitmapStore::for_module(host.module(), options->bitmaps);
+    BitmapStore& bitmaps = *store;
 
     if (!options->gauge.empty()) {
         GAUGEHDR* gauge = host.find_gauge(options->gauge);

@@ -16,8 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "module_loader.h"
+
 namespace orrin::render {
 
-int render_command(const std::filesystem::path& module_file, const std::vector<std::string>& args);
+// A module carrying its bitmaps as resources (a Windows DLL) is drawn with
+// those unless --bitmaps names a folder.
+int render_command(const std::filesystem::path& module_file,
+                   const host::ModuleOptions& module_options, const std::vector<std::string>& args);
 
 }  // namespace orrin::render

@@ -74,12 +74,6 @@ int32_t parse_int32_bits(const std::string& word) {
     return static_cast<int32_t>(static_cast<uint32_t>(v & 0xffffffffLL));
 }
 
-const char* kind_name(uint32_t kind) {
-    static const char* const names[] = {"static", "needle", "string", "slider",
-                                        "icon",   "moving", "sprite"};
-    return kind < 7 ? names[kind] : "unknown";
-}
-
 class Runner {
    public:
     Runner(PanelHost& host, std::ostream& out) : host_(host), out_(out) {}
@@ -181,7 +175,7 @@ class Runner {
         for (const ElementView& view : host_.elements(g)) {
             JsonLine line;
             line.text("gauge", g->name).integer("index", view.index);
-            line.text("kind", kind_name(view.element->kind));
+            line.text("kind", element_kind_name(view.element->kind));
             if (view.element->bitmap == ORRIN_NO_BITMAP)
                 line.null("bitmap");
             else

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -318,13 +319,27 @@ void WorkbenchWindow::step() {
     refresh_side_panel();
 }
 
+void WorkbenchWindow::show_fault() {
+    if (!session_.fault() || !fault_message_.isEmpty()) return;
+    timer_.stop();
+    fault_message_ = "The module went wrong and is no longer driven:\n" +
+                     QString::fromStdString(*session_.fault());
+    note_->setText(fault_message_);
+    play_->setEnabled(false);
+    auto* box = new QMessageBox(QMessageBox::Critical, "orrin-panel", fault_message_,
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void WorkbenchWindow::refresh_side_panel() {
+    show_fault();
     play_->setText(session_.playing() ? "Pause" : "Play");
     if (!scrub_->isSliderDown())
         scrub_->setValue(static_cast<int>(session_.flight_time_s() * kScrubStepsPerSecond));
     time_->setText(minutes(session_.flight_time_s()) + " / " +
                    minutes(session_.flight_duration_s()));
-    note_->setText(QString::fromStdString(session_.flight_note()));
+    if (fault_message_.isEmpty()) note_->setText(QString::fromStdString(session_.flight_note()));
 
     if (session_.event_count() == shown_events_) return;
     shown_events_ = session_.event_count();

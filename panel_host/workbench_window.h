@@ -66,10 +66,14 @@ class WorkbenchWindow : public QMainWindow {
     PanelView* view() { return view_; }
     // One step of the clock (the timer calls it; tests may too).
     void step();
+    // The message shown when the module faulted, empty while it runs.
+    QString fault_message() const { return fault_message_; }
 
    private:
     QWidget* build_side_panel();
     void refresh_side_panel();
+    // Once the module has faulted: stops the clock and shows what went wrong.
+    void show_fault();
 
     PanelSession& session_;
     PanelView* view_ = nullptr;
@@ -88,6 +92,7 @@ class WorkbenchWindow : public QMainWindow {
     QCheckBox* failure_active_ = nullptr;
     QListWidget* events_ = nullptr;
     std::size_t shown_events_ = 0;
+    QString fault_message_;
 };
 
 }  // namespace orrin::workbench

@@ -56,7 +56,8 @@ std::string slurp(const std::filesystem::path& file) {
 }  // namespace
 
 int run_host_script(const std::string& script, std::string& out, std::string& err,
-                    const std::vector<std::string>& extra_args) {
+                    const std::vector<std::string>& extra_args,
+                    const std::vector<std::string>& run_args) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("orrin-test-" + std::to_string(::getpid()) + "-" +
                       std::to_string(std::rand()));
@@ -64,7 +65,9 @@ int run_host_script(const std::string& script, std::string& out, std::string& er
     std::ofstream(dir / "test.script") << script;
     std::string command = std::string("'") + host_path() + "'";
     for (const std::string& arg : extra_args) command += " '" + arg + "'";
-    command += " run '" + (dir / "test.script").string() + "' >'" + (dir / "out").string() +
+    command += " run";
+    for (const std::string& arg : run_args) command += " '" + arg + "'";
+    command += " '" + (dir / "test.script").string() + "' >'" + (dir / "out").string() +
                "' 2>'" + (dir / "err").string() + "'";
     const int status = std::system(command.c_str());
     out = slurp(dir / "out");

@@ -46,8 +46,10 @@ class HostTest : public ::testing::Test {
 };
 
 // Runs orrin-host with a script given as text; returns its exit status and
-// fills out and err with what it printed.
+// fills out and err with what it printed. extra_args go before the run
+// command (--module ...), run_args after it (--sim).
 int run_host_script(const std::string& script, std::string& out, std::string& err,
-                    const std::vector<std::string>& extra_args = {});
+                    const std::vector<std::string>& extra_args = {},
+                    const std::vector<std::string>& run_args = {});
 
 }  // namespace orrin::test

@@ -1,0 +1,139 @@
+/*
+ * win32_record_layout.h - where the fields of the module's records lie in the
+ * 32-bit Windows build: pointers of 4 bytes, doubles aligned to 8 within a
+ * record. A host that reads the 32-bit DLL's memory from another machine
+ * (the panel host's CPU emulator) finds the fields here. The i686 build of
+ * the module checks every value against its own compiler in gauge_model.h,
+ * so the numbers cannot drift from the records.
+ */
+#ifndef ORRIN_WIN32_RECORD_LAYOUT_H
+#define ORRIN_WIN32_RECORD_LAYOUT_H
+
+/* MODULE_VAR (packed to 4 bytes) */
+#define ORRIN_W32_VAR_SIZE 28
+#define ORRIN_W32_VAR_ID 0
+#define ORRIN_W32_VAR_PTR 4
+#define ORRIN_W32_VAR_TYPE 8
+#define ORRIN_W32_VAR_VALUE 12
+#define ORRIN_W32_VAR_OLD 20
+
+/* FailureRecord */
+#define ORRIN_W32_FAILURE_SIZE 12
+
+/* ElementHeader */
+#define ORRIN_W32_ELEMENT_SIZE 60
+#define ORRIN_W32_ELEMENT_KIND 0
+#define ORRIN_W32_ELEMENT_BITMAP 4
+#define ORRIN_W32_ELEMENT_POSITION_X 8
+#define ORRIN_W32_ELEMENT_POSITION_Y 12
+#define ORRIN_W32_ELEMENT_OFFSET_X 24
+#define ORRIN_W32_ELEMENT_OFFSET_Y 28
+#define ORRIN_W32_ELEMENT_GAUGE 32
+#define ORRIN_W32_ELEMENT_CHILDREN 40
+#define ORRIN_W32_ELEMENT_FAILURES 44
+#define ORRIN_W32_ELEMENT_IMAGE_FLAGS 48
+
+/* NeedlePoint */
+#define ORRIN_W32_POINT_SIZE 24
+#define ORRIN_W32_POINT_X 0
+#define ORRIN_W32_POINT_Y 4
+#define ORRIN_W32_POINT_VALUE 8
+
+/* NeedleElement */
+#define ORRIN_W32_NEEDLE_SIZE 144
+#define ORRIN_W32_NEEDLE_SOURCE 60
+#define ORRIN_W32_NEEDLE_TABLE 96
+#define ORRIN_W32_NEEDLE_POINT_COUNT 100
+#define ORRIN_W32_NEEDLE_MAX_DEGREES 104
+#define ORRIN_W32_NEEDLE_UPDATE 128
+
+/* StringElement */
+#define ORRIN_W32_STRING_SIZE 260
+#define ORRIN_W32_STRING_SOURCES 60
+#define ORRIN_W32_STRING_TEXT 144
+#define ORRIN_W32_STRING_BOX_WIDTH 156
+#define ORRIN_W32_STRING_BOX_HEIGHT 160
+#define ORRIN_W32_STRING_FOREGROUND 172
+#define ORRIN_W32_STRING_BACKGROUND 176
+#define ORRIN_W32_STRING_HIGHLIGHT 180
+#define ORRIN_W32_STRING_FONT_FACE 192
+#define ORRIN_W32_STRING_FONT_WEIGHT 224
+#define ORRIN_W32_STRING_CHAR_SET 228
+#define ORRIN_W32_STRING_DRAW_TEXT_FLAGS 232
+#define ORRIN_W32_STRING_MAX_CHARS 236
+#define ORRIN_W32_STRING_UPDATE 248
+
+/* AxisSource, SliderAxis */
+#define ORRIN_W32_AXIS_SIZE 40
+#define ORRIN_W32_AXIS_SOURCE 0
+#define ORRIN_W32_AXIS_UPDATE 28
+#define ORRIN_W32_AXIS_SCALE 32
+#define ORRIN_W32_SLIDER_AXIS_SIZE 48
+
+/* SliderElement */
+#define ORRIN_W32_SLIDER_SIZE 176
+#define ORRIN_W32_SLIDER_X 64
+#define ORRIN_W32_SLIDER_Y 112
+
+/* IconElement */
+#define ORRIN_W32_ICON_SIZE 128
+#define ORRIN_W32_ICON_SOURCE 60
+#define ORRIN_W32_ICON_SWITCH_MODE 92
+#define ORRIN_W32_ICON_COUNT 104
+#define ORRIN_W32_ICON_UPDATE 116
+
+/* MovingImageElement */
+#define ORRIN_W32_MOVING_SIZE 184
+#define ORRIN_W32_MOVING_X_SOURCE 60
+#define ORRIN_W32_MOVING_X_MIN 96
+#define ORRIN_W32_MOVING_X_MAX 104
+#define ORRIN_W32_MOVING_Y_SOURCE 112
+#define ORRIN_W32_MOVING_Y_MIN 144
+#define ORRIN_W32_MOVING_Y_MAX 152
+#define ORRIN_W32_MOVING_UPDATE 160
+
+/* SpriteElement */
+#define ORRIN_W32_SPRITE_SIZE 208
+#define ORRIN_W32_SPRITE_X 64
+#define ORRIN_W32_SPRITE_Y 104
+#define ORRIN_W32_SPRITE_ROTATION 144
+#define ORRIN_W32_SPRITE_TEXTURE_SCALE_X 184
+#define ORRIN_W32_SPRITE_TEXTURE_SCALE_Y 188
+
+/* MouseArea: eleven 32-bit words */
+#define ORRIN_W32_MOUSE_SIZE 44
+#define ORRIN_W32_MOUSE_KIND 0
+#define ORRIN_W32_MOUSE_X 4
+#define ORRIN_W32_MOUSE_Y 8
+#define ORRIN_W32_MOUSE_WIDTH 12
+#define ORRIN_W32_MOUSE_HEIGHT 16
+#define ORRIN_W32_MOUSE_CURSOR 20
+#define ORRIN_W32_MOUSE_HELP_ID 24
+#define ORRIN_W32_MOUSE_FLAGS 28
+#define ORRIN_W32_MOUSE_EVENT_ID 32
+#define ORRIN_W32_MOUSE_ACTION 36
+
+/* GAUGEHDR */
+#define ORRIN_W32_GAUGE_SIZE 100
+#define ORRIN_W32_GAUGE_HEADER_VERSION 0
+#define ORRIN_W32_GAUGE_NAME 4
+#define ORRIN_W32_GAUGE_ELEMENT_LIST 8
+#define ORRIN_W32_GAUGE_SIZE_X_MM 44
+#define ORRIN_W32_GAUGE_MOUSE_AREAS 72
+
+/* MODULE_LINKAGE */
+#define ORRIN_W32_LINKAGE_SIZE 268
+#define ORRIN_W32_LINKAGE_MODULE_ID 0
+#define ORRIN_W32_LINKAGE_MODULE_INIT 4
+#define ORRIN_W32_LINKAGE_MODULE_DEINIT 8
+#define ORRIN_W32_LINKAGE_GAUGES 24
+
+/* MODULE_IMPORT */
+#define ORRIN_W32_IMPORT_SIZE 16
+#define ORRIN_W32_IMPORT_PANELS 4
+
+/* PanelFunctionTable: thirteen 4-byte function addresses; PixelPoint */
+#define ORRIN_W32_PANEL_TABLE_SIZE 52
+#define ORRIN_W32_PIXEL_POINT_SIZE 8
+
+#endif
