@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -213,7 +214,7 @@ QIcon WindowIcon() {
 }  // namespace
 
 FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), folder_(std::move(folder)) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), folder_(folder), form_(folder) {
     setObjectName(QStringLiteral("frm_Main"));
     setWindowTitle(kCaption);
     setWindowIcon(WindowIcon());
@@ -227,9 +228,11 @@ FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
     exit_handler_ = [] { QCoreApplication::quit(); };
 
     BuildControls();
-    settings_.loads.use_pounds = true;
     const QString background = InFolder(folder_, media_path::kBackground);
-    if (!background_.load(background)) missing_pictures_ << background;
+    if (!background_.load(background)) {
+        missing_pictures_ << background;
+        missing_picture_paths_.push_back(folder_ / media_path::kBackground);
+    }
     SetUpButtons();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -267,8 +270,14 @@ void FrmMain::BuildControls() {
         box->setAlignment(Qt::AlignCenter);
         box->installEventFilter(this);
         const Station station = row.station;
-        connect(box, &QLineEdit::textEdited, this,
-                [this, station](const QString& text) { WeightBoxEdited(station, text); });
+        connect(box, &QLineEdit::textEdited, this, [this, station](const QString& text) {
+            form_.BoxTextChanged(station, text.toStdString());
+            ShowLoadManager();
+        });
+        connect(box, &QLineEdit::returnPressed, this, [this, station] {
+            form_.EntryFinished(station);
+            ShowLoadManager();
+        });
         weight_boxes_[index] = box;
     }
 
@@ -279,8 +288,7 @@ void FrmMain::BuildControls() {
     chk_Weight_->setCursor(Qt::PointingHandCursor);
     PaintWhiteBackground(chk_Weight_);
     connect(chk_Weight_, &QCheckBox::clicked, this, [this](bool ticked) {
-        settings_.loads.use_pounds = !ticked;
-        settings_.loads.RefreshLoadManager();
+        form_.UnitCheckBoxClicked(ticked);
         ShowLoadManager();
     });
 
@@ -311,17 +319,12 @@ void FrmMain::BuildControls() {
     opt_VC_High_->setChecked(true);
     opt_Air_NoSpin_->setChecked(true);
     opt_Model_Pants_->setChecked(true);
-    OptionFlags& options = settings_.options;
-    connect(opt_VC_High_, &QRadioButton::clicked, this, [&options] { options.HighResVC = true; });
-    connect(opt_VC_Low_, &QRadioButton::clicked, this, [&options] { options.HighResVC = false; });
-    connect(opt_Air_Spin_, &QRadioButton::clicked, this,
-            [&options] { options.SpinnableDynamics = true; });
-    connect(opt_Air_NoSpin_, &QRadioButton::clicked, this,
-            [&options] { options.SpinnableDynamics = false; });
-    connect(opt_Model_Pants_, &QRadioButton::clicked, this,
-            [&options] { options.WheelPants = true; });
-    connect(opt_Model_NoPants_, &QRadioButton::clicked, this,
-            [&options] { options.WheelPants = false; });
+    for (const auto& [button, option] : OptionButtons()) {
+        connect(button, &QRadioButton::clicked, this, [this, option = option] {
+            form_.OptionPicked(option);
+            ShowLoadManager();
+        });
+    }
 
     btn_Reset_ = new SmallControl(QStringLiteral("Reset"), this);
     btn_Reset_->setObjectName(QStringLiteral("btn_Reset"));
@@ -343,7 +346,10 @@ void FrmMain::BuildControls() {
     tmr_FlashWeight_ = new QTimer(this);
     tmr_FlashWeight_->setObjectName(QStringLiteral("tmr_FlashWeight"));
     tmr_FlashWeight_->setInterval(200);
-    connect(tmr_FlashWeight_, &QTimer::timeout, this, &FrmMain::FlashWeight);
+    connect(tmr_FlashWeight_, &QTimer::timeout, this, [this] {
+        form_.FlashTick();
+        ShowFlash();
+    });
 }
 
 void FrmMain::SetUpButtons() {
@@ -372,68 +378,66 @@ void FrmMain::SetUpButtons() {
     }
     for (ImageButton* button :
          std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
-        if (button->picture_missing()) missing_pictures_ << button->picture();
+        if (!button->picture_missing()) continue;
+        missing_pictures_ << button->picture();
+        missing_picture_paths_.emplace_back(button->picture().toStdString());
     }
 }
 
 void FrmMain::ReadAircraft() {
-    ReadAllSettings(folder_, settings_);
+    form_.ReadAircraft();
     ShowOptions();
     ShowLoadManager();
 }
 
 void FrmMain::MarkShown() {
-    settings_.loads.set_loads_ready(true);
-    if (missing_pictures_.isEmpty()) return;
-    const QString text =
-        QStringLiteral(
-            "These pictures could not be loaded, so the window is shown without them:\n\n") +
-        missing_pictures_.join(QLatin1Char('\n'));
-    QTimer::singleShot(0, this, [text] { ShowMessage(kProgramTitle, text, QMessageBox::Warning); });
+    form_.MarkShown();
+    const auto message = MissingPicturesMessage(folder_, missing_picture_paths_);
+    if (!message) return;
+    QTimer::singleShot(0, this, [this, message = *message] { ShowFormMessage(message); });
 }
 
 void FrmMain::ShowLoadManager() {
-    const LoadManager& loads = settings_.loads;
     for (std::size_t i = 0; i < kStationCount; ++i) {
-        const QString text = QString::fromStdString(loads.box_text(static_cast<Station>(i)));
+        const QString text = QString::fromStdString(form_.box_text(static_cast<Station>(i)));
         if (weight_boxes_[i]->text() != text) weight_boxes_[i]->setText(text);
-        unit_labels_[i]->setText(QString::fromStdString(loads.unit_text()));
+        unit_labels_[i]->setText(QString::fromStdString(form_.unit_text()));
     }
-    lbl_AircraftEmptyWeight_->setText(QString::fromStdString(loads.empty_weight_text()));
-    lbl_FuelWeight_->setText(QString::fromStdString(loads.fuel_weight_text()));
-    lbl_TotalWeight_->setText(QString::fromStdString(loads.total_weight_text()));
-    if (loads.over_max_takeoff_weight()) {
-        SetTextColour(lbl_TotalWeight_, kRed);
-        if (!tmr_FlashWeight_->isActive()) tmr_FlashWeight_->start();
-        txt_maxweight_->show();
-    } else {
-        SetTextColour(lbl_TotalWeight_, kGreen);
+    lbl_AircraftEmptyWeight_->setText(QString::fromStdString(form_.empty_weight_text()));
+    lbl_FuelWeight_->setText(QString::fromStdString(form_.fuel_weight_text()));
+    lbl_TotalWeight_->setText(QString::fromStdString(form_.total_weight_text()));
+    SetTextColour(lbl_TotalWeight_, form_.total_over_limit() ? kRed : kGreen);
+    if (!form_.flash_timer_running()) {
         tmr_FlashWeight_->stop();
-        lbl_TotalWeight_->show();
-        txt_maxweight_->hide();
+    } else if (!tmr_FlashWeight_->isActive()) {
+        tmr_FlashWeight_->start();
     }
+    ShowFlash();
+}
+
+void FrmMain::ShowFlash() {
+    lbl_TotalWeight_->setVisible(form_.total_visible());
+    txt_maxweight_->setVisible(form_.warning_visible());
+}
+
+std::array<std::pair<QRadioButton*, FormOption>, 6> FrmMain::OptionButtons() const {
+    return {{{opt_VC_High_, FormOption::VcHigh},
+             {opt_VC_Low_, FormOption::VcLow},
+             {opt_Air_NoSpin_, FormOption::AirNoSpin},
+             {opt_Air_Spin_, FormOption::AirSpin},
+             {opt_Model_NoPants_, FormOption::ModelNoPants},
+             {opt_Model_Pants_, FormOption::ModelPants}}};
 }
 
 void FrmMain::ShowOptions() {
-    chk_Weight_->setChecked(!settings_.loads.use_pounds);
-    const OptionFlags& options = settings_.options;
-    (options.HighResVC ? opt_VC_High_ : opt_VC_Low_)->setChecked(true);
-    (options.SpinnableDynamics ? opt_Air_Spin_ : opt_Air_NoSpin_)->setChecked(true);
-    (options.WheelPants ? opt_Model_Pants_ : opt_Model_NoPants_)->setChecked(true);
-}
-
-void FrmMain::WeightBoxEdited(Station station, const QString& text) {
-    settings_.loads.BoxTextChanged(station, text.toStdString());
-    ShowLoadManager();
-}
-
-void FrmMain::FlashWeight() {
-    const bool visible = lbl_TotalWeight_->isHidden();
-    lbl_TotalWeight_->setVisible(visible);
-    txt_maxweight_->setVisible(visible);
+    chk_Weight_->setChecked(form_.kilograms_ticked());
+    for (const auto& [button, option] : OptionButtons()) {
+        if (form_.option_selected(option)) button->setChecked(true);
+    }
 }
 
 void FrmMain::ExitProgram() {
+    form_.Exit();
     for (ImageButton* button :
          std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
         button->end_sub_class();
@@ -443,19 +447,23 @@ void FrmMain::ExitProgram() {
     exit_handler_();
 }
 
-void FrmMain::SaveSettings() { ShowSaveResult(trimset::SaveSettings(folder_, settings_)); }
-
-void FrmMain::ResetToDefaults() {
-    const WriteFailures failures = trimset::ResetToDefaults(folder_, settings_);
-    ShowOptions();
+void FrmMain::SaveSettings() {
+    const FormMessage message = form_.Save();
     ShowLoadManager();
-    ShowSaveResult(failures);
+    ShowFormMessage(message);
 }
 
-void FrmMain::ShowSaveResult(const WriteFailures& failures) {
-    ShowMessage(QString::fromUtf8(kSaveCaption.data(), static_cast<qsizetype>(kSaveCaption.size())),
-                QString::fromStdString(SaveResultMessage(failures)),
-                failures.empty() ? QMessageBox::Information : QMessageBox::Warning);
+void FrmMain::ResetToDefaults() {
+    const FormMessage message = form_.Reset();
+    ShowOptions();
+    ShowLoadManager();
+    ShowFormMessage(message);
+}
+
+void FrmMain::ShowFormMessage(const FormMessage& message) {
+    ShowMessage(QString::fromStdString(message.caption), QString::fromStdString(message.text),
+                message.kind == FormMessage::Kind::Warning ? QMessageBox::Warning
+                                                           : QMessageBox::Information);
 }
 
 void FrmMain::paintEvent(QPaintEvent*) {
@@ -482,7 +490,19 @@ void FrmMain::mouseMoveEvent(QMouseEvent* event) {
 
 void FrmMain::mouseReleaseEvent(QMouseEvent*) { drag_armed_ = false; }
 
+void FrmMain::closeEvent(QCloseEvent* event) {
+    form_.Exit();
+    QWidget::closeEvent(event);
+}
+
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        for (std::size_t i = 0; i < kStationCount; ++i) {
+            if (watched != weight_boxes_[i]) continue;
+            form_.EntryFinished(static_cast<Station>(i));
+            ShowLoadManager();
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             // After the click that gave the focus has placed the cursor.
