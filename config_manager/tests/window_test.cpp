@@ -12,6 +12,7 @@
 
 #include "form_control.h"
 #include "frm_main.h"
+#include "image_button.h"
 #include "small_control.h"
 #include "ui_messages.h"
 #include "window_tests.h"
@@ -503,12 +504,26 @@ void WindowTest::missingPicturesAreNamedAndButtonsStillWork() {
     auto window = OpenWindow(aircraft);
     QVERIFY(window->isVisible());
     QTRY_COMPARE(g_messages.size(), size_t(1));
-    QVERIFY(g_messages[0].text.contains(QStringLiteral("Main_BG.bmp")));
-    QVERIFY(g_messages[0].text.contains(QStringLiteral("btn_save.bmp")));
+    QVERIFY(g_messages[0].text.contains(QStringLiteral("\nMedia/Main_BG.bmp")));
+    QVERIFY(g_messages[0].text.contains(QStringLiteral("\nMedia/btn_save.bmp")));
     QVERIFY(!g_messages[0].text.contains(QStringLiteral("btn_exit.bmp")));
+    QVERIFY(!g_messages[0].text.contains(aircraft.path()));
     auto* save = Find<ui::SmallControl>(window.get(), "btn_Save");
     QVERIFY(save->picture_missing());
-    QVERIFY(!save->grab().isNull());
+    // Every button in the one plain look, the Exit button's picture loaded or not.
+    for (const char* name : {"btn_Reset", "btn_Save", "btn_Exit", "btn_Close"})
+        QVERIFY2(Find<ui::ImageButton>(window.get(), name)->plain_look(), name);
+    const QImage save_face = save->grab().toImage();
+    const QImage exit_face = Find<ui::SmallControl>(window.get(), "btn_Exit")->grab().toImage();
+    QCOMPARE(exit_face.pixelColor(12, 25), save_face.pixelColor(12, 25));
+    // The window draws its own dark ground and the heading in light letters.
+    const QImage shot = window->grab().toImage();
+    QCOMPARE(shot.pixelColor(100, 30), QColor(16, 28, 52));
+    int heading_pixels = 0;
+    for (int y = 8; y < 42; ++y) {
+        for (int x = 236; x < 420; ++x) heading_pixels += shot.pixelColor(x, y).lightness() > 180;
+    }
+    QVERIFY2(heading_pixels > 100, qPrintable(QString::number(heading_pixels)));
     Click(save);
     QCOMPARE(g_messages.size(), size_t(2));
     QCOMPARE(g_messages[1].text, QStringLiteral("Configuration Manager Options have been saved."));

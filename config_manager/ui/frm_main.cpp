@@ -33,6 +33,9 @@ const QColor kDarkRed = WindowsColour(0x000040);
 const QColor kGreen = WindowsColour(0x008000);
 const QColor kRed = WindowsColour(0x0000FF);
 const QColor kWhite = WindowsColour(0xFFFFFF);
+// The plain ground and heading drawn when the background picture is missing.
+const QColor kPlainGround(16, 28, 52);
+const QColor kPlainHeading(230, 236, 245);
 
 // Fonts keep the pixel sizes they have at 96 dpi whatever the display's
 // logical resolution, so that the layout keeps matching the background:
@@ -326,16 +329,16 @@ void FrmMain::BuildControls() {
         });
     }
 
-    btn_Reset_ = new SmallControl(QStringLiteral("Reset"), this);
+    btn_Reset_ = new SmallControl(QStringLiteral("RESET"), this);
     btn_Reset_->setObjectName(QStringLiteral("btn_Reset"));
     btn_Reset_->setGeometry(10, 210, 211, 51);
     btn_Reset_->setToolTip(QStringLiteral(
         "Reset to Default Values - the Tachometer Time and Keyboard Assignments are not reset"));
-    btn_Save_ = new SmallControl(QStringLiteral("Save"), this);
+    btn_Save_ = new SmallControl(QStringLiteral("SAVE"), this);
     btn_Save_->setObjectName(QStringLiteral("btn_Save"));
     btn_Save_->setGeometry(10, 280, 211, 51);
     btn_Save_->setToolTip(QStringLiteral("Save your settings"));
-    btn_Exit_ = new SmallControl(QStringLiteral("Exit"), this);
+    btn_Exit_ = new SmallControl(QStringLiteral("EXIT"), this);
     btn_Exit_->setObjectName(QStringLiteral("btn_Exit"));
     btn_Exit_->setGeometry(10, 350, 211, 51);
     btn_Exit_->setToolTip(QStringLiteral("Exit Tune-o-Rama"));
@@ -376,11 +379,19 @@ void FrmMain::SetUpButtons() {
         row.button->set_picture(InFolder(folder_, row.picture));
         row.button->init_directDraw();
     }
-    for (ImageButton* button :
-         std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
+    const std::initializer_list<ImageButton*> buttons = {btn_Close_, btn_Reset_, btn_Save_,
+                                                         btn_Exit_};
+    bool a_button_is_plain = false;
+    for (ImageButton* button : buttons) {
         if (!button->picture_missing()) continue;
+        a_button_is_plain = true;
         missing_pictures_ << button->picture();
-        missing_picture_paths_.emplace_back(button->picture().toStdString());
+        missing_picture_paths_.emplace_back(button->picture().toStdU16String());
+    }
+    // One missing picture puts every button in the plain look, so that no
+    // plain button stands beside picture buttons.
+    if (a_button_is_plain) {
+        for (ImageButton* button : buttons) button->set_plain_look(true);
     }
 }
 
@@ -468,8 +479,27 @@ void FrmMain::ShowFormMessage(const FormMessage& message) {
 
 void FrmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    if (!background_.isNull()) painter.drawPixmap(0, 0, background_);
+    if (!background_.isNull()) {
+        painter.drawPixmap(0, 0, background_);
+        return;
+    }
+    // Without its picture the window draws a plain one of its own: the dark
+    // ground, the heading, the light page behind the texts and the options,
+    // and the column of the buttons.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), kPlainGround);
+    painter.setPen(kPlainHeading);
+    QFont heading = Tahoma(FontKind::BodyBold);
+    heading.setPixelSize(26);
+    painter.setFont(heading);
+    painter.drawText(QRect(236, 8, 530, 34), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("TRIMSET"));
+    painter.setPen(QColor(120, 96, 64));
+    painter.setBrush(QColor(244, 238, 222));
+    painter.drawRoundedRect(QRectF(234.5, 50.5, 530, 500), 10, 10);
+    painter.setPen(QColor(60, 80, 120));
+    painter.setBrush(QColor(16, 28, 52));
+    painter.drawRoundedRect(QRectF(4.5, 200.5, 222, 212), 8, 8);
 }
 
 void FrmMain::mousePressEvent(QMouseEvent* event) {
