@@ -9,20 +9,20 @@
 
 namespace orrin {
 
+// 1970-01-01 lies 11,644,473,600 s after 1601-01-01. The tick count divides
+// unsigned, so the seconds since 1601 (below 2^41) are rounded down and fit.
+int64_t unix_seconds_from_system_ticks(uint64_t ticks_since_1601) {
+    constexpr uint64_t kTicksPerSecond = 10000000;
+    constexpr int64_t kSeconds1601To1970 = 11644473600;
+    return static_cast<int64_t>(ticks_since_1601 / kTicksPerSecond) - kSeconds1601To1970;
+}
+
 #ifdef _WIN32
 
-// FILETIME counts 100 ns ticks since 1601-01-01 UTC; 1970-01-01 is
-// 11,644,473,600 s later. Unsigned ticks in 64 bits cover 58,000 years, so
-// the seconds since 1970 always fit: floor division keeps a time before 1970
-// on the second that holds it.
 int64_t calendar_seconds() {
-    constexpr int64_t kTicksPerSecond = 10000000;
-    constexpr int64_t kSeconds1601To1970 = 11644473600;
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
-    const uint64_t ticks = (uint64_t{now.dwHighDateTime} << 32) | now.dwLowDateTime;
-    const int64_t seconds_since_1601 = static_cast<int64_t>(ticks / kTicksPerSecond);
-    return seconds_since_1601 - kSeconds1601To1970;
+    return unix_seconds_from_system_ticks((uint64_t{now.dwHighDateTime} << 32) | now.dwLowDateTime);
 }
 
 #else

@@ -16,4 +16,9 @@ namespace orrin {
 
 int64_t calendar_seconds();
 
+// Windows system time, 100 ns ticks since 1601-01-01 UTC, as whole seconds
+// since 1970-01-01 UTC, rounded down (a time before 1970 stays on the second
+// that holds it). Every tick count has its answer.
+int64_t unix_seconds_from_system_ticks(uint64_t ticks_since_1601);
+
 }  // namespace orrin
