@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -232,7 +233,7 @@ TEST_F(LoaderChecks, ResourcesByTypeIdAndLanguage) {
     };
     const Case cases[] = {
         {10, 7, 1033, "hello"}, {10, 7, 1031, "hallo"}, {10, 7, 1036, nullptr},
-        {10, 8, 1033, nullptr}, {2, 7, 1033, nullptr},  {0x10000A, 7, 1033, nullptr},
+        {10, 9, 1033, nullptr}, {2, 7, 1033, nullptr},  {0x10000A, 7, 1033, nullptr},
     };
     for (const Case& c : cases) {
         const auto data = dll->resource(c.type, c.id, c.language);
@@ -245,6 +246,30 @@ TEST_F(LoaderChecks, ResourcesByTypeIdAndLanguage) {
             EXPECT_EQ(std::string(data->begin(), data->end()), c.data);
         }
     }
+}
+
+// The bitmaps' section is read from the file as it is touched, by the DLL's
+// own code or by the host, and holds the file's bytes either way.
+TEST_F(LoaderChecks, TheResourceSectionReadsAsTheFileHoldsIt) {
+    const auto by_host = load();
+    const auto by_dll = load();
+    const uint32_t base = by_host->image_base();
+    const uint32_t headers = base + by_host->read_u32(base + 0x3C);
+    const uint32_t rva = by_host->read_u32(headers + 24 + 96 + 2 * 8);
+    const uint32_t size = by_host->read_u32(headers + 24 + 96 + 2 * 8 + 4);
+    ASSERT_GT(size, 1u << 20);
+    std::vector<uint8_t> bytes(size);
+    by_host->read(base + rva, bytes.data(), bytes.size());
+    uint32_t sum = 0;
+    for (uint8_t b : bytes) sum += b;
+    EXPECT_GE(sum, uint32_t{'A'} << 20);
+    EXPECT_EQ(call(*by_dll, "sum_bytes", {base + rva, size}), sum);
+    const auto big = by_host->resource(10, 8, 1033);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->size(), 1u << 20);
+    EXPECT_EQ(std::count(big->begin(), big->end(), 'A'), 1 << 20);
+    // The section stays read-only.
+    EXPECT_THROW(call(*by_dll, "sum_bytes", {base + rva + size, 0x10000}), GuestFault);
 }
 
 TEST(EmulatedDllLoad, RefusesImportsItCannotProvideNamingThem) {

@@ -64,3 +64,11 @@ FIXTURE_EXPORT void STDCALL spin_forever() {
 }
 FIXTURE_EXPORT void STDCALL run_invalid_instruction() { __asm__ volatile("ud2"); }
 FIXTURE_EXPORT int STDCALL divide(int a, int b) { return a / b; }
+
+// The sum of count bytes from from: the test points it at the bitmaps'
+// section, which the loader reads from the file only when touched.
+FIXTURE_EXPORT u32 STDCALL sum_bytes(const unsigned char* from, u32 count) {
+    u32 sum = 0;
+    for (u32 i = 0; i < count; ++i) sum += from[i];
+    return sum;
+}
