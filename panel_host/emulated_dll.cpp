@@ -42,8 +42,8 @@ constexpr uint32_t kHostAreaSize = kHeapOffset + kHeapSize;
 // leaves free. The lowest 64 KiB stay unmapped, so null pointers fault.
 constexpr uint32_t kHostAreaBases[] = {0x00100000, 0x70000000, 0xA0000000};
 
-// Sections at least this large that hold only read-only data (the bitmaps)
-// are read from the file a chunk at a time, when first touched.
+// The section of the resources (the bitmaps), when it is at least this
+// large, is read from the file a chunk at a time, when first touched.
 constexpr uint32_t kLazySectionMinimum = 0x100000;
 constexpr uint32_t kLazyChunk = 0x10000;
 
@@ -211,6 +211,7 @@ struct EmulatedDll::Impl {
 
     // What stopped the running call, besides reaching the stop address.
     bool running = false;
+    uint64_t blocks_left = 0;
     std::exception_ptr thrown;
     std::optional<std::pair<uc_mem_type, uint32_t>> memory_fault;
     std::optional<uint32_t> cpu_exception;
@@ -223,6 +224,7 @@ struct EmulatedDll::Impl {
     uc_hook memory_hook = 0;
     uc_hook interrupt_hook = 0;
     uc_hook invalid_hook = 0;
+    uc_hook block_hook = 0;
 
     [[noreturn]] void fail(const std::string& what, uc_err err) const {
         throw HostError(file.file_name() + ": " + what + ": " + uc_strerror(err));
@@ -308,6 +310,10 @@ struct EmulatedDll::Impl {
         check(uc_hook_add(uc, &invalid_hook, UC_HOOK_INSN_INVALID,
                           reinterpret_cast<void*>(&on_invalid_instruction), this, 1, 0),
               "instruction hook");
+        if (options.instruction_budget != 0)
+            check(uc_hook_add(uc, &block_hook, UC_HOOK_BLOCK, reinterpret_cast<void*>(&on_block),
+                              this, 1, 0),
+                  "budget hook");
     }
 
     void raw_write(uint32_t address, const void* data, std::size_t size) {
@@ -358,6 +364,16 @@ struct EmulatedDll::Impl {
         uc_emu_stop(uc);
     }
 
+    // The instruction budget, counted in basic blocks: every block holds at
+    // least one instruction, so a call stopped here has certainly run past
+    // the budget. Counting single instructions (Unicorn's count argument)
+    // makes the emulated code about twenty times slower; a block hook costs
+    // about a third. 0 leaves calls unbounded.
+    static void on_block(uc_engine* uc, uint64_t, uint32_t, void* user) {
+        auto* impl = static_cast<Impl*>(user);
+        if (impl->blocks_left != 0 && --impl->blocks_left == 0) uc_emu_stop(uc);
+    }
+
     static bool on_invalid_instruction(uc_engine*, void* user) {
         static_cast<Impl*>(user)->invalid_instruction = true;
         return false;
@@ -387,13 +403,16 @@ struct EmulatedDll::Impl {
         map_image(image.data(), size);
     }
 
+    static uint32_t section_perms(const PeSection& s) {
+        return UC_PROT_READ | (s.writable() ? UC_PROT_WRITE : 0) |
+               (s.executable() ? UC_PROT_EXEC : 0);
+    }
+
     void choose_lazy_section() {
         const PeDataDirectory resources = file.directory(PeDirectory::resources);
         if (resources.size == 0) return;
         const PeSection* s = file.section_at(resources.rva);
-        if (s == nullptr || s->virtual_size < kLazySectionMinimum || s->writable() ||
-            s->executable())
-            return;
+        if (s == nullptr || s->virtual_size < kLazySectionMinimum) return;
         // The loader itself reads the other directories from the mapped
         // image; a section holding one of them is loaded whole.
         for (PeDirectory d : {PeDirectory::exports, PeDirectory::imports,
@@ -405,7 +424,7 @@ struct EmulatedDll::Impl {
         LazySection l;
         l.begin = base + s->rva;
         l.end = base + s->rva + round_up(s->virtual_size, kPage);
-        l.perms = UC_PROT_READ;
+        l.perms = section_perms(*s);
         l.loaded.assign((l.end - l.begin + kLazyChunk - 1) / kLazyChunk, false);
         lazy = std::move(l);
     }
@@ -542,8 +561,7 @@ struct EmulatedDll::Impl {
             perms[p] = UC_PROT_READ;
         for (const PeSection& s : file.sections()) {
             if (lazy && s.rva == lazy->begin - base) continue;
-            const uint32_t flags = UC_PROT_READ | (s.writable() ? UC_PROT_WRITE : 0) |
-                                   (s.executable() ? UC_PROT_EXEC : 0);
+            const uint32_t flags = section_perms(s);
             const uint32_t last = round_up(s.rva + s.virtual_size, kPage) / kPage;
             for (uint32_t p = s.rva / kPage; p < last && p < perms.size(); ++p) perms[p] = flags;
         }
@@ -695,8 +713,9 @@ struct EmulatedDll::Impl {
         memory_fault.reset();
         cpu_exception.reset();
         invalid_instruction = false;
+        blocks_left = options.instruction_budget;
         running = true;
-        const uc_err err = uc_emu_start(uc, function, stop_address, 0, options.instruction_budget);
+        const uc_err err = uc_emu_start(uc, function, stop_address, 0, 0);
         running = false;
         if (thrown) std::rethrow_exception(std::exchange(thrown, nullptr));
         uint32_t eip = 0;

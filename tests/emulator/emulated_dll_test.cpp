@@ -268,7 +268,7 @@ TEST_F(LoaderChecks, TheResourceSectionReadsAsTheFileHoldsIt) {
     ASSERT_TRUE(big);
     EXPECT_EQ(big->size(), 1u << 20);
     EXPECT_EQ(std::count(big->begin(), big->end(), 'A'), 1 << 20);
-    // The section stays read-only.
+    // Past the end of the image the DLL faults, as anywhere unmapped.
     EXPECT_THROW(call(*by_dll, "sum_bytes", {base + rva + size, 0x10000}), GuestFault);
 }
 
