@@ -198,6 +198,7 @@ void PeFile::read_file(uint64_t offset, void* out, std::size_t size) const {
 void PeFile::read_image(uint32_t rva, void* out, std::size_t size) const {
     if (rva > image_size_ || size > image_size_ - rva)
         refuse("data at RVA " + hex(rva) + " lies outside the image");
+    if (size == 0) return;
     auto* bytes = static_cast<uint8_t*>(out);
     std::memset(bytes, 0, size);
     const uint64_t begin = rva;
