@@ -1,0 +1,97 @@
+// pe_file.h - the headers of a 32-bit Windows DLL file (PE32), checked.
+//
+// The file is outside input: every offset and size in it is checked against
+// the file and the image before anything is read through it, and a file that
+// is not a 32-bit x86 DLL is refused with a HostError saying why. The data
+// stays in the file; readers fetch what they need by file offset or by RVA.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orrin::host {
+
+// The data directories this loader uses, by their index in the optional header.
+enum class PeDirectory : int {
+    exports = 0,
+    imports = 1,
+    resources = 2,
+    base_relocations = 5,
+    tls = 9,
+};
+
+struct PeDataDirectory {
+    uint32_t rva = 0;
+    uint32_t size = 0;
+};
+
+struct PeSection {
+    std::string name;
+    uint32_t rva = 0;
+    // Bytes the section occupies in the image (at least its file data).
+    uint32_t virtual_size = 0;
+    uint32_t file_offset = 0;
+    // Bytes loaded from the file; the rest of virtual_size is zero.
+    uint32_t file_size = 0;
+    uint32_t characteristics = 0;
+
+    bool executable() const { return (characteristics & 0x20000000u) != 0; }
+    bool readable() const { return (characteristics & 0x40000000u) != 0; }
+    bool writable() const { return (characteristics & 0x80000000u) != 0; }
+};
+
+class PeFile {
+   public:
+    // Opens and checks file; HostError when it is missing or not a 32-bit x86 DLL.
+    explicit PeFile(const std::filesystem::path& file);
+    ~PeFile();
+    PeFile(const PeFile&) = delete;
+    PeFile& operator=(const PeFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // "Orrin.gau", for messages.
+    std::string file_name() const { return path_.filename().string(); }
+
+    uint32_t preferred_base() const { return preferred_base_; }
+    uint32_t image_size() const { return image_size_; }
+    uint32_t headers_size() const { return headers_size_; }
+    uint32_t entry_rva() const { return entry_rva_; }
+    bool relocations_stripped() const { return relocations_stripped_; }
+    PeDataDirectory directory(PeDirectory which) const {
+        return directories_[static_cast<int>(which)];
+    }
+    const std::vector<PeSection>& sections() const { return sections_; }
+
+    // The section holding rva, or nullptr (the headers belong to none).
+    const PeSection* section_at(uint32_t rva) const;
+
+    // size bytes of the file at offset; HostError when they lie outside it.
+    void read_file(uint64_t offset, void* out, std::size_t size) const;
+    // size bytes of the image as loaded at rva, before relocation: file data,
+    // zeros past a section's file data. HostError outside the image.
+    void read_image(uint32_t rva, void* out, std::size_t size) const;
+    uint32_t read_image_u32(uint32_t rva) const;
+    // The NUL-terminated text at rva, at most max_length characters.
+    std::string read_image_string(uint32_t rva, std::size_t max_length) const;
+
+    // Refusal of the file: "NAME: why".
+    [[noreturn]] void refuse(const std::string& why) const;
+
+   private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+    uint64_t file_size_ = 0;
+    uint32_t preferred_base_ = 0;
+    uint32_t image_size_ = 0;
+    uint32_t headers_size_ = 0;
+    uint32_t entry_rva_ = 0;
+    bool relocations_stripped_ = false;
+    std::array<PeDataDirectory, 16> directories_{};
+    std::vector<PeSection> sections_;
+};
+
+}  // namespace orrin::host
