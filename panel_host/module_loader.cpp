@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "emulated_module.h"
 #include "native_module.h"
 
 namespace orrin::host {
@@ -25,9 +26,7 @@ std::unique_ptr<GaugeModule> load_gauge_module(const std::filesystem::path& file
     const bool elf = in.gcount() == 4 && magic[0] == 0x7f && magic[1] == 'E' && magic[2] == 'L' &&
                      magic[3] == 'F';
     const bool pe = in.gcount() >= 2 && magic[0] == 'M' && magic[1] == 'Z';
-    if (pe)
-        throw HostError("gauge module " + file.string() +
-                        ": a Windows DLL, which this host cannot run");
+    if (pe) return load_emulated_module(file, options);
     if (!elf)
         throw HostError("gauge module " + file.string() +
                         ": not a module (neither an ELF shared object nor a Windows DLL)");

@@ -1,17 +1,21 @@
 // orrin-host: the command-line panel host.
 //
-//   orrin-host [--module FILE] run [--sim] SCRIPT
-//   orrin-host [--module FILE] render (--gauge NAME | --aircraft DIR) --out FILE.png [--script SCRIPT]
+//   orrin-host [--module FILE] [--x87-precision single|double|extended] run [--sim] SCRIPT
+//   orrin-host [--module FILE] [--x87-precision P] render (--gauge NAME | --aircraft DIR) --out FILE.png [--script SCRIPT]
 //
 // Loads Orrin.gau (by default the one beside this program) and runs a host
 // script against it (SCRIPT "-" reads standard input), printing one JSON
-// object a line. Exit status: 0 on success, 2 for a bad script line, 1 when
-// the module or the script cannot be used.
+// object a line. The module is a shared object of this machine or the
+// simulator's 32-bit Windows DLL, which runs under the CPU emulator with the
+// x87 precision given (double, Windows' own, by default). Exit status: 0 on
+// success, 2 for a bad script line, a module that cannot be loaded or one
+// that went wrong while running, 1 for bad arguments or a missing script.
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "emulated_dll.h"
 #include "panel_host.h"
 #include "render_command.h"
 #include "script_runner.h"
@@ -20,17 +24,21 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orrin-host [--module FILE] run [--sim] SCRIPT\n"
+    "usage: orrin-host [--module FILE] [--x87-precision single|double|extended] run [--sim] SCRIPT\n"
     "  run a host script against the gauge module (SCRIPT - reads standard input)\n"
-    "usage: orrin-host [--module FILE] render (--gauge NAME | --aircraft DIR) --out FILE.png [--script SCRIPT]\n"
-    "  draw a gauge, or the panel of an aircraft folder, to a PNG file\n";
+    "usage: orrin-host [--module FILE] [--x87-precision P] render (--gauge NAME | --aircraft DIR) "
+    "--out FILE.png [--script SCRIPT]\n"
+    "  draw a gauge, or the panel of an aircraft folder, to a PNG file\n"
+    "FILE is Orrin.gau for this machine or the 32-bit Windows DLL; --x87-precision sets the\n"
+    "precision the DLL computes with (default double, as Windows starts a thread)\n";
 
 int usage_error(const std::string& message) {
     std::cerr << "orrin-host: " << message << '\n' << kUsage;
     return 1;
 }
 
-int run(const std::filesystem::path& module_file, const std::vector<std::string>& args) {
+int run(const std::filesystem::path& module_file, const orrin::host::ModuleOptions& options,
+        const std::vector<std::string>& args) {
     bool simulate = false;
     std::string script_path;
     for (const std::string& arg : args) {
@@ -50,7 +58,7 @@ int run(const std::filesystem::path& module_file, const std::vector<std::string>
     }
     std::istream& script = script_path == "-" ? std::cin : file;
 
-    orrin::host::PanelHost host(module_file);
+    orrin::host::PanelHost host(module_file, options);
     // The simulator model answers key events in --sim runs; without it the
     // events are only listed.
     if (simulate) orrin::host::attach_simulator_model(host);
@@ -70,19 +78,28 @@ int run(const std::filesystem::path& module_file, const std::vector<std::string>
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::filesystem::path module_file = orrin::host::default_module_path();
-    if (args.size() >= 2 && args[0] == "--module") {
-        module_file = args[1];
+    orrin::host::ModuleOptions options;
+    while (!args.empty() && (args[0] == "--module" || args[0] == "--x87-precision")) {
+        if (args.size() < 2) return usage_error("missing value after " + args[0]);
+        if (args[0] == "--module") {
+            module_file = args[1];
+        } else {
+            options.x87_precision = orrin::host::parse_x87_precision(args[1]);
+            if (!options.x87_precision)
+                return usage_error("--x87-precision is single, double or extended, not " + args[1]);
+        }
         args.erase(args.begin(), args.begin() + 2);
     }
     if (args.empty()) return usage_error("no command");
     const std::string command = args[0];
     args.erase(args.begin());
     try {
-        if (command == "run") return run(module_file, args);
-        if (command == "render") return orrin::render::render_command(module_file, {}, args);
+        if (command == "run") return run(module_file, options, args);
+        if (command == "render") return orrin::render::render_command(module_file, options, args);
         return usage_error("unknown command " + command);
     } catch (const orrin::host::HostError& e) {
+        std::cout.flush();
         std::cerr << "orrin-host: " << e.what() << '\n';
-        return 1;
+        return 2;
     }
 }

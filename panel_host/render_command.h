@@ -9,7 +9,8 @@
 // when it is missing. The script's output goes to
 // standard output. Unreadable Panel.cfg lines, gauges the module lacks and
 // missing bitmaps are reported on standard error and do not stop the render.
-// Exit status: 0 drawn, 1 bad arguments or unusable files, 2 bad script line.
+// Exit status: 0 drawn, 1 bad arguments or unusable files, 2 bad script line
+// (orrin-host adds 2 for a module that cannot be loaded or goes wrong).
 #pragma once
 
 #include <filesystem>

@@ -1,11 +1,16 @@
 // orrin-panel - the interactive panel workbench.
 //
-//   orrin-panel [--module FILE] [--at SECONDS [--play]] [AIRCRAFT_DIR]
+//   orrin-panel [--module FILE] [--x87-precision P] [--at SECONDS [--play]] [AIRCRAFT_DIR]
 //       the aircraft's panel windows, live, with a side panel for its flight
 //       (started at SECONDS into it, and playing with --play)
-//   orrin-panel [--module FILE] --frames DIR [--every SECONDS] [AIRCRAFT_DIR]
+//   orrin-panel [--module FILE] [--x87-precision P] --frames DIR [--every SECONDS] [AIRCRAFT_DIR]
 //       no window: the aircraft's flight drawn every SECONDS (default 20) into
 //       DIR/frame_NNNN.png
+//   orrin-panel --help
+//
+// FILE may be the simulator's 32-bit Windows DLL, which then runs under the
+// CPU emulator at x87 precision P (single, double or extended; double by
+// default) and is drawn with its own bitmap resources.
 //
 // Without AIRCRAFT_DIR it opens the sample aircraft: $ORRIN_SAMPLE_AIRCRAFT,
 // else sample_aircraft two folders above the program (build/bin/..), else the
@@ -21,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "emulated_dll.h"
 #include "module_loader.h"
 #include "panel_session.h"
 #include "workbench_window.h"
@@ -34,11 +40,16 @@ struct Options {
     double every_s = 20.0;
     double at_s = 0.0;
     bool play = false;
+    bool help = false;
+    orrin::host::ModuleOptions module_options;
 };
 
 constexpr const char* kUsage =
-    "usage: orrin-panel [--module FILE] [--at SECONDS [--play]] [AIRCRAFT_DIR]\n"
-    "       orrin-panel [--module FILE] --frames DIR [--every SECONDS] [AIRCRAFT_DIR]\n";
+    "usage: orrin-panel [--module FILE] [--x87-precision P] [--at SECONDS [--play]] [AIRCRAFT_DIR]\n"
+    "       orrin-panel [--module FILE] [--x87-precision P] --frames DIR [--every SECONDS] "
+    "[AIRCRAFT_DIR]\n"
+    "  FILE: Orrin.gau for this machine, or the 32-bit Windows DLL (run under the CPU\n"
+    "  emulator, drawn with its own bitmaps); P: single, double (default) or extended\n";
 
 // A number of seconds from 0 to a million.
 std::optional<double> parse_seconds(const std::string& text) {
@@ -53,14 +64,22 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takes_value =
-            arg == "--module" || arg == "--frames" || arg == "--every" || arg == "--at";
+        const bool takes_value = arg == "--module" || arg == "--frames" || arg == "--every" ||
+                                 arg == "--at" || arg == "--x87-precision";
         if (takes_value && i + 1 >= args.size()) {
             error = "missing value after " + arg;
             return std::nullopt;
         }
         if (arg == "--module") {
             o.module = args[++i];
+        } else if (arg == "--x87-precision") {
+            o.module_options.x87_precision = orrin::host::parse_x87_precision(args[++i]);
+            if (!o.module_options.x87_precision) {
+                error = "--x87-precision is single, double or extended, not " + args[i];
+                return std::nullopt;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
         } else if (arg == "--frames") {
             o.frames = args[++i];
         } else if (arg == "--every" || arg == "--at") {
@@ -98,9 +117,13 @@ std::filesystem::path sample_aircraft(const std::filesystem::path& program_folde
 int render_frames(int argc, char** argv, const Options& o) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    orrin::workbench::PanelSession session(o.module, o.aircraft);
+    orrin::workbench::PanelSession session(o.module, o.aircraft, {}, o.module_options);
     std::cerr << orrin::workbench::problems_message(session.problems());
     const auto files = orrin::workbench::render_flight_frames(session, o.frames, o.every_s);
+    if (session.fault()) {
+        std::cerr << "orrin-panel: " << *session.fault() << '\n';
+        return 2;
+    }
     std::cout << "orrin-panel: " << files.size() << " frames of "
               << session.flight_file().filename().string() << " (one every " << o.every_s
               << " s of the flight) in " << o.frames.string() << '\n';
@@ -111,7 +134,7 @@ int open_window(int argc, char** argv, const Options& o) {
     QApplication app(argc, argv);
     std::optional<orrin::workbench::PanelSession> session;
     try {
-        session.emplace(o.module, o.aircraft);
+        session.emplace(o.module, o.aircraft, std::filesystem::path(), o.module_options);
     } catch (const orrin::host::HostError& e) {
         QMessageBox::critical(nullptr, "orrin-panel", QString::fromStdString(e.what()));
         throw;
@@ -146,6 +169,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     Options options = *parsed;
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
+    }
     const std::filesystem::path self = orrin::host::default_module_path();
     if (options.module.empty()) options.module = self;
     if (options.aircraft.empty()) options.aircraft = sample_aircraft(self.parent_path());

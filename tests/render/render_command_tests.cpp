@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "render_support.h"
 
@@ -110,6 +112,34 @@ TEST_F(RenderCommandTest, AircraftPanelDrawsVisibleWindowsAndReportsBadLines) {
     ASSERT_EQ(opened.status, 0) << opened.err;
     EXPECT_TRUE(
         near(QImage(QString::fromStdString(out.string())).pixel(330, 210), QColor(60, 60, 60)));
+}
+
+}  // namespace
+}  // namespace orrin::test
+
+namespace orrin::test {
+namespace {
+
+// The 32-bit Windows DLL, run under the emulator and drawn with the bitmaps
+// it carries as resources, gives the very picture of the Linux build drawn
+// from the artwork files: the sample panel in cruise, every window.
+TEST(RenderCommandWindowsModule, SamplePanelFromTheDllsOwnBitmaps) {
+    if (std::string_view(ORRIN_WIN32_MODULE_PATH).empty()) GTEST_SKIP() << "no Windows builds";
+    const auto folder = fresh_folder("dll");
+    QImage images[2];
+    const char* const modules[] = {ORRIN_MODULE_PATH, ORRIN_WIN32_MODULE_PATH};
+    for (int i = 0; i < 2; ++i) {
+        const auto out = folder / ("panel" + std::to_string(i) + ".png");
+        const std::string command = std::string(ORRIN_HOST_PATH) + " --module " + modules[i] +
+                                    " render --aircraft " + ORRIN_SAMPLE_AIRCRAFT +
+                                    " --script " + ORRIN_PREVIEW_SCRIPT + " --out " +
+                                    out.string() + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << modules[i];
+        images[i] = QImage(QString::fromStdString(out.string()));
+        ASSERT_FALSE(images[i].isNull());
+    }
+    EXPECT_TRUE(images[1] == images[0]) << "the DLL's panel differs from the Linux build's";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The workbench window on the sample aircraft: a click on a radio's knob
 // changes what the radio shows, and a window gauge opens and closes a pop-up.
+// A 32-bit DLL that faults under the emulator is shown, named, and no longer
+// driven.
+#include <QTemporaryDir>
 #include <QtTest>
+#include <fstream>
 
 #include "panel_session.h"
 #include "simulator_tokens.h"
@@ -34,6 +38,7 @@ class WorkbenchWindowTest : public QObject {
     void cleanup();
     void transfer_button_swaps_the_shown_frequencies();
     void window_gauges_open_and_close_a_popup();
+    void a_module_that_faults_is_named_and_no_longer_driven();
 
    private:
     // A click with the mouse on a gauge pixel of a shown gauge.
@@ -109,3 +114,35 @@ void WorkbenchWindowTest::window_gauges_open_and_close_a_popup() {
 
 QTEST_MAIN(WorkbenchWindowTest)
 #include "workbench_window_qtest.moc"
+
+void WorkbenchWindowTest::a_module_that_faults_is_named_and_no_longer_driven() {
+    if (std::string(ORRIN_FAULTING_DLL_PATH).empty()) QSKIP("no 32-bit Windows builds here");
+    cleanup();  // one panel host at a time
+    QTemporaryDir dir;
+    const std::filesystem::path aircraft = dir.path().toStdString();
+    std::filesystem::create_directories(aircraft / "Panel");
+    std::ofstream(aircraft / "Panel" / "Panel.cfg") << "[Window00]\n"
+                                                       "size_mm=400,400\n"
+                                                       "visible=1\n"
+                                                       "ident=MAIN_PANEL\n"
+                                                       "gauge00=Orrin!Faulty, 0, 0, 400, 400\n";
+    // The DLL carries no bitmaps; its background comes from a folder.
+    const std::filesystem::path bitmaps = aircraft / "bitmaps";
+    std::filesystem::create_directories(bitmaps);
+    QImage background(100, 100, QImage::Format_RGB32);
+    background.fill(Qt::darkGray);
+    QVERIFY(background.save(QString::fromStdString((bitmaps / "10.bmp").string()), "BMP"));
+
+    session_ = std::make_unique<PanelSession>(ORRIN_FAULTING_DLL_PATH, aircraft, bitmaps);
+    window_ = std::make_unique<WorkbenchWindow>(*session_);
+    window_->show();
+    QVERIFY(session_->fault().has_value());
+    const std::string fault = *session_->fault();
+    QVERIFY2(fault.find("gauge \"Faulty\", element 2 (needle), update callback") == 0,
+             fault.c_str());
+    QVERIFY(window_->fault_message().contains(QString::fromStdString(fault)));
+    // Further steps and clicks neither crash nor reach the module again.
+    window_->step();
+    session_->press(QPointF(10, 10), orrin::host::MouseButton::left, 0);
+    QCOMPARE(*session_->fault(), fault);
+}

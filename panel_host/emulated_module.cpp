@@ -1,0 +1,520 @@
+#include "emulated_module.h"
+
+#include <cstring>
+
+#include "module_clock.h"
+#include "win32_record_layout.h"
+
+namespace orrin::host {
+namespace {
+
+// Bounds on what a module's records may hold; a record past them is a
+// broken module, refused with a message rather than read on and on.
+constexpr int kMaxTreeDepth = 32;
+constexpr std::size_t kMaxListEntries = 4096;
+constexpr std::size_t kMaxNameLength = 256;
+constexpr std::size_t kMaxTooltipLength = 1024;
+
+// The bitmap resources: RT_BITMAP in US English.
+constexpr uint32_t kBitmapResourceType = 2;
+constexpr uint16_t kResourceLanguage = 1033;
+
+// A record of the DLL read at once, its fields taken by their offsets.
+class GuestRecord {
+   public:
+    GuestRecord(const EmulatedDll& dll, uint32_t address, std::size_t size)
+        : address_(address), bytes_(size) {
+        dll.read(address, bytes_.data(), size);
+    }
+    uint32_t address() const { return address_; }
+    uint32_t u32(std::size_t offset) const { return field<uint32_t>(offset); }
+    int32_t i32(std::size_t offset) const { return field<int32_t>(offset); }
+    double f64(std::size_t offset) const { return field<double>(offset); }
+    float f32(std::size_t offset) const { return field<float>(offset); }
+    void bytes(std::size_t offset, void* out, std::size_t size) const {
+        std::memcpy(out, bytes_.data() + offset, size);
+    }
+
+   private:
+    template <typename T>
+    T field(std::size_t offset) const {
+        T value;
+        std::memcpy(&value, bytes_.data() + offset, sizeof value);
+        return value;
+    }
+    uint32_t address_;
+    std::vector<uint8_t> bytes_;
+};
+
+// The mirror's function fields and named-variable addresses hold the DLL's
+// 32-bit addresses; they are never called or dereferenced by the host.
+template <typename Function>
+Function opaque(uint32_t guest) {
+    return reinterpret_cast<Function>(static_cast<uintptr_t>(guest));
+}
+
+template <typename Pointer>
+uint32_t guest_address(Pointer pointer) {
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pointer));
+}
+
+// A token variable's record: the module fills the id only; the rest is the host's.
+MODULE_VAR read_var(const GuestRecord& r, std::size_t offset) {
+    MODULE_VAR var{};
+    var.id = r.u32(offset + ORRIN_W32_VAR_ID);
+    return var;
+}
+
+AxisSource read_axis(const GuestRecord& r, std::size_t offset) {
+    AxisSource axis{};
+    axis.source = read_var(r, offset + ORRIN_W32_AXIS_SOURCE);
+    axis.update = opaque<UpdateCallback>(r.u32(offset + ORRIN_W32_AXIS_UPDATE));
+    axis.scale = r.f64(offset + ORRIN_W32_AXIS_SCALE);
+    return axis;
+}
+
+std::size_t record_size(uint32_t kind) {
+    switch (kind) {
+        case ORRIN_ELEMENT_NEEDLE:
+            return ORRIN_W32_NEEDLE_SIZE;
+        case ORRIN_ELEMENT_STRING:
+            return ORRIN_W32_STRING_SIZE;
+        case ORRIN_ELEMENT_SLIDER:
+            return ORRIN_W32_SLIDER_SIZE;
+        case ORRIN_ELEMENT_ICON:
+            return ORRIN_W32_ICON_SIZE;
+        case ORRIN_ELEMENT_MOVING:
+            return ORRIN_W32_MOVING_SIZE;
+        case ORRIN_ELEMENT_SPRITE:
+            return ORRIN_W32_SPRITE_SIZE;
+        default:
+            return ORRIN_W32_ELEMENT_SIZE;
+    }
+}
+
+// A bitmap resource is a BMP file without its 14-byte file header; the
+// header's offset to the pixels follows the info header and colour table.
+std::optional<std::vector<uint8_t>> as_bmp_file(const std::vector<uint8_t>& resource) {
+    if (resource.size() < 40) return std::nullopt;
+    auto u32_at = [&](std::size_t o) {
+        uint32_t v = 0;
+        std::memcpy(&v, resource.data() + o, 4);
+        return v;
+    };
+    auto u16_at = [&](std::size_t o) {
+        uint16_t v = 0;
+        std::memcpy(&v, resource.data() + o, 2);
+        return v;
+    };
+    const uint32_t info_size = u32_at(0);
+    if (info_size < 40 || info_size > resource.size()) return std::nullopt;
+    const uint16_t bit_count = u16_at(14);
+    const uint32_t compression = u32_at(16);
+    uint32_t colours = u32_at(32);
+    if (colours == 0 && bit_count <= 8) colours = 1u << bit_count;
+    if (colours > 256) return std::nullopt;
+    uint64_t pixels_at = 14ull + info_size + 4ull * colours;
+    if (info_size == 40 && compression == 3) pixels_at += 12;  // BI_BITFIELDS masks
+    const uint64_t file_size = 14ull + resource.size();
+    if (pixels_at > file_size) return std::nullopt;
+    std::vector<uint8_t> file(14);
+    file[0] = 'B';
+    file[1] = 'M';
+    const auto size32 = static_cast<uint32_t>(file_size);
+    const auto offset32 = static_cast<uint32_t>(pixels_at);
+    std::memcpy(file.data() + 2, &size32, 4);
+    std::memcpy(file.data() + 10, &offset32, 4);
+    file.insert(file.end(), resource.begin(), resource.end());
+    return file;
+}
+
+}  // namespace
+
+EmulatedModule::EmulatedModule(const std::filesystem::path& file, const ModuleOptions& options)
+    : GaugeModule(file) {
+    EmulatedDll::Options dll_options;
+    dll_options.precision = options.x87_precision.value_or(X87Precision::double_);
+    dll_options.unix_seconds = [] { return module_clock_seconds(); };
+    dll_ = std::make_unique<EmulatedDll>(file, dll_options);
+    const std::optional<uint32_t> import = dll_->export_address("ImportTable");
+    const std::optional<uint32_t> linkage = dll_->export_address("Linkage");
+    if (!import || !linkage)
+        throw HostError("gauge module " + file.string() +
+                        ": does not export ImportTable and Linkage");
+    import_guest_ = *import;
+    linkage_guest_ = *linkage;
+    try {
+        read_linkage();
+    } catch (const GuestFault& e) {
+        throw HostError("gauge module " + file.string() +
+                        ": its records cannot be read: " + e.what());
+    }
+    point_guest_ = dll_->allocate(ORRIN_W32_PIXEL_POINT_SIZE);
+}
+
+EmulatedModule::~EmulatedModule() = default;
+
+void EmulatedModule::read_linkage() {
+    const GuestRecord r(*dll_, linkage_guest_, ORRIN_W32_LINKAGE_SIZE);
+    linkage_.module_id = r.u32(ORRIN_W32_LINKAGE_MODULE_ID);
+    linkage_.module_init = opaque<ModuleRoutine>(r.u32(ORRIN_W32_LINKAGE_MODULE_INIT));
+    linkage_.module_deinit = opaque<ModuleRoutine>(r.u32(ORRIN_W32_LINKAGE_MODULE_DEINIT));
+    linkage_.flags = r.u32(12);
+    linkage_.priority = r.u32(16);
+    linkage_.version = r.u32(20);
+    for (std::size_t i = 0; i < ORRIN_GAUGE_COUNT; ++i) {
+        const uint32_t gauge = r.u32(ORRIN_W32_LINKAGE_GAUGES + 4 * i);
+        if (gauge == 0) break;
+        linkage_.gauges[i] = read_gauge(gauge);
+    }
+    const GuestRecord i(*dll_, import_guest_, ORRIN_W32_IMPORT_SIZE);
+    import_.panels_id = i.u32(0);
+    import_.end_id = i.u32(8);
+}
+
+const char* EmulatedModule::read_text(uint32_t guest, std::size_t max_length) {
+    if (guest == 0) return nullptr;
+    return texts_.emplace_back(dll_->read_string(guest, max_length)).c_str();
+}
+
+GAUGEHDR* EmulatedModule::read_gauge(uint32_t guest) {
+    if (const auto it = gauge_at_.find(guest); it != gauge_at_.end()) return it->second;
+    const GuestRecord r(*dll_, guest, ORRIN_W32_GAUGE_SIZE);
+    GAUGEHDR& g = gauges_.emplace_back();
+    gauge_at_[guest] = &g;
+    g.header_version = r.u32(ORRIN_W32_GAUGE_HEADER_VERSION);
+    g.name = read_text(r.u32(ORRIN_W32_GAUGE_NAME), kMaxNameLength);
+    g.query = opaque<GaugeRoutine>(r.u32(12));
+    g.install = opaque<GaugeRoutineWithValue>(r.u32(16));
+    g.initialize = opaque<GaugeRoutine>(r.u32(20));
+    g.update = opaque<GaugeRoutine>(r.u32(24));
+    g.generate = opaque<GaugeRoutineWithValue>(r.u32(28));
+    g.draw = opaque<GaugeRoutine>(r.u32(32));
+    g.kill = opaque<GaugeRoutine>(r.u32(36));
+    g.size_x_mm = r.u32(ORRIN_W32_GAUGE_SIZE_X_MM);
+    g.mouse_areas = read_mouse_list(r.u32(ORRIN_W32_GAUGE_MOUSE_AREAS));
+    g.element_list = read_element_list(r.u32(ORRIN_W32_GAUGE_ELEMENT_LIST), &g, 0);
+    return &g;
+}
+
+ElementHeader** EmulatedModule::read_element_list(uint32_t guest, GAUGEHDR* gauge, int depth) {
+    if (guest == 0 || depth > kMaxTreeDepth) return nullptr;
+    std::vector<uint32_t> addresses;
+    for (uint32_t at = guest;; at += 4) {
+        const uint32_t element = dll_->read_u32(at);
+        if (element == 0) break;
+        if (addresses.size() == kMaxListEntries)
+            throw HostError("gauge module " + file().string() + ": an element list of gauge \"" +
+                            (gauge->name ? gauge->name : "?") + "\" does not end");
+        addresses.push_back(element);
+    }
+    // Reserved before the elements below are read, which add lists of their own.
+    std::vector<ElementHeader*>& list = element_lists_.emplace_back();
+    for (uint32_t address : addresses) list.push_back(read_element(address, gauge, depth));
+    list.push_back(nullptr);
+    return list.data();
+}
+
+ElementHeader* EmulatedModule::read_element(uint32_t guest, GAUGEHDR* gauge, int depth) {
+    if (ElementHeader* known = element_at(guest)) return known;
+    const uint32_t kind = dll_->read_u32(guest + ORRIN_W32_ELEMENT_KIND);
+    const GuestRecord r(*dll_, guest, record_size(kind));
+    ElementRecord& record = elements_.emplace_back();
+    std::memset(&record, 0, sizeof record);
+    ElementHeader& h = record.header;
+    element_at_[guest] = &h;
+    ElementLink link;
+    link.guest = guest;
+
+    h.kind = kind;
+    h.bitmap = r.u32(ORRIN_W32_ELEMENT_BITMAP);
+    h.position_x = r.i32(ORRIN_W32_ELEMENT_POSITION_X);
+    h.position_y = r.i32(ORRIN_W32_ELEMENT_POSITION_Y);
+    h.offset_x = r.i32(ORRIN_W32_ELEMENT_OFFSET_X);
+    h.offset_y = r.i32(ORRIN_W32_ELEMENT_OFFSET_Y);
+    const uint32_t owner = r.u32(ORRIN_W32_ELEMENT_GAUGE);
+    h.gauge = owner == 0 ? nullptr : read_gauge(owner);
+    h.failures = read_failures(r.u32(ORRIN_W32_ELEMENT_FAILURES));
+    h.image_flags = r.u32(ORRIN_W32_ELEMENT_IMAGE_FLAGS);
+
+    switch (kind) {
+        case ORRIN_ELEMENT_NEEDLE: {
+            NeedleElement& n = record.needle;
+            n.source = read_var(r, ORRIN_W32_NEEDLE_SOURCE);
+            n.point_count = r.u32(ORRIN_W32_NEEDLE_POINT_COUNT);
+            n.max_degrees_per_update = r.i32(ORRIN_W32_NEEDLE_MAX_DEGREES);
+            n.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_NEEDLE_UPDATE));
+            const uint32_t table = r.u32(ORRIN_W32_NEEDLE_TABLE);
+            if (table != 0 && n.point_count > 0) {
+                if (n.point_count > kMaxListEntries)
+                    throw HostError("gauge module " + file().string() + ": a needle table of " +
+                                    std::to_string(n.point_count) + " points");
+                std::vector<NeedlePoint>& points = needle_tables_.emplace_back(n.point_count);
+                const GuestRecord t(*dll_, table,
+                                    std::size_t{ORRIN_W32_POINT_SIZE} * n.point_count);
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    const std::size_t at = i * ORRIN_W32_POINT_SIZE;
+                    points[i].x = t.i32(at + ORRIN_W32_POINT_X);
+                    points[i].y = t.i32(at + ORRIN_W32_POINT_Y);
+                    points[i].value = t.f64(at + ORRIN_W32_POINT_VALUE);
+                }
+                n.table = points.data();
+            }
+            link.sources.emplace_back(&n.source, guest + ORRIN_W32_NEEDLE_SOURCE);
+            break;
+        }
+        case ORRIN_ELEMENT_STRING: {
+            StringElement& s = record.string;
+            for (std::size_t i = 0; i < 3; ++i) {
+                const std::size_t at = ORRIN_W32_STRING_SOURCES + i * ORRIN_W32_VAR_SIZE;
+                s.sources[i] = read_var(r, at);
+                link.sources.emplace_back(&s.sources[i], guest + at);
+            }
+            s.box_width = r.i32(ORRIN_W32_STRING_BOX_WIDTH);
+            s.box_height = r.i32(ORRIN_W32_STRING_BOX_HEIGHT);
+            s.foreground_color = r.u32(ORRIN_W32_STRING_FOREGROUND);
+            s.background_color = r.u32(ORRIN_W32_STRING_BACKGROUND);
+            s.highlight_color = r.u32(ORRIN_W32_STRING_HIGHLIGHT);
+            r.bytes(ORRIN_W32_STRING_FONT_FACE, s.font_face, sizeof s.font_face);
+            s.font_face[sizeof s.font_face - 1] = '\0';
+            s.font_weight = r.u32(ORRIN_W32_STRING_FONT_WEIGHT);
+            s.char_set = r.u32(ORRIN_W32_STRING_CHAR_SET);
+            s.draw_text_flags = r.u32(ORRIN_W32_STRING_DRAW_TEXT_FLAGS);
+            s.max_chars = r.u32(ORRIN_W32_STRING_MAX_CHARS);
+            s.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_STRING_UPDATE));
+            // The module writes its text into a buffer of ours in its own memory.
+            link.text_chars = s.max_chars < kMaxTextChars ? s.max_chars : kMaxTextChars;
+            link.text_buffer = dll_->allocate(link.text_chars + 1u, 4);
+            dll_->write_u32(guest + ORRIN_W32_STRING_TEXT, link.text_buffer);
+            break;
+        }
+        case ORRIN_ELEMENT_SLIDER: {
+            SliderElement& s = record.slider;
+            s.x.axis = read_axis(r, ORRIN_W32_SLIDER_X);
+            s.y.axis = read_axis(r, ORRIN_W32_SLIDER_Y);
+            break;
+        }
+        case ORRIN_ELEMENT_ICON: {
+            IconElement& icon = record.icon;
+            icon.source = read_var(r, ORRIN_W32_ICON_SOURCE);
+            icon.switch_mode = r.u32(ORRIN_W32_ICON_SWITCH_MODE);
+            icon.icon_count = r.u32(ORRIN_W32_ICON_COUNT);
+            icon.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_ICON_UPDATE));
+            link.sources.emplace_back(&icon.source, guest + ORRIN_W32_ICON_SOURCE);
+            break;
+        }
+        case ORRIN_ELEMENT_MOVING: {
+            MovingImageElement& m = record.moving;
+            m.x_source = read_var(r, ORRIN_W32_MOVING_X_SOURCE);
+            m.x_min = r.f64(ORRIN_W32_MOVING_X_MIN);
+            m.x_max = r.f64(ORRIN_W32_MOVING_X_MAX);
+            m.y_source = read_var(r, ORRIN_W32_MOVING_Y_SOURCE);
+            m.y_min = r.f64(ORRIN_W32_MOVING_Y_MIN);
+            m.y_max = r.f64(ORRIN_W32_MOVING_Y_MAX);
+            m.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_MOVING_UPDATE));
+            link.sources.emplace_back(&m.x_source, guest + ORRIN_W32_MOVING_X_SOURCE);
+            break;
+        }
+        case ORRIN_ELEMENT_SPRITE: {
+            SpriteElement& s = record.sprite;
+            s.x = read_axis(r, ORRIN_W32_SPRITE_X);
+            s.y = read_axis(r, ORRIN_W32_SPRITE_Y);
+            s.rotation = read_axis(r, ORRIN_W32_SPRITE_ROTATION);
+            s.texture_scale_x = r.f32(ORRIN_W32_SPRITE_TEXTURE_SCALE_X);
+            s.texture_scale_y = r.f32(ORRIN_W32_SPRITE_TEXTURE_SCALE_Y);
+            break;
+        }
+        default:
+            break;
+    }
+    links_.emplace(&h, std::move(link));
+    h.children = read_element_list(r.u32(ORRIN_W32_ELEMENT_CHILDREN), gauge, depth + 1);
+    return &h;
+}
+
+const FailureRecord* EmulatedModule::read_failures(uint32_t guest) {
+    if (guest == 0) return nullptr;
+    std::vector<FailureRecord>& list = failure_lists_.emplace_back();
+    for (uint32_t at = guest;; at += ORRIN_W32_FAILURE_SIZE) {
+        if (list.size() == kMaxListEntries)
+            throw HostError("gauge module " + file().string() + ": a failure list does not end");
+        const GuestRecord r(*dll_, at, ORRIN_W32_FAILURE_SIZE);
+        list.push_back(FailureRecord{r.u32(0), r.u32(4), r.u32(8)});
+        if (list.back().key == 0) break;
+    }
+    return list.data();
+}
+
+const MouseArea* EmulatedModule::read_mouse_list(uint32_t guest) {
+    if (guest == 0) return nullptr;
+    std::vector<MouseArea>& list = mouse_lists_.emplace_back();
+    for (uint32_t at = guest;; at += ORRIN_W32_MOUSE_SIZE) {
+        if (list.size() == kMaxListEntries)
+            throw HostError("gauge module " + file().string() + ": a mouse list does not end");
+        const GuestRecord r(*dll_, at, ORRIN_W32_MOUSE_SIZE);
+        MouseArea area{};
+        area.kind = r.u32(ORRIN_W32_MOUSE_KIND);
+        area.x = r.i32(ORRIN_W32_MOUSE_X);
+        area.y = r.i32(ORRIN_W32_MOUSE_Y);
+        area.width = r.i32(ORRIN_W32_MOUSE_WIDTH);
+        area.height = r.i32(ORRIN_W32_MOUSE_HEIGHT);
+        area.cursor = r.i32(ORRIN_W32_MOUSE_CURSOR);
+        area.help_id = r.u32(ORRIN_W32_MOUSE_HELP_ID);
+        area.mouse_flags = r.u32(ORRIN_W32_MOUSE_FLAGS);
+        area.event_id = r.u32(ORRIN_W32_MOUSE_EVENT_ID);
+        const uint32_t action = r.u32(ORRIN_W32_MOUSE_ACTION);
+        if (area.kind == ORRIN_MOUSE_TOOLTIP)
+            area.action.tooltip = read_text(action, kMaxTooltipLength);
+        else
+            area.action.handler = opaque<MouseHandler>(action);
+        list.push_back(area);
+        if (area.kind == ORRIN_MOUSE_END_OF_LIST) break;
+    }
+    return list.data();
+}
+
+ElementHeader* EmulatedModule::element_at(uint32_t guest) const {
+    const auto it = element_at_.find(guest);
+    return it == element_at_.end() ? nullptr : it->second;
+}
+
+void EmulatedModule::connect(PanelFunctionTable* table) {
+    panels_ = table;
+    if (table != nullptr && panels_guest_ == 0) install_panel_functions();
+    dll_->write_u32(import_guest_ + ORRIN_W32_IMPORT_PANELS, table != nullptr ? panels_guest_ : 0);
+    import_.panels = table;
+}
+
+void EmulatedModule::install_panel_functions() {
+    EmulatedDll& dll = *dll_;
+    std::vector<uint32_t> entries;
+    auto add = [&](const char* name, uint32_t arg_words, EmulatedDll::HostFunction function) {
+        entries.push_back(dll.host_function(name, arg_words, std::move(function)));
+    };
+    add("lookup_var", 1, [this](EmulatedDll& d, const uint32_t* args) -> uint32_t {
+        MODULE_VAR var{};
+        const GuestRecord r(d, args[0], ORRIN_W32_VAR_SIZE);
+        var.id = r.u32(ORRIN_W32_VAR_ID);
+        r.bytes(ORRIN_W32_VAR_VALUE, &var.var_value, sizeof var.var_value);
+        panels_->lookup_var(&var);
+        d.write(args[0] + ORRIN_W32_VAR_VALUE, &var.var_value, sizeof var.var_value);
+        d.write(args[0] + ORRIN_W32_VAR_OLD, &var.var_old, sizeof var.var_old);
+        return 0;
+    });
+    add("trigger_key_event", 2, [this](EmulatedDll&, const uint32_t* args) -> uint32_t {
+        panels_->trigger_key_event(args[0], args[1]);
+        return 0;
+    });
+    add("panel_window_toggle", 1, [this](EmulatedDll&, const uint32_t* args) -> uint32_t {
+        panels_->panel_window_toggle(args[0]);
+        return 0;
+    });
+    add("panel_window_close_ident", 1, [this](EmulatedDll&, const uint32_t* args) -> uint32_t {
+        panels_->panel_window_close_ident(args[0]);
+        return 0;
+    });
+    add("register_var_by_name", 3, [this](EmulatedDll& d, const uint32_t* args) -> uint32_t {
+        const std::string name = args[2] != 0 ? d.read_string(args[2], kMaxNameLength) : "";
+        panels_->register_var_by_name(opaque<void*>(args[0]), args[1],
+                                      args[2] != 0 ? name.c_str() : nullptr);
+        return 0;
+    });
+    add("initialize_var_by_name", 2, [this](EmulatedDll& d, const uint32_t* args) -> uint32_t {
+        const std::string name = args[1] != 0 ? d.read_string(args[1], kMaxNameLength) : "";
+        MODULE_VAR var{};
+        panels_->initialize_var_by_name(&var, args[1] != 0 ? name.c_str() : nullptr);
+        d.write_u32(args[0] + ORRIN_W32_VAR_PTR, guest_address(var.var_ptr));
+        d.write(args[0] + ORRIN_W32_VAR_VALUE, &var.var_value, sizeof var.var_value);
+        return 0;
+    });
+    using Routine = int32_t(ORRIN_CALL*)(ElementHeader*);
+    using RoutineWithValue = int32_t(ORRIN_CALL*)(ElementHeader*, uint32_t);
+    auto routine = [&](const char* name, Routine PanelFunctionTable::*entry) {
+        add(name, 1, [this, entry](EmulatedDll&, const uint32_t* args) -> uint32_t {
+            return static_cast<uint32_t>((panels_->*entry)(element_at(args[0])));
+        });
+    };
+    auto routine_with_value = [&](const char* name, RoutineWithValue PanelFunctionTable::*entry) {
+        add(name, 2, [this, entry](EmulatedDll&, const uint32_t* args) -> uint32_t {
+            return static_cast<uint32_t>((panels_->*entry)(element_at(args[0]), args[1]));
+        });
+    };
+    routine("element_list_query", &PanelFunctionTable::element_list_query);
+    routine_with_value("element_list_install", &PanelFunctionTable::element_list_install);
+    routine("element_list_initialize", &PanelFunctionTable::element_list_initialize);
+    routine("element_list_update", &PanelFunctionTable::element_list_update);
+    routine_with_value("element_list_generate", &PanelFunctionTable::element_list_generate);
+    routine("element_list_plot", &PanelFunctionTable::element_list_plot);
+    routine("element_list_kill", &PanelFunctionTable::element_list_kill);
+
+    panels_guest_ = dll.allocate(ORRIN_W32_PANEL_TABLE_SIZE, 4);
+    dll.write(panels_guest_, entries.data(), entries.size() * sizeof(uint32_t));
+}
+
+void EmulatedModule::init() {
+    if (linkage_.module_init != nullptr) dll_->call(guest_address(linkage_.module_init), {});
+    refresh_image_flags();
+}
+
+void EmulatedModule::deinit() {
+    if (linkage_.module_deinit != nullptr) dll_->call(guest_address(linkage_.module_deinit), {});
+}
+
+double EmulatedModule::call_update(ElementHeader& element, UpdateCallback update) {
+    const ElementLink& link = links_.at(&element);
+    for (const auto& [var, guest] : link.sources) {
+        // The values the host refreshed: var_value and var_old, side by side.
+        static_assert(ORRIN_W32_VAR_OLD == ORRIN_W32_VAR_VALUE + 8);
+        uint8_t values[16];
+        std::memcpy(values, &var->var_value, 8);
+        std::memcpy(values + 8, &var->var_old, 8);
+        dll_->write(guest + ORRIN_W32_VAR_VALUE, values, sizeof values);
+    }
+    const double value = dll_->call_returning_double(guest_address(update), {link.guest});
+    element.image_flags = dll_->read_u32(link.guest + ORRIN_W32_ELEMENT_IMAGE_FLAGS);
+    if (link.text_buffer != 0) {
+        auto& text = reinterpret_cast<StringElement&>(element).text;
+        if (text != nullptr) {
+            dll_->read(link.text_buffer, text, link.text_chars);
+            text[link.text_chars] = '\0';
+        }
+    }
+    return value;
+}
+
+int32_t EmulatedModule::call_mouse_handler(MouseHandler handler, const PixelPoint& point,
+                                           uint32_t mouse_flags) {
+    dll_->write(point_guest_, &point, sizeof point);
+    const uint32_t result = dll_->call(guest_address(handler), {point_guest_, mouse_flags});
+    // A handler may show or hide any element of the module.
+    refresh_image_flags();
+    return static_cast<int32_t>(result);
+}
+
+void EmulatedModule::refresh_image_flags() {
+    for (auto& [element, link] : links_)
+        element->image_flags = dll_->read_u32(link.guest + ORRIN_W32_ELEMENT_IMAGE_FLAGS);
+}
+
+int32_t EmulatedModule::read_variable(const void* address) const {
+    return static_cast<int32_t>(dll_->read_u32(guest_address(address)));
+}
+
+void EmulatedModule::write_variable(void* address, int32_t value) {
+    dll_->write_u32(guest_address(address), static_cast<uint32_t>(value));
+}
+
+void* EmulatedModule::allocate_variable() { return opaque<void*>(dll_->allocate(4, 4)); }
+
+std::optional<std::vector<uint8_t>> EmulatedModule::bitmap_file(uint32_t number) const {
+    const auto resource = dll_->resource(kBitmapResourceType, number, kResourceLanguage);
+    if (!resource) return std::nullopt;
+    return as_bmp_file(*resource);
+}
+
+std::unique_ptr<GaugeModule> load_emulated_module(const std::filesystem::path& file,
+                                                  const ModuleOptions& options) {
+    return std::make_unique<EmulatedModule>(file, options);
+}
+
+}  // namespace orrin::host
