@@ -15,6 +15,9 @@ constexpr std::size_t kMaxListEntries = 4096;
 constexpr std::size_t kMaxNameLength = 256;
 constexpr std::size_t kMaxTooltipLength = 1024;
 
+// A pointer of the DLL: the entries of the gauge table and of element lists.
+constexpr uint32_t kGuestPointerSize = 4;
+
 // The bitmap resources: RT_BITMAP in US English.
 constexpr uint32_t kBitmapResourceType = 2;
 constexpr uint16_t kResourceLanguage = 1033;
@@ -159,17 +162,17 @@ void EmulatedModule::read_linkage() {
     linkage_.module_id = r.u32(ORRIN_W32_LINKAGE_MODULE_ID);
     linkage_.module_init = opaque<ModuleRoutine>(r.u32(ORRIN_W32_LINKAGE_MODULE_INIT));
     linkage_.module_deinit = opaque<ModuleRoutine>(r.u32(ORRIN_W32_LINKAGE_MODULE_DEINIT));
-    linkage_.flags = r.u32(12);
-    linkage_.priority = r.u32(16);
-    linkage_.version = r.u32(20);
+    linkage_.flags = r.u32(ORRIN_W32_LINKAGE_FLAGS);
+    linkage_.priority = r.u32(ORRIN_W32_LINKAGE_PRIORITY);
+    linkage_.version = r.u32(ORRIN_W32_LINKAGE_VERSION);
     for (std::size_t i = 0; i < ORRIN_GAUGE_COUNT; ++i) {
-        const uint32_t gauge = r.u32(ORRIN_W32_LINKAGE_GAUGES + 4 * i);
+        const uint32_t gauge = r.u32(ORRIN_W32_LINKAGE_GAUGES + kGuestPointerSize * i);
         if (gauge == 0) break;
         linkage_.gauges[i] = read_gauge(gauge);
     }
     const GuestRecord i(*dll_, import_guest_, ORRIN_W32_IMPORT_SIZE);
-    import_.panels_id = i.u32(0);
-    import_.end_id = i.u32(8);
+    import_.panels_id = i.u32(ORRIN_W32_IMPORT_PANELS_ID);
+    import_.end_id = i.u32(ORRIN_W32_IMPORT_END_ID);
 }
 
 const char* EmulatedModule::read_text(uint32_t guest, std::size_t max_length) {
@@ -184,13 +187,13 @@ GAUGEHDR* EmulatedModule::read_gauge(uint32_t guest) {
     gauge_at_[guest] = &g;
     g.header_version = r.u32(ORRIN_W32_GAUGE_HEADER_VERSION);
     g.name = read_text(r.u32(ORRIN_W32_GAUGE_NAME), kMaxNameLength);
-    g.query = opaque<GaugeRoutine>(r.u32(12));
-    g.install = opaque<GaugeRoutineWithValue>(r.u32(16));
-    g.initialize = opaque<GaugeRoutine>(r.u32(20));
-    g.update = opaque<GaugeRoutine>(r.u32(24));
-    g.generate = opaque<GaugeRoutineWithValue>(r.u32(28));
-    g.draw = opaque<GaugeRoutine>(r.u32(32));
-    g.kill = opaque<GaugeRoutine>(r.u32(36));
+    g.query = opaque<GaugeRoutine>(r.u32(ORRIN_W32_GAUGE_QUERY));
+    g.install = opaque<GaugeRoutineWithValue>(r.u32(ORRIN_W32_GAUGE_INSTALL));
+    g.initialize = opaque<GaugeRoutine>(r.u32(ORRIN_W32_GAUGE_INITIALIZE));
+    g.update = opaque<GaugeRoutine>(r.u32(ORRIN_W32_GAUGE_UPDATE));
+    g.generate = opaque<GaugeRoutineWithValue>(r.u32(ORRIN_W32_GAUGE_GENERATE));
+    g.draw = opaque<GaugeRoutine>(r.u32(ORRIN_W32_GAUGE_DRAW));
+    g.kill = opaque<GaugeRoutine>(r.u32(ORRIN_W32_GAUGE_KILL));
     g.size_x_mm = r.u32(ORRIN_W32_GAUGE_SIZE_X_MM);
     g.mouse_areas = read_mouse_list(r.u32(ORRIN_W32_GAUGE_MOUSE_AREAS));
     g.element_list = read_element_list(r.u32(ORRIN_W32_GAUGE_ELEMENT_LIST), &g, 0);
@@ -200,7 +203,7 @@ GAUGEHDR* EmulatedModule::read_gauge(uint32_t guest) {
 ElementHeader** EmulatedModule::read_element_list(uint32_t guest, GAUGEHDR* gauge, int depth) {
     if (guest == 0 || depth > kMaxTreeDepth) return nullptr;
     std::vector<uint32_t> addresses;
-    for (uint32_t at = guest;; at += 4) {
+    for (uint32_t at = guest;; at += kGuestPointerSize) {
         const uint32_t element = dll_->read_u32(at);
         if (element == 0) break;
         if (addresses.size() == kMaxListEntries)

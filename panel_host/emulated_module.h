@@ -45,8 +45,6 @@ class EmulatedModule final : public GaugeModule {
     std::optional<std::vector<uint8_t>> bitmap_file(uint32_t number) const override;
     bool has_bitmap_resources() const override { return true; }
 
-    EmulatedDll& dll() { return *dll_; }
-
    private:
     // Any element record of the host's layout.
     union ElementRecord {
