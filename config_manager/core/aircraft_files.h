@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace trimset {
@@ -99,6 +100,14 @@ class AircraftFolder {
         return root_ / std::filesystem::path(relative);
     }
     std::filesystem::path FileOf(const ProfileKey& key) const { return *this / key.file; }
+
+    // A path as a person reads it in a message: relative to the aircraft
+    // folder when it lies inside it ("Panel/Panel.cfg"), whole otherwise.
+    std::string Shown(const std::filesystem::path& path) const {
+        std::filesystem::path relative = path.lexically_relative(root_);
+        if (relative.empty() || *relative.begin() == "..") return path.string();
+        return relative.make_preferred().string();
+    }
 
    private:
     std::filesystem::path root_;

@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -32,6 +33,9 @@ const QColor kDarkRed = WindowsColour(0x000040);
 const QColor kGreen = WindowsColour(0x008000);
 const QColor kRed = WindowsColour(0x0000FF);
 const QColor kWhite = WindowsColour(0xFFFFFF);
+// The plain ground and heading drawn when the background picture is missing.
+const QColor kPlainGround(16, 28, 52);
+const QColor kPlainHeading(230, 236, 245);
 
 // Fonts keep the pixel sizes they have at 96 dpi whatever the display's
 // logical resolution, so that the layout keeps matching the background:
@@ -213,7 +217,7 @@ QIcon WindowIcon() {
 }  // namespace
 
 FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), folder_(std::move(folder)) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), folder_(folder), form_(folder) {
     setObjectName(QStringLiteral("frm_Main"));
     setWindowTitle(kCaption);
     setWindowIcon(WindowIcon());
@@ -227,9 +231,11 @@ FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
     exit_handler_ = [] { QCoreApplication::quit(); };
 
     BuildControls();
-    settings_.loads.use_pounds = true;
     const QString background = InFolder(folder_, media_path::kBackground);
-    if (!background_.load(background)) missing_pictures_ << background;
+    if (!background_.load(background)) {
+        missing_pictures_ << background;
+        missing_picture_paths_.push_back(folder_ / media_path::kBackground);
+    }
     SetUpButtons();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -267,8 +273,14 @@ void FrmMain::BuildControls() {
         box->setAlignment(Qt::AlignCenter);
         box->installEventFilter(this);
         const Station station = row.station;
-        connect(box, &QLineEdit::textEdited, this,
-                [this, station](const QString& text) { WeightBoxEdited(station, text); });
+        connect(box, &QLineEdit::textEdited, this, [this, station](const QString& text) {
+            form_.BoxTextChanged(station, text.toStdString());
+            ShowLoadManager();
+        });
+        connect(box, &QLineEdit::returnPressed, this, [this, station] {
+            form_.EntryFinished(station);
+            ShowLoadManager();
+        });
         weight_boxes_[index] = box;
     }
 
@@ -279,8 +291,7 @@ void FrmMain::BuildControls() {
     chk_Weight_->setCursor(Qt::PointingHandCursor);
     PaintWhiteBackground(chk_Weight_);
     connect(chk_Weight_, &QCheckBox::clicked, this, [this](bool ticked) {
-        settings_.loads.use_pounds = !ticked;
-        settings_.loads.RefreshLoadManager();
+        form_.UnitCheckBoxClicked(ticked);
         ShowLoadManager();
     });
 
@@ -311,28 +322,23 @@ void FrmMain::BuildControls() {
     opt_VC_High_->setChecked(true);
     opt_Air_NoSpin_->setChecked(true);
     opt_Model_Pants_->setChecked(true);
-    OptionFlags& options = settings_.options;
-    connect(opt_VC_High_, &QRadioButton::clicked, this, [&options] { options.HighResVC = true; });
-    connect(opt_VC_Low_, &QRadioButton::clicked, this, [&options] { options.HighResVC = false; });
-    connect(opt_Air_Spin_, &QRadioButton::clicked, this,
-            [&options] { options.SpinnableDynamics = true; });
-    connect(opt_Air_NoSpin_, &QRadioButton::clicked, this,
-            [&options] { options.SpinnableDynamics = false; });
-    connect(opt_Model_Pants_, &QRadioButton::clicked, this,
-            [&options] { options.WheelPants = true; });
-    connect(opt_Model_NoPants_, &QRadioButton::clicked, this,
-            [&options] { options.WheelPants = false; });
+    for (const auto& [button, option] : OptionButtons()) {
+        connect(button, &QRadioButton::clicked, this, [this, option = option] {
+            form_.OptionPicked(option);
+            ShowLoadManager();
+        });
+    }
 
-    btn_Reset_ = new SmallControl(QStringLiteral("Reset"), this);
+    btn_Reset_ = new SmallControl(QStringLiteral("RESET"), this);
     btn_Reset_->setObjectName(QStringLiteral("btn_Reset"));
     btn_Reset_->setGeometry(10, 210, 211, 51);
     btn_Reset_->setToolTip(QStringLiteral(
         "Reset to Default Values - the Tachometer Time and Keyboard Assignments are not reset"));
-    btn_Save_ = new SmallControl(QStringLiteral("Save"), this);
+    btn_Save_ = new SmallControl(QStringLiteral("SAVE"), this);
     btn_Save_->setObjectName(QStringLiteral("btn_Save"));
     btn_Save_->setGeometry(10, 280, 211, 51);
     btn_Save_->setToolTip(QStringLiteral("Save your settings"));
-    btn_Exit_ = new SmallControl(QStringLiteral("Exit"), this);
+    btn_Exit_ = new SmallControl(QStringLiteral("EXIT"), this);
     btn_Exit_->setObjectName(QStringLiteral("btn_Exit"));
     btn_Exit_->setGeometry(10, 350, 211, 51);
     btn_Exit_->setToolTip(QStringLiteral("Exit Tune-o-Rama"));
@@ -343,7 +349,10 @@ void FrmMain::BuildControls() {
     tmr_FlashWeight_ = new QTimer(this);
     tmr_FlashWeight_->setObjectName(QStringLiteral("tmr_FlashWeight"));
     tmr_FlashWeight_->setInterval(200);
-    connect(tmr_FlashWeight_, &QTimer::timeout, this, &FrmMain::FlashWeight);
+    connect(tmr_FlashWeight_, &QTimer::timeout, this, [this] {
+        form_.FlashTick();
+        ShowFlash();
+    });
 }
 
 void FrmMain::SetUpButtons() {
@@ -370,70 +379,76 @@ void FrmMain::SetUpButtons() {
         row.button->set_picture(InFolder(folder_, row.picture));
         row.button->init_directDraw();
     }
-    for (ImageButton* button :
-         std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
-        if (button->picture_missing()) missing_pictures_ << button->picture();
+    const std::initializer_list<ImageButton*> buttons = {btn_Close_, btn_Reset_, btn_Save_,
+                                                         btn_Exit_};
+    bool a_button_is_plain = false;
+    for (ImageButton* button : buttons) {
+        if (!button->picture_missing()) continue;
+        a_button_is_plain = true;
+        missing_pictures_ << button->picture();
+        missing_picture_paths_.emplace_back(button->picture().toStdU16String());
+    }
+    // One missing picture puts every button in the plain look, so that no
+    // plain button stands beside picture buttons.
+    if (a_button_is_plain) {
+        for (ImageButton* button : buttons) button->set_plain_look(true);
     }
 }
 
 void FrmMain::ReadAircraft() {
-    ReadAllSettings(folder_, settings_);
+    form_.ReadAircraft();
     ShowOptions();
     ShowLoadManager();
 }
 
 void FrmMain::MarkShown() {
-    settings_.loads.set_loads_ready(true);
-    if (missing_pictures_.isEmpty()) return;
-    const QString text =
-        QStringLiteral(
-            "These pictures could not be loaded, so the window is shown without them:\n\n") +
-        missing_pictures_.join(QLatin1Char('\n'));
-    QTimer::singleShot(0, this, [text] { ShowMessage(kProgramTitle, text, QMessageBox::Warning); });
+    form_.MarkShown();
+    const auto message = MissingPicturesMessage(folder_, missing_picture_paths_);
+    if (!message) return;
+    QTimer::singleShot(0, this, [this, message = *message] { ShowFormMessage(message); });
 }
 
 void FrmMain::ShowLoadManager() {
-    const LoadManager& loads = settings_.loads;
     for (std::size_t i = 0; i < kStationCount; ++i) {
-        const QString text = QString::fromStdString(loads.box_text(static_cast<Station>(i)));
+        const QString text = QString::fromStdString(form_.box_text(static_cast<Station>(i)));
         if (weight_boxes_[i]->text() != text) weight_boxes_[i]->setText(text);
-        unit_labels_[i]->setText(QString::fromStdString(loads.unit_text()));
+        unit_labels_[i]->setText(QString::fromStdString(form_.unit_text()));
     }
-    lbl_AircraftEmptyWeight_->setText(QString::fromStdString(loads.empty_weight_text()));
-    lbl_FuelWeight_->setText(QString::fromStdString(loads.fuel_weight_text()));
-    lbl_TotalWeight_->setText(QString::fromStdString(loads.total_weight_text()));
-    if (loads.over_max_takeoff_weight()) {
-        SetTextColour(lbl_TotalWeight_, kRed);
-        if (!tmr_FlashWeight_->isActive()) tmr_FlashWeight_->start();
-        txt_maxweight_->show();
-    } else {
-        SetTextColour(lbl_TotalWeight_, kGreen);
+    lbl_AircraftEmptyWeight_->setText(QString::fromStdString(form_.empty_weight_text()));
+    lbl_FuelWeight_->setText(QString::fromStdString(form_.fuel_weight_text()));
+    lbl_TotalWeight_->setText(QString::fromStdString(form_.total_weight_text()));
+    SetTextColour(lbl_TotalWeight_, form_.total_over_limit() ? kRed : kGreen);
+    if (!form_.flash_timer_running()) {
         tmr_FlashWeight_->stop();
-        lbl_TotalWeight_->show();
-        txt_maxweight_->hide();
+    } else if (!tmr_FlashWeight_->isActive()) {
+        tmr_FlashWeight_->start();
     }
+    ShowFlash();
+}
+
+void FrmMain::ShowFlash() {
+    lbl_TotalWeight_->setVisible(form_.total_visible());
+    txt_maxweight_->setVisible(form_.warning_visible());
+}
+
+std::array<std::pair<QRadioButton*, FormOption>, 6> FrmMain::OptionButtons() const {
+    return {{{opt_VC_High_, FormOption::VcHigh},
+             {opt_VC_Low_, FormOption::VcLow},
+             {opt_Air_NoSpin_, FormOption::AirNoSpin},
+             {opt_Air_Spin_, FormOption::AirSpin},
+             {opt_Model_NoPants_, FormOption::ModelNoPants},
+             {opt_Model_Pants_, FormOption::ModelPants}}};
 }
 
 void FrmMain::ShowOptions() {
-    chk_Weight_->setChecked(!settings_.loads.use_pounds);
-    const OptionFlags& options = settings_.options;
-    (options.HighResVC ? opt_VC_High_ : opt_VC_Low_)->setChecked(true);
-    (options.SpinnableDynamics ? opt_Air_Spin_ : opt_Air_NoSpin_)->setChecked(true);
-    (options.WheelPants ? opt_Model_Pants_ : opt_Model_NoPants_)->setChecked(true);
-}
-
-void FrmMain::WeightBoxEdited(Station station, const QString& text) {
-    settings_.loads.BoxTextChanged(station, text.toStdString());
-    ShowLoadManager();
-}
-
-void FrmMain::FlashWeight() {
-    const bool visible = lbl_TotalWeight_->isHidden();
-    lbl_TotalWeight_->setVisible(visible);
-    txt_maxweight_->setVisible(visible);
+    chk_Weight_->setChecked(form_.kilograms_ticked());
+    for (const auto& [button, option] : OptionButtons()) {
+        if (form_.option_selected(option)) button->setChecked(true);
+    }
 }
 
 void FrmMain::ExitProgram() {
+    form_.Exit();
     for (ImageButton* button :
          std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
         button->end_sub_class();
@@ -443,25 +458,48 @@ void FrmMain::ExitProgram() {
     exit_handler_();
 }
 
-void FrmMain::SaveSettings() { ShowSaveResult(trimset::SaveSettings(folder_, settings_)); }
-
-void FrmMain::ResetToDefaults() {
-    const WriteFailures failures = trimset::ResetToDefaults(folder_, settings_);
-    ShowOptions();
+void FrmMain::SaveSettings() {
+    const FormMessage message = form_.Save();
     ShowLoadManager();
-    ShowSaveResult(failures);
+    ShowFormMessage(message);
 }
 
-void FrmMain::ShowSaveResult(const WriteFailures& failures) {
-    ShowMessage(QString::fromUtf8(kSaveCaption.data(), static_cast<qsizetype>(kSaveCaption.size())),
-                QString::fromStdString(SaveResultMessage(failures)),
-                failures.empty() ? QMessageBox::Information : QMessageBox::Warning);
+void FrmMain::ResetToDefaults() {
+    const FormMessage message = form_.Reset();
+    ShowOptions();
+    ShowLoadManager();
+    ShowFormMessage(message);
+}
+
+void FrmMain::ShowFormMessage(const FormMessage& message) {
+    ShowMessage(QString::fromStdString(message.caption), QString::fromStdString(message.text),
+                message.kind == FormMessage::Kind::Warning ? QMessageBox::Warning
+                                                           : QMessageBox::Information);
 }
 
 void FrmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    if (!background_.isNull()) painter.drawPixmap(0, 0, background_);
+    if (!background_.isNull()) {
+        painter.drawPixmap(0, 0, background_);
+        return;
+    }
+    // Without its picture the window draws a plain one of its own: the dark
+    // ground, the heading, the light page behind the texts and the options,
+    // and the column of the buttons.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), kPlainGround);
+    painter.setPen(kPlainHeading);
+    QFont heading = Tahoma(FontKind::BodyBold);
+    heading.setPixelSize(26);
+    painter.setFont(heading);
+    painter.drawText(QRect(236, 8, 530, 34), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("TRIMSET"));
+    painter.setPen(QColor(120, 96, 64));
+    painter.setBrush(QColor(244, 238, 222));
+    painter.drawRoundedRect(QRectF(234.5, 50.5, 530, 500), 10, 10);
+    painter.setPen(QColor(60, 80, 120));
+    painter.setBrush(QColor(16, 28, 52));
+    painter.drawRoundedRect(QRectF(4.5, 200.5, 222, 212), 8, 8);
 }
 
 void FrmMain::mousePressEvent(QMouseEvent* event) {
@@ -482,7 +520,19 @@ void FrmMain::mouseMoveEvent(QMouseEvent* event) {
 
 void FrmMain::mouseReleaseEvent(QMouseEvent*) { drag_armed_ = false; }
 
+void FrmMain::closeEvent(QCloseEvent* event) {
+    form_.Exit();
+    QWidget::closeEvent(event);
+}
+
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        for (std::size_t i = 0; i < kStationCount; ++i) {
+            if (watched != weight_boxes_[i]) continue;
+            form_.EntryFinished(static_cast<Station>(i));
+            ShowLoadManager();
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             // After the click that gave the focus has placed the cursor.
