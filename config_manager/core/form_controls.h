@@ -136,9 +136,9 @@ inline constexpr auto kFormControls = [] {
         {"Frame3", K::Frame, "", {477, 436, 274, 79}, "Aircraft Visual Model", "", F::Body, kDarkRedBgr, A::Left, 0},
         {"opt_Model_NoPants", K::OptionButton, "Frame3", {12, 25, 251, 17}, "Aircraft Model with No Wheel Pants", "", F::Body, kDarkRedBgr, A::Left, kChoiceFlags},
         {"opt_Model_Pants", K::OptionButton, "Frame3", {12, 48, 251, 17}, "Aircraft Model with Wheel Pants", "", F::Body, kDarkRedBgr, A::Left, kChoiceFlags | kSelectedAtStart},
-        {"btn_Reset", K::ImageButton, "", {10, 210, 211, 51}, "Reset", "Reset to Default Values - the Tachometer Time and Keyboard Assignments are not reset", F::BodyBold, kDarkRedBgr, A::Centre, kHandCursor},
-        {"btn_Save", K::ImageButton, "", {10, 280, 211, 51}, "Save", "Save your settings", F::BodyBold, kDarkRedBgr, A::Centre, kHandCursor},
-        {"btn_Exit", K::ImageButton, "", {10, 350, 211, 51}, "Exit", "Exit Tune-o-Rama", F::BodyBold, kDarkRedBgr, A::Centre, kHandCursor},
+        {"btn_Reset", K::ImageButton, "", {10, 210, 211, 51}, "RESET", "Reset to Default Values - the Tachometer Time and Keyboard Assignments are not reset", F::BodyBold, kDarkRedBgr, A::Centre, kHandCursor},
+        {"btn_Save", K::ImageButton, "", {10, 280, 211, 51}, "SAVE", "Save your settings", F::BodyBold, kDarkRedBgr, A::Centre, kHandCursor},
+        {"btn_Exit", K::ImageButton, "", {10, 350, 211, 51}, "EXIT", "Exit Tune-o-Rama", F::BodyBold, kDarkRedBgr, A::Centre, kHandCursor},
         {"btn_Close", K::CloseButton, "", {776, 10, 18, 18}, "", "", F::Body, kDarkRedBgr, A::Centre, 0},
     }};
 }();

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "aircraft_settings.h"
 #include "form_controls.h"
 #include "image_button.h"
 #include "screen_scale.h"
+#include "trimset_form.h"
 #include "wide_text.h"
 
 namespace trimset::win32 {
@@ -43,22 +43,33 @@ RECT RectOf(const FormControl& row) {
     return RECT{place.left, place.top, place.left + place.width, place.top + place.height};
 }
 
-// The three pairs of option buttons and the flag each pair sets.
-struct OptionPair {
-    std::string_view on;   // selected when the flag is true
-    std::string_view off;  // selected when it is false
-    bool OptionFlags::*flag;
+// The option buttons and the choice each stands for.
+struct OptionButton {
+    std::string_view name;
+    FormOption option;
 };
-constexpr std::array<OptionPair, 3> kOptionPairs = {{
-    {"opt_VC_High", "opt_VC_Low", &OptionFlags::HighResVC},
-    {"opt_Air_Spin", "opt_Air_NoSpin", &OptionFlags::SpinnableDynamics},
-    {"opt_Model_Pants", "opt_Model_NoPants", &OptionFlags::WheelPants},
+constexpr std::array<OptionButton, 6> kOptionButtons = {{
+    {"opt_VC_High", FormOption::VcHigh},
+    {"opt_VC_Low", FormOption::VcLow},
+    {"opt_Air_NoSpin", FormOption::AirNoSpin},
+    {"opt_Air_Spin", FormOption::AirSpin},
+    {"opt_Model_NoPants", FormOption::ModelNoPants},
+    {"opt_Model_Pants", FormOption::ModelPants},
 }};
+
+// The plain look drawn when the background picture is missing: a dark
+// ground, the heading, a light page behind the texts and options, and the
+// column of the buttons.
+constexpr COLORREF kPlainGround = RGB(16, 28, 52);
+constexpr COLORREF kPlainHeading = RGB(230, 236, 245);
+constexpr COLORREF kPlainPage = RGB(244, 238, 222);
+constexpr COLORREF kPlainPageRim = RGB(120, 96, 64);
+constexpr COLORREF kPlainColumnRim = RGB(60, 80, 120);
 
 class FormWindow {
    public:
     FormWindow(HINSTANCE instance, const std::filesystem::path& folder)
-        : instance_(instance), folder_(folder) {}
+        : instance_(instance), folder_(folder), form_(folder_) {}
     ~FormWindow();
 
     bool Create();
@@ -77,6 +88,7 @@ class FormWindow {
     std::wstring InFolder(std::string_view relative) const;
 
     void Paint();
+    void PaintPlainBackground(HDC dc);
     void PaintLabels(HDC dc);
     void PaintFrame(HDC dc, const FormControl& row);
     std::string LabelText(const FormControl& row) const;
@@ -86,24 +98,22 @@ class FormWindow {
     int BoxStation(HWND control) const;
     void WeightBoxChanged(std::size_t station);
     void WeightEntryFinished(std::size_t station);
-    void FinishFocusedEntry();
     void UnitClicked();
     void OptionClicked(const FormControl& row);
 
     void ShowLoadManager();
     void ShowOptions();
-    void SetTotalShown(bool shown);
     void FlashWeight();
 
     void SaveSettings();
     void ResetToDefaults();
     void ExitProgram();
-    void ShowSaveResult(const WriteFailures& failures);
+    void ShowFormMessage(const FormMessage& message);
     void ReportMissingPictures();
 
     HINSTANCE instance_;
     AircraftFolder folder_;
-    TrimsetSettings settings_;
+    TrimsetForm form_;
     ScreenScale scale_;
     HWND window_ = nullptr;
     HWND tool_tips_ = nullptr;
@@ -112,11 +122,10 @@ class FormWindow {
     HBRUSH white_brush_ = nullptr;
     std::array<HWND, kFormControls.size()> controls_{};
     std::array<HWND, kStationCount> weight_boxes_{};
-    std::vector<std::wstring> missing_pictures_;
+    std::vector<HWND> image_buttons_;
+    std::vector<std::filesystem::path> missing_pictures_;
     bool writing_boxes_ = false;  // box texts being set by the window itself
-    bool total_shown_ = true;
-    bool warning_shown_ = false;
-    bool flashing_ = false;
+    bool flashing_ = false;       // the blink timer runs
 };
 
 FormWindow::~FormWindow() {
@@ -145,7 +154,6 @@ bool FormWindow::Create() {
     scale_ = ReadScreenScale();
     white_brush_ = CreateSolidBrush(Colour(kWhiteBgr));
     CreateFonts();
-    settings_.loads.use_pounds = true;
     const std::wstring background = InFolder(media_path::kBackground);
     background_ = static_cast<HBITMAP>(
         LoadImageW(nullptr, background.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
@@ -211,10 +219,12 @@ void FormWindow::CreateControls() {
                     window_, instance_,
                     {close ? ButtonShape::Close : ButtonShape::Push, id, place,
                      InFolder(picture), text, font});
+                if (!button) continue;
                 controls_[static_cast<std::size_t>(id - kFirstControlId)] = button;
-                if (button && !ImageButtonHasPicture(button))
-                    missing_pictures_.push_back(InFolder(picture));
-                if (button && !row.tool_tip.empty()) AddToolTip(button, row.tool_tip);
+                image_buttons_.push_back(button);
+                if (!ImageButtonHasPicture(button))
+                    missing_pictures_.emplace_back(InFolder(picture));
+                if (!row.tool_tip.empty()) AddToolTip(button, row.tool_tip);
                 continue;
             }
         }
@@ -230,6 +240,13 @@ void FormWindow::CreateControls() {
     }
     for (std::size_t i = 0; i < kStationCount; ++i)
         weight_boxes_[i] = Control(kStations[i].box_name);
+    // One missing picture puts every button in the plain look, so that no
+    // plain button stands beside picture buttons.
+    bool a_button_is_plain = false;
+    for (HWND button : image_buttons_) a_button_is_plain |= !ImageButtonHasPicture(button);
+    if (a_button_is_plain) {
+        for (HWND button : image_buttons_) SetImageButtonPlain(button);
+    }
 }
 
 void FormWindow::AddToolTip(HWND control, std::string_view text) {
@@ -258,7 +275,7 @@ HWND FormWindow::Control(std::string_view name) const {
 }
 
 void FormWindow::ReadAircraft() {
-    ReadAllSettings(folder_, settings_);
+    form_.ReadAircraft();
     ShowOptions();
     ShowLoadManager();
 }
@@ -266,7 +283,7 @@ void FormWindow::ReadAircraft() {
 void FormWindow::Show(int show_command) {
     ShowWindow(window_, show_command);
     UpdateWindow(window_);
-    settings_.loads.set_loads_ready(true);
+    form_.MarkShown();
     if (!missing_pictures_.empty()) PostMessageW(window_, kReportMissingPictures, 0, 0);
 }
 
@@ -342,7 +359,6 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             ReportMissingPictures();
             return 0;
         case WM_CLOSE:
-            FinishFocusedEntry();
             ExitProgram();
             return 0;
         case WM_DESTROY:
@@ -374,17 +390,7 @@ void FormWindow::Paint() {
             DeleteDC(picture);
         }
     } else {
-        // Without its picture the window still carries its heading.
-        SetBkMode(target, TRANSPARENT);
-        SetTextColor(target, Colour(kDarkRedBgr));
-        const HFONT heading = CreateFontW(-40, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                                          DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                          DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
-        const HGDIOBJ old_font = SelectObject(target, heading);
-        RECT heading_area{250, 10, 760, 56};
-        DrawTextW(target, L"TRIMSET", -1, &heading_area, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
-        SelectObject(target, old_font);
-        DeleteObject(heading);
+        PaintPlainBackground(target);
     }
     PaintLabels(target);
     if (target == back) {
@@ -398,6 +404,39 @@ void FormWindow::Paint() {
     EndPaint(window_, &paint);
 }
 
+void FormWindow::PaintPlainBackground(HDC dc) {
+    const HBRUSH ground = CreateSolidBrush(kPlainGround);
+    const RECT whole{0, 0, kFormWidthPx, kFormHeightPx};
+    FillRect(dc, &whole, ground);
+    const HGDIOBJ old_brush = SelectObject(dc, ground);
+    const HPEN column_rim = CreatePen(PS_SOLID, 1, kPlainColumnRim);
+    HGDIOBJ old_pen = SelectObject(dc, column_rim);
+    RoundRect(dc, 4, 200, 227, 413, 16, 16);
+    const HBRUSH page = CreateSolidBrush(kPlainPage);
+    const HPEN page_rim = CreatePen(PS_SOLID, 1, kPlainPageRim);
+    SelectObject(dc, page);
+    SelectObject(dc, page_rim);
+    RoundRect(dc, 234, 50, 765, 551, 20, 20);
+    SelectObject(dc, old_pen);
+    SelectObject(dc, old_brush);
+    DeleteObject(page_rim);
+    DeleteObject(page);
+    DeleteObject(column_rim);
+    DeleteObject(ground);
+
+    const HFONT heading = CreateFontW(-ScaledFontPixels(26, scale_), 0, 0, 0, FW_BOLD, FALSE,
+                                      FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                      DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+    const HGDIOBJ old_font = SelectObject(dc, heading);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kPlainHeading);
+    RECT heading_area{236, 8, 766, 42};
+    DrawTextW(dc, L"TRIMSET", -1, &heading_area, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    SelectObject(dc, old_font);
+    DeleteObject(heading);
+}
+
 void FormWindow::PaintLabels(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     for (const FormControl& row : kFormControls) {
@@ -408,7 +447,7 @@ void FormWindow::PaintLabels(HDC dc) {
         if (row.kind != ControlKind::Label || !LabelVisible(row)) continue;
         COLORREF colour = Colour(row.colour_bgr);
         if (row.name == "lbl_TotalWeight")
-            colour = Colour(settings_.loads.over_max_takeoff_weight() ? kRedBgr : kGreenBgr);
+            colour = Colour(form_.total_over_limit() ? kRedBgr : kGreenBgr);
         SetTextColor(dc, colour);
         const HGDIOBJ old_font = SelectObject(dc, fonts_[static_cast<std::size_t>(row.font)]);
         RECT area = RectOf(row);
@@ -442,19 +481,18 @@ void FormWindow::PaintFrame(HDC dc, const FormControl& row) {
 }
 
 std::string FormWindow::LabelText(const FormControl& row) const {
-    const LoadManager& loads = settings_.loads;
     for (const StationInfo& station : kStations) {
-        if (row.name == station.unit_name) return loads.unit_text();
+        if (row.name == station.unit_name) return form_.unit_text();
     }
-    if (row.name == "lbl_AircraftEmptyWeight") return loads.empty_weight_text();
-    if (row.name == "lbl_FuelWeight") return loads.fuel_weight_text();
-    if (row.name == "lbl_TotalWeight") return loads.total_weight_text();
+    if (row.name == "lbl_AircraftEmptyWeight") return form_.empty_weight_text();
+    if (row.name == "lbl_FuelWeight") return form_.fuel_weight_text();
+    if (row.name == "lbl_TotalWeight") return form_.total_weight_text();
     return std::string(row.text);
 }
 
 bool FormWindow::LabelVisible(const FormControl& row) const {
-    if (row.name == "lbl_TotalWeight") return total_shown_;
-    if (row.name == "txt_maxweight") return warning_shown_;
+    if (row.name == "lbl_TotalWeight") return form_.total_visible();
+    if (row.name == "txt_maxweight") return form_.warning_visible();
     return (row.flags & kHiddenAtStart) == 0;
 }
 
@@ -490,38 +528,33 @@ void FormWindow::WeightBoxChanged(std::size_t station) {
     const int length = GetWindowTextLengthW(box);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), length + 1)));
-    settings_.loads.BoxTextChanged(static_cast<Station>(station), Narrow(text));
+    form_.BoxTextChanged(static_cast<Station>(station), Narrow(text));
     ShowLoadManager();
 }
 
-void FormWindow::WeightEntryFinished(std::size_t) {}
-
-void FormWindow::FinishFocusedEntry() {
-    if (const int station = BoxStation(GetFocus()); station >= 0)
-        WeightEntryFinished(static_cast<std::size_t>(station));
+void FormWindow::WeightEntryFinished(std::size_t station) {
+    form_.EntryFinished(static_cast<Station>(station));
+    ShowLoadManager();
 }
 
 void FormWindow::UnitClicked() {
-    FinishFocusedEntry();
-    settings_.loads.use_pounds =
-        SendMessageW(Control("chk_Weight"), BM_GETCHECK, 0, 0) != BST_CHECKED;
-    settings_.loads.RefreshLoadManager();
+    form_.UnitCheckBoxClicked(SendMessageW(Control("chk_Weight"), BM_GETCHECK, 0, 0) ==
+                              BST_CHECKED);
     ShowLoadManager();
 }
 
 void FormWindow::OptionClicked(const FormControl& row) {
-    for (const OptionPair& pair : kOptionPairs) {
-        if (row.name == pair.on) settings_.options.*pair.flag = true;
-        else if (row.name == pair.off) settings_.options.*pair.flag = false;
+    for (const OptionButton& button : kOptionButtons) {
+        if (row.name == button.name) form_.OptionPicked(button.option);
     }
     ShowOptions();
+    ShowLoadManager();
 }
 
 void FormWindow::ShowLoadManager() {
-    const LoadManager& loads = settings_.loads;
     writing_boxes_ = true;
     for (std::size_t i = 0; i < kStationCount; ++i) {
-        const std::wstring text = Wide(loads.box_text(static_cast<Station>(i)));
+        const std::wstring text = Wide(form_.box_text(static_cast<Station>(i)));
         const int length = GetWindowTextLengthW(weight_boxes_[i]);
         std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
         shown.resize(static_cast<std::size_t>(
@@ -529,62 +562,55 @@ void FormWindow::ShowLoadManager() {
         if (shown != text) SetWindowTextW(weight_boxes_[i], text.c_str());
     }
     writing_boxes_ = false;
-    if (loads.over_max_takeoff_weight()) {
-        if (!flashing_) {
-            flashing_ = SetTimer(window_, kFlashTimer, kFlashIntervalMs, nullptr) != 0;
-            warning_shown_ = true;
-        }
-    } else {
-        if (flashing_) KillTimer(window_, kFlashTimer);
+    if (form_.flash_timer_running() && !flashing_) {
+        flashing_ = SetTimer(window_, kFlashTimer, kFlashIntervalMs, nullptr) != 0;
+    } else if (!form_.flash_timer_running() && flashing_) {
+        KillTimer(window_, kFlashTimer);
         flashing_ = false;
-        total_shown_ = true;
-        warning_shown_ = false;
     }
     InvalidateRect(window_, nullptr, FALSE);
 }
 
 void FormWindow::ShowOptions() {
     SendMessageW(Control("chk_Weight"), BM_SETCHECK,
-                 settings_.loads.use_pounds ? BST_UNCHECKED : BST_CHECKED, 0);
-    for (const OptionPair& pair : kOptionPairs) {
-        const bool on = settings_.options.*pair.flag;
-        SendMessageW(Control(pair.on), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-        SendMessageW(Control(pair.off), BM_SETCHECK, on ? BST_UNCHECKED : BST_CHECKED, 0);
+                 form_.kilograms_ticked() ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (const OptionButton& button : kOptionButtons) {
+        SendMessageW(Control(button.name), BM_SETCHECK,
+                     form_.option_selected(button.option) ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
 
 void FormWindow::FlashWeight() {
-    // The total and its warning blink together, hidden at the first tick.
-    total_shown_ = !total_shown_;
-    warning_shown_ = total_shown_;
+    form_.FlashTick();
     InvalidateRect(window_, nullptr, FALSE);
 }
 
 void FormWindow::SaveSettings() {
-    FinishFocusedEntry();
-    ShowSaveResult(trimset::SaveSettings(folder_, settings_));
+    const FormMessage message = form_.Save();
+    ShowLoadManager();
+    ShowFormMessage(message);
 }
 
 void FormWindow::ResetToDefaults() {
-    const WriteFailures failures = trimset::ResetToDefaults(folder_, settings_);
+    const FormMessage message = form_.Reset();
     ShowOptions();
     ShowLoadManager();
-    ShowSaveResult(failures);
+    ShowFormMessage(message);
 }
 
-void FormWindow::ShowSaveResult(const WriteFailures& failures) {
-    MessageBoxW(window_, Wide(SaveResultMessage(failures)).c_str(), Wide(kSaveCaption).c_str(),
-                MB_OK | (failures.empty() ? 0 : MB_ICONWARNING));
+void FormWindow::ShowFormMessage(const FormMessage& message) {
+    const UINT icon = message.kind == FormMessage::Kind::Warning ? MB_ICONWARNING : 0;
+    MessageBoxW(window_, Wide(message.text).c_str(), Wide(message.caption).c_str(), MB_OK | icon);
 }
 
 void FormWindow::ReportMissingPictures() {
-    std::wstring text = L"These pictures could not be loaded, so the window is shown without them:\n";
-    for (const std::wstring& picture : missing_pictures_) text += L"\n" + picture;
-    MessageBoxW(window_, text.c_str(), kProgramTitle, MB_OK | MB_ICONWARNING);
+    if (const auto message = MissingPicturesMessage(folder_, missing_pictures_))
+        ShowFormMessage(*message);
 }
 
 void FormWindow::ExitProgram() {
-    // Nothing is saved on the way out.
+    // The open entry is finished, but nothing is saved on the way out.
+    form_.Exit();
     if (window_) DestroyWindow(window_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace trimset::win32 {
@@ -23,6 +24,7 @@ struct Button {
     ImageButtonSetup setup;
     HBITMAP picture = nullptr;
     BITMAP picture_size{};
+    bool plain = false;  // drawn in the plain look
     ButtonState state = ButtonState::Normal;
     bool tracking = false;  // a mouse-leave notification is asked for
     bool pressed = false;   // a press holds the capture
@@ -54,38 +56,60 @@ void ShowDrawingFailure(HWND window, const wchar_t* routine) {
     MessageBoxW(GetParent(window), text.c_str(), kProgramTitle, MB_OK);
 }
 
-// The plain look: a flat face with a dark red rim and caption, lighter under
-// the pointer and darker while pressed.
+// The plain look's colours: the dark ground the buttons stand on, the face
+// of a push button and of the close button, the rim.
+constexpr COLORREF kPlainGround = RGB(16, 28, 52);
+constexpr COLORREF kPlainPushFace = RGB(50, 78, 130);
+constexpr COLORREF kPlainCloseFace = RGB(170, 30, 30);
+constexpr COLORREF kPlainRim = RGB(150, 170, 210);
+
+// A colour scaled by percent, each channel kept within 0..255.
+COLORREF Shade(COLORREF colour, int percent) {
+    auto channel = [percent](int value) { return std::min(255, value * percent / 100); };
+    return RGB(channel(GetRValue(colour)), channel(GetGValue(colour)), channel(GetBValue(colour)));
+}
+
 void DrawPlain(const Button& button, HDC dc, const RECT& area) {
-    static constexpr COLORREF kFace[] = {RGB(236, 228, 214), RGB(250, 244, 232),
-                                         RGB(208, 196, 178)};
-    const COLORREF rim = RGB(0x40, 0, 0);
-    const HBRUSH face = CreateSolidBrush(kFace[static_cast<int>(button.state)]);
-    const HPEN pen = CreatePen(PS_SOLID, 1, rim);
+    const HBRUSH ground = CreateSolidBrush(kPlainGround);
+    FillRect(dc, &area, ground);
+    DeleteObject(ground);
+    COLORREF face_colour =
+        button.setup.shape == ButtonShape::Push ? kPlainPushFace : kPlainCloseFace;
+    if (button.state == ButtonState::Pressed) face_colour = Shade(face_colour, 66);
+    if (button.state == ButtonState::Hover) face_colour = Shade(face_colour, 140);
+    const HBRUSH face = CreateSolidBrush(face_colour);
+    const HPEN rim = CreatePen(PS_SOLID, 1, kPlainRim);
     const HGDIOBJ old_brush = SelectObject(dc, face);
-    const HGDIOBJ old_pen = SelectObject(dc, pen);
-    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (button.setup.shape == ButtonShape::Push) {
-        RoundRect(dc, area.left, area.top, area.right, area.bottom, 12, 12);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, rim);
-        const HGDIOBJ old_font = SelectObject(dc, button.setup.font);
-        RECT text_area = area;
-        DrawTextW(dc, button.setup.caption.c_str(), -1, &text_area,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        SelectObject(dc, old_font);
-    } else {
-        Rectangle(dc, area.left, area.top, area.right, area.bottom);
-        const int inset = 4;
-        MoveToEx(dc, area.left + inset, area.top + inset, nullptr);
-        LineTo(dc, area.right - inset, area.bottom - inset);
-        MoveToEx(dc, area.right - inset - 1, area.top + inset, nullptr);
-        LineTo(dc, area.left + inset - 1, area.bottom - inset);
-    }
+    const HGDIOBJ old_pen = SelectObject(dc, rim);
+    const int corner = std::min(18, static_cast<int>((area.bottom - area.top) * 2 / 5));
+    RoundRect(dc, area.left + 1, area.top + 1, area.right - 1, area.bottom - 1, corner, corner);
     SelectObject(dc, old_pen);
     SelectObject(dc, old_brush);
-    DeleteObject(pen);
+    DeleteObject(rim);
     DeleteObject(face);
+
+    const int shift = button.state == ButtonState::Pressed ? 1 : 0;
+    if (button.setup.shape == ButtonShape::Push) {
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(255, 255, 255));
+        const HGDIOBJ old_font = SelectObject(dc, button.setup.font);
+        RECT text_area{area.left + shift, area.top + shift, area.right + shift,
+                       area.bottom + shift};
+        DrawTextW(dc, button.setup.caption.c_str(), -1, &text_area,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, old_font);
+    } else {
+        // A white cross.
+        const HPEN cross = CreatePen(PS_SOLID, 2, RGB(255, 255, 255));
+        const HGDIOBJ old_cross = SelectObject(dc, cross);
+        const int inset = 5;
+        MoveToEx(dc, area.left + inset + shift, area.top + inset + shift, nullptr);
+        LineTo(dc, area.right - inset + shift, area.bottom - inset + shift);
+        MoveToEx(dc, area.right - inset - 1 + shift, area.top + inset + shift, nullptr);
+        LineTo(dc, area.left + inset - 1 + shift, area.bottom - inset + shift);
+        SelectObject(dc, old_cross);
+        DeleteObject(cross);
+    }
 }
 
 // Paints the state into a back buffer, then the buffer onto the button.
@@ -100,7 +124,7 @@ void Paint(HWND window, Button& button) {
     bool drawn = back && back_bitmap;
     if (drawn) {
         const HGDIOBJ old_back = SelectObject(back, back_bitmap);
-        if (button.picture) {
+        if (button.picture && !button.plain) {
             const HDC source = CreateCompatibleDC(dc);
             const HGDIOBJ old_source = source ? SelectObject(source, button.picture) : nullptr;
             const RECT band = SourceBand(button);
@@ -243,6 +267,13 @@ HWND CreateImageButton(HWND parent, HINSTANCE instance, const ImageButtonSetup& 
 bool ImageButtonHasPicture(HWND button) {
     const Button* state = ButtonOf(button);
     return state && state->picture;
+}
+
+void SetImageButtonPlain(HWND button) {
+    if (Button* state = ButtonOf(button)) {
+        state->plain = true;
+        InvalidateRect(button, nullptr, FALSE);
+    }
 }
 
 }  // namespace trimset::win32

@@ -8,7 +8,9 @@
 // captures the mouse; releasing it over the button is a click, which the
 // button sends to its window as WM_COMMAND with its control id.
 //
-// Without its bitmap a button draws itself plainly, in the same three states.
+// Without its bitmap, or when told to, a button draws itself plainly, in the
+// same three states: a rounded face in the button's colour, lighter under
+// the pointer, darker while pressed.
 #pragma once
 
 #include <windows.h>
@@ -37,6 +39,9 @@ HWND CreateImageButton(HWND parent, HINSTANCE instance, const ImageButtonSetup& 
 
 // Whether the button's bitmap was loaded.
 bool ImageButtonHasPicture(HWND button);
+
+// Draws the button in the plain look from now on, its bitmap or not.
+void SetImageButtonPlain(HWND button);
 
 // Caption of the messages that drawing failures show.
 inline constexpr wchar_t kProgramTitle[] = L"Trimset";

@@ -18,7 +18,7 @@ if [[ -z ${TRIMSET_XVFB:-} ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
-case_name=$1 wine=$2 exe=$3 sample=$4 prefix=$5
+case_name=$1 wine=$2 exe=$3 sample=$4 prefix=$(realpath -m "$5")
 # Wine's message-box trace is how the case reads the texts it is shown.
 export WINEPREFIX=$prefix WINEDEBUG=-all,trace+msgbox WINEDLLOVERRIDES="mscoree,mshtml="
 wineserver=$(dirname "$wine")/wineserver
@@ -54,7 +54,7 @@ fail() {
 
 # The window's controls, in pixels from the window's top left corner.
 declare -A at=(
-  [txt_Pilot]="402 296" [txt_Pax1]="402 326" [txt_Baggage]="402 416"
+  [txt_Pilot]="402 296" [txt_Pax1]="402 326" [txt_Pax2]="402 356" [txt_Baggage]="402 416"
   [chk_Weight]="256 265"
   [opt_VC_Low]="500 288" [opt_Air_Spin]="500 390" [opt_Model_NoPants]="500 469"
   [btn_Reset]="115 235" [btn_Save]="115 305" [btn_Exit]="115 375"
@@ -94,12 +94,12 @@ click() {
 }
 
 # Replaces a weight box's text, one key at a time, and finishes the entry
-# with Tab.
+# with the key $3 (Tab unless given).
 type_weight() {
   click "$1"
   xdotool key End shift+Home
-  xdotool type --delay 80 "$2"
-  xdotool key Tab
+  xdotool type --delay 80 -- "$2"
+  xdotool key "${3:-Tab}"
 }
 
 # Confirms the message box captioned $1 with its OK button and prints its
@@ -151,22 +151,33 @@ baggage_line() { echo "$1, -4.2, 0, -1  baggage"; }
 
 # Cases ----------------------------------------------------------------------
 
+# A decimal point or a minus sign typed key by key is kept until the entry
+# ends; then the weight is rounded (halves to even) and clamped.
 case_typing() {
   start_trimset
-  type_weight txt_Pilot 190
-  type_weight txt_Baggage 41
+  type_weight txt_Pilot 96.5 Return
+  type_weight txt_Pax1 -8
+  type_weight txt_Pax2 12.5
+  # The last entry is still open when Save is pressed: Save finishes it.
+  click txt_Baggage
+  xdotool key End shift+Home
+  xdotool type --delay 80 41.5
   click btn_Save
   [[ $(confirm_message Tune-o-Rama) == "$saved_message" ]] || fail "no saved message"
   exit_trimset
-  expect_station 0 "$(pilot_line 190)"
-  expect_station 4 "$(baggage_line 41)"
+  expect_station 0 "$(pilot_line 96)"
+  expect_station 1 "$(pax1_line 0)"
+  expect_station 2 "12, -2.2, -1, -1, passenger"
+  expect_station 4 "$(baggage_line 42)"
 }
 
 case_kilograms() {
   start_trimset
   click chk_Weight
-  # 80 kg is 176.368 lbs, written as the whole pounds.
+  # 80 kg is 176.368 lbs, written as the whole pounds; 35 kg of baggage is
+  # 77.161 lbs, over the limit, so the box keeps 34 kg, 74.9564 lbs.
   type_weight txt_Pilot 80
+  type_weight txt_Baggage 35
   click opt_VC_Low
   click opt_Air_Spin
   click opt_Model_NoPants
@@ -174,6 +185,7 @@ case_kilograms() {
   [[ $(confirm_message Tune-o-Rama) == "$saved_message" ]] || fail "no saved message"
   exit_trimset
   expect_station 0 "$(pilot_line 176)"
+  expect_station 4 "$(baggage_line 75)"
   expect_panel panel_low_res.cfg 1 1
   cp "$expected/Panel/PanelOptions/U4_Dorvan_580_1.air" "$expected/U4_Dorvan_580.air"
   expect_model U4_Dorvan_580
