@@ -60,7 +60,7 @@ inline constexpr std::uint32_t kHandCursor = 1u << 2;       // pointing hand ove
 inline constexpr std::uint32_t kHiddenAtStart = 1u << 3;
 inline constexpr std::uint32_t kSelectedAtStart = 1u << 4;  // option button chosen at creation
 
-struct FormControl {
+struct FormControlRow {
     std::string_view name;
     ControlKind kind;
     // The frame that holds the control (its place is then relative to the
@@ -98,7 +98,7 @@ inline constexpr std::uint32_t kChoiceFlags = kWhiteBackground | kHandCursor;
 // clang-format off
 inline constexpr auto kFormControls = [] {
     using namespace form_rows;
-    return std::array<FormControl, 40>{{
+    return std::array<FormControlRow, 40>{{
         {"Label1", K::Label, "", {250, 62, 503, 44}, kIntroText, "", F::Small, kDarkRedBgr, A::Left, kLabelFlags},
         {"Label2", K::Label, "", {250, 110, 503, 72}, kOptionsText, "", F::Small, kDarkRedBgr, A::Left, kLabelFlags},
         {"lbl_LoadManager", K::Label, "", {249, 229, 132, 17}, "Load Manager:", "", F::SmallBold, kDarkRedBgr, A::Left, kLabelFlags},
@@ -148,17 +148,17 @@ inline constexpr auto kFormControls = [] {
 inline constexpr int kFlashIntervalMs = 200;
 
 // The row of a control; nullptr for a name the window does not have.
-constexpr const FormControl* FindFormControl(std::string_view name) {
-    for (const FormControl& row : kFormControls) {
+constexpr const FormControlRow* FindFormControl(std::string_view name) {
+    for (const FormControlRow& row : kFormControls) {
         if (row.name == name) return &row;
     }
     return nullptr;
 }
 
 // A control's place on the window, frames resolved.
-constexpr ControlPlace PlaceOnForm(const FormControl& row) {
+constexpr ControlPlace PlaceOnForm(const FormControlRow& row) {
     ControlPlace place = row.place;
-    if (const FormControl* frame = FindFormControl(row.frame); frame && !row.frame.empty()) {
+    if (const FormControlRow* frame = FindFormControl(row.frame); frame && !row.frame.empty()) {
         place.left += frame->place.left;
         place.top += frame->place.top;
     }

@@ -17,168 +17,60 @@
 #include <QWindow>
 
 #include "form_control.h"
+#include "form_controls.h"
 #include "small_control.h"
 #include "ui_messages.h"
 
 namespace trimset::ui {
 namespace {
 
-const QString kCaption = QStringLiteral("Configuration Manager for Q580T Fennick");
-
 // Windows colour values are 0x00BBGGRR.
 QColor WindowsColour(unsigned bbggrr) {
     return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
 }
-const QColor kDarkRed = WindowsColour(0x000040);
-const QColor kGreen = WindowsColour(0x008000);
-const QColor kRed = WindowsColour(0x0000FF);
-const QColor kWhite = WindowsColour(0xFFFFFF);
+const QColor kDarkRed = WindowsColour(kDarkRedBgr);
+const QColor kGreen = WindowsColour(kGreenBgr);
+const QColor kRed = WindowsColour(kRedBgr);
+const QColor kWhite = WindowsColour(kWhiteBgr);
 // The plain ground and heading drawn when the background picture is missing.
 const QColor kPlainGround(16, 28, 52);
 const QColor kPlainHeading(230, 236, 245);
 
 // Fonts keep the pixel sizes they have at 96 dpi whatever the display's
-// logical resolution, so that the layout keeps matching the background:
-// Tahoma 9.75 pt is 13 pixels, 8.25 pt is 11.
-enum class FontKind { Body, BodyBold, Small, SmallBold };
-
+// logical resolution, so that the layout keeps matching the background.
 // Where Tahoma is not installed, the nearest faces of similar width.
 QFont Tahoma(FontKind kind) {
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
-    const bool small = kind == FontKind::Small || kind == FontKind::SmallBold;
-    font.setPixelSize(small ? 11 : 13);
-    font.setBold(kind == FontKind::BodyBold || kind == FontKind::SmallBold);
+    font.setPixelSize(FontPixelsAt96Dpi(kind));
+    font.setBold(FontIsBold(kind));
     return font;
 }
 
-struct LabelRow {
-    const char* name;
-    QRect geometry;
-    const char* text;
-    FontKind font;
-    QColor colour;
-    Qt::Alignment alignment;
-};
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
-const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
+// The row of a control the window is known to have.
+const trimset::FormControlRow& Row(std::string_view name) { return *FindFormControl(name); }
 
-const LabelRow kLabels[] = {
-    {"Label1",
-     {250, 62, 503, 44},
-     "Use the 580T Fennick Configuration Manager to manage global settings for your Fennick.  You "
-     "can use the Load "
-     "Management section to configure the amount of passenger and baggage weight your aircraft "
-     "will be carrying in "
-     "Flight Simulator.",
-     FontKind::Small,
-     kDarkRed,
-     kLeft},
-    {"Label2",
-     {250, 110, 503, 72},
-     "Special Configuration options are available next to the Load Management section.  With these "
-     "options you can "
-     "choose to fly with or without wheel pants on the aircraft model, have a more stable flight "
-     "model or more "
-     "unstable but spinnable flight model, and select the gauge resolution for the gauges in the "
-     "virtual cockpit.  "
-     "The higher resolution gauges look much nicer, but you may prefer to have the lower "
-     "resolution gauges to "
-     "achieve higher frame rates.",
-     FontKind::Small,
-     kDarkRed,
-     kLeft},
-    {"lbl_LoadManager", {249, 229, 132, 17}, "Load Manager:", FontKind::SmallBold, kDarkRed, kLeft},
-    {"lbl_Pilot", {248, 288, 116, 17}, "Pilot Weight", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Pax1", {248, 318, 116, 17}, "Passenger 1 Weight", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Pax2", {248, 348, 116, 17}, "Passenger 2 Weight", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Pax3", {248, 378, 116, 17}, "Passenger 3 Weight", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Baggage", {248, 408, 116, 17}, "Baggage Weight", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Weight1", {432, 288, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Weight2", {432, 318, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Weight3", {432, 348, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Weight4", {432, 378, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Weight5", {432, 408, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_AEW",
-     {238, 445, 134, 17},
-     "Aircraft Empty Weight:",
-     FontKind::SmallBold,
-     kDarkRed,
-     kRight},
-    {"lbl_FW", {238, 463, 134, 17}, "Fuel Weight:", FontKind::SmallBold, kDarkRed, kRight},
-    {"lbl_TW", {238, 482, 134, 17}, "Total Weight:", FontKind::SmallBold, kDarkRed, kRight},
-    {"lbl_AircraftEmptyWeight",
-     {381, 443, 62, 17},
-     "1604 lbs",
-     FontKind::BodyBold,
-     kGreen,
-     kCentre},
-    {"lbl_FuelWeight", {381, 462, 62, 17}, "288 lbs", FontKind::BodyBold, kGreen, kCentre},
-    {"lbl_TotalWeight", {381, 480, 62, 17}, "2052 lbs", FontKind::BodyBold, kGreen, kCentre},
-    {"txt_maxweight",
-     {243, 507, 197, 31},
-     "Over max takeoff weight you will need to offload fuel",
-     FontKind::SmallBold,
-     kRed,
-     kCentre},
-    {"lbl_View",
-     {478, 207, 215, 17},
-     "Select Special Configuration Options:",
-     FontKind::SmallBold,
-     kDarkRed,
-     kLeft},
-};
+// A control's place on its parent (the window, or its frame).
+QRect Geometry(const trimset::FormControlRow& row) {
+    return QRect(row.place.left, row.place.top, row.place.width, row.place.height);
+}
 
-struct BoxRow {
-    Station station;
-    QRect geometry;
-    const char* placeholder;
-};
-
-const BoxRow kWeightBoxes[] = {
-    {Station::Pilot, {381, 284, 42, 24}, "175"},  {Station::Pax1, {381, 314, 42, 24}, "120"},
-    {Station::Pax2, {381, 344, 42, 24}, "110"},   {Station::Pax3, {381, 374, 42, 24}, "85"},
-    {Station::Baggage, {381, 404, 42, 24}, "75"},
-};
-
-struct FrameRow {
-    const char* name;
-    QRect geometry;
-    const char* title;
-    const char* first_option;
-    const char* first_text;
-    const char* second_option;
-    const char* second_text;
-};
-
-const FrameRow kFrames[] = {
-    {"Frame1",
-     {477, 231, 274, 79},
-     "Virtual Cockpit Gauge Resolution",
-     "opt_VC_High",
-     "Use High Resolution VC Gauges",
-     "opt_VC_Low",
-     "Use Low Resolution VC Gauges"},
-    {"Frame2",
-     {477, 333, 274, 79},
-     "Aircraft Flight Dynamics",
-     "opt_Air_NoSpin",
-     "Use More Stable Flight Dynamics",
-     "opt_Air_Spin",
-     "Use Spinnable Flight Dynamics"},
-    {"Frame3",
-     {477, 436, 274, 79},
-     "Aircraft Visual Model",
-     "opt_Model_NoPants",
-     "Aircraft Model with No Wheel Pants",
-     "opt_Model_Pants",
-     "Aircraft Model with Wheel Pants"},
-};
-const QRect kFirstOption(12, 25, 251, 17);
-const QRect kSecondOption(12, 48, 251, 17);
+Qt::Alignment Alignment(TextAlign align) {
+    switch (align) {
+        case TextAlign::Centre:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case TextAlign::Right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case TextAlign::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
 
 void PaintWhiteBackground(QWidget* control) {
     control->setAutoFillBackground(true);
@@ -218,10 +110,10 @@ QIcon WindowIcon() {
 
 FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), folder_(folder), form_(folder) {
-    setObjectName(QStringLiteral("frm_Main"));
-    setWindowTitle(kCaption);
+    setObjectName(Text(kFormName));
+    setWindowTitle(Text(kFormCaption));
     setWindowIcon(WindowIcon());
-    setFixedSize(800, 600);
+    setFixedSize(kFormWidthPx, kFormHeightPx);
     setFont(Tahoma(FontKind::Body));
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, kDarkRed);
@@ -244,14 +136,16 @@ FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
 }
 
 void FrmMain::BuildControls() {
-    for (const LabelRow& row : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(row.text), this);
-        label->setObjectName(QString::fromUtf8(row.name));
-        label->setGeometry(row.geometry);
+    for (const trimset::FormControlRow& row : kFormControls) {
+        if (row.kind != ControlKind::Label) continue;
+        auto* label = new QLabel(Text(row.text), this);
+        label->setObjectName(Text(row.name));
+        label->setGeometry(Geometry(row));
         label->setFont(Tahoma(row.font));
-        label->setAlignment(row.alignment);
-        label->setWordWrap(row.geometry.height() > 17);
-        SetTextColour(label, row.colour);
+        label->setAlignment(Alignment(row.align));
+        label->setWordWrap(row.place.height > 17);
+        SetTextColour(label, WindowsColour(row.colour_bgr));
+        if (row.flags & kHiddenAtStart) label->hide();
     }
     for (std::size_t i = 0; i < kStationCount; ++i) {
         unit_labels_[i] = findChild<QLabel*>(QString::fromUtf8(
@@ -261,18 +155,15 @@ void FrmMain::BuildControls() {
     lbl_FuelWeight_ = findChild<QLabel*>(QStringLiteral("lbl_FuelWeight"));
     lbl_TotalWeight_ = findChild<QLabel*>(QStringLiteral("lbl_TotalWeight"));
     txt_maxweight_ = findChild<QLabel*>(QStringLiteral("txt_maxweight"));
-    txt_maxweight_->hide();
 
-    for (const BoxRow& row : kWeightBoxes) {
-        const auto index = static_cast<std::size_t>(row.station);
-        auto* box = new QLineEdit(QString::fromUtf8(row.placeholder), this);
-        box->setObjectName(
-            QString::fromUtf8(kStations[index].box_name.data(),
-                              static_cast<qsizetype>(kStations[index].box_name.size())));
-        box->setGeometry(row.geometry);
+    for (std::size_t index = 0; index < kStationCount; ++index) {
+        const trimset::FormControlRow& row = Row(kStations[index].box_name);
+        auto* box = new QLineEdit(Text(row.text), this);
+        box->setObjectName(Text(row.name));
+        box->setGeometry(Geometry(row));
         box->setAlignment(Qt::AlignCenter);
         box->installEventFilter(this);
-        const Station station = row.station;
+        const auto station = static_cast<Station>(index);
         connect(box, &QLineEdit::textEdited, this, [this, station](const QString& text) {
             form_.BoxTextChanged(station, text.toStdString());
             ShowLoadManager();
@@ -284,10 +175,11 @@ void FrmMain::BuildControls() {
         weight_boxes_[index] = box;
     }
 
-    chk_Weight_ = new QCheckBox(QStringLiteral("Check to Show/Enter Weight as kgs"), this);
-    chk_Weight_->setObjectName(QStringLiteral("chk_Weight"));
-    chk_Weight_->setGeometry(248, 257, 203, 16);
-    chk_Weight_->setFont(Tahoma(FontKind::Small));
+    const trimset::FormControlRow& check = Row("chk_Weight");
+    chk_Weight_ = new QCheckBox(Text(check.text), this);
+    chk_Weight_->setObjectName(Text(check.name));
+    chk_Weight_->setGeometry(Geometry(check));
+    chk_Weight_->setFont(Tahoma(check.font));
     chk_Weight_->setCursor(Qt::PointingHandCursor);
     PaintWhiteBackground(chk_Weight_);
     connect(chk_Weight_, &QCheckBox::clicked, this, [this](bool ticked) {
@@ -295,33 +187,35 @@ void FrmMain::BuildControls() {
         ShowLoadManager();
     });
 
-    std::array<std::pair<QRadioButton*, QRadioButton*>, 3> pairs{};
-    for (std::size_t f = 0; f < std::size(kFrames); ++f) {
-        const FrameRow& row = kFrames[f];
-        auto* frame = new QGroupBox(QString::fromUtf8(row.title), this);
-        frame->setObjectName(QString::fromUtf8(row.name));
-        frame->setGeometry(row.geometry);
+    for (const trimset::FormControlRow& row : kFormControls) {
+        if (row.kind != ControlKind::Frame) continue;
+        auto* frame = new QGroupBox(Text(row.text), this);
+        frame->setObjectName(Text(row.name));
+        frame->setGeometry(Geometry(row));
         frame->setAutoFillBackground(true);
         QPalette frame_colours = frame->palette();
         frame_colours.setColor(QPalette::Window, frame_colours.color(QPalette::Base));
         frame->setPalette(frame_colours);
-        auto make_option = [frame](const char* name, const char* text, const QRect& geometry) {
-            auto* option = new QRadioButton(QString::fromUtf8(text), frame);
-            option->setObjectName(QString::fromUtf8(name));
-            option->setGeometry(geometry);
+        for (const trimset::FormControlRow& option_row : kFormControls) {
+            if (option_row.kind != ControlKind::OptionButton || option_row.frame != row.name)
+                continue;
+            auto* option = new QRadioButton(Text(option_row.text), frame);
+            option->setObjectName(Text(option_row.name));
+            option->setGeometry(Geometry(option_row));
             option->setCursor(Qt::PointingHandCursor);
             PaintWhiteBackground(option);
-            return option;
-        };
-        pairs[f] = {make_option(row.first_option, row.first_text, kFirstOption),
-                    make_option(row.second_option, row.second_text, kSecondOption)};
+            option->setChecked(option_row.flags & kSelectedAtStart);
+        }
     }
-    std::tie(opt_VC_High_, opt_VC_Low_) = pairs[0];
-    std::tie(opt_Air_NoSpin_, opt_Air_Spin_) = pairs[1];
-    std::tie(opt_Model_NoPants_, opt_Model_Pants_) = pairs[2];
-    opt_VC_High_->setChecked(true);
-    opt_Air_NoSpin_->setChecked(true);
-    opt_Model_Pants_->setChecked(true);
+    const auto option_named = [this](std::string_view name) {
+        return findChild<QRadioButton*>(Text(name));
+    };
+    opt_VC_High_ = option_named("opt_VC_High");
+    opt_VC_Low_ = option_named("opt_VC_Low");
+    opt_Air_NoSpin_ = option_named("opt_Air_NoSpin");
+    opt_Air_Spin_ = option_named("opt_Air_Spin");
+    opt_Model_NoPants_ = option_named("opt_Model_NoPants");
+    opt_Model_Pants_ = option_named("opt_Model_Pants");
     for (const auto& [button, option] : OptionButtons()) {
         connect(button, &QRadioButton::clicked, this, [this, option = option] {
             form_.OptionPicked(option);
@@ -329,26 +223,24 @@ void FrmMain::BuildControls() {
         });
     }
 
-    btn_Reset_ = new SmallControl(QStringLiteral("RESET"), this);
-    btn_Reset_->setObjectName(QStringLiteral("btn_Reset"));
-    btn_Reset_->setGeometry(10, 210, 211, 51);
-    btn_Reset_->setToolTip(QStringLiteral(
-        "Reset to Default Values - the Tachometer Time and Keyboard Assignments are not reset"));
-    btn_Save_ = new SmallControl(QStringLiteral("SAVE"), this);
-    btn_Save_->setObjectName(QStringLiteral("btn_Save"));
-    btn_Save_->setGeometry(10, 280, 211, 51);
-    btn_Save_->setToolTip(QStringLiteral("Save your settings"));
-    btn_Exit_ = new SmallControl(QStringLiteral("EXIT"), this);
-    btn_Exit_->setObjectName(QStringLiteral("btn_Exit"));
-    btn_Exit_->setGeometry(10, 350, 211, 51);
-    btn_Exit_->setToolTip(QStringLiteral("Exit Tune-o-Rama"));
+    const auto make_button = [this](std::string_view name) {
+        const trimset::FormControlRow& row = Row(name);
+        auto* button = new SmallControl(Text(row.text), this);
+        button->setObjectName(Text(row.name));
+        button->setGeometry(Geometry(row));
+        button->setToolTip(Text(row.tool_tip));
+        return button;
+    };
+    btn_Reset_ = make_button("btn_Reset");
+    btn_Save_ = make_button("btn_Save");
+    btn_Exit_ = make_button("btn_Exit");
     btn_Close_ = new FormControl(this);
-    btn_Close_->setObjectName(QStringLiteral("btn_Close"));
-    btn_Close_->setGeometry(776, 10, 18, 18);
+    btn_Close_->setObjectName(Text(Row("btn_Close").name));
+    btn_Close_->setGeometry(Geometry(Row("btn_Close")));
 
     tmr_FlashWeight_ = new QTimer(this);
     tmr_FlashWeight_->setObjectName(QStringLiteral("tmr_FlashWeight"));
-    tmr_FlashWeight_->setInterval(200);
+    tmr_FlashWeight_->setInterval(kFlashIntervalMs);
     connect(tmr_FlashWeight_, &QTimer::timeout, this, [this] {
         form_.FlashTick();
         ShowFlash();

@@ -28,17 +28,17 @@ COLORREF Colour(std::uint32_t bgr) { return static_cast<COLORREF>(bgr); }
 
 std::wstring Wide(std::string_view text) { return Widen(text); }
 
-int ControlId(const FormControl& row) {
+int ControlId(const FormControlRow& row) {
     return kFirstControlId + static_cast<int>(&row - kFormControls.data());
 }
 
-const FormControl* RowOfId(int id) {
+const FormControlRow* RowOfId(int id) {
     const int index = id - kFirstControlId;
     if (index < 0 || index >= static_cast<int>(kFormControls.size())) return nullptr;
     return &kFormControls[static_cast<std::size_t>(index)];
 }
 
-RECT RectOf(const FormControl& row) {
+RECT RectOf(const FormControlRow& row) {
     const ControlPlace place = PlaceOnForm(row);
     return RECT{place.left, place.top, place.left + place.width, place.top + place.height};
 }
@@ -90,16 +90,16 @@ class FormWindow {
     void Paint();
     void PaintPlainBackground(HDC dc);
     void PaintLabels(HDC dc);
-    void PaintFrame(HDC dc, const FormControl& row);
-    std::string LabelText(const FormControl& row) const;
-    bool LabelVisible(const FormControl& row) const;
+    void PaintFrame(HDC dc, const FormControlRow& row);
+    std::string LabelText(const FormControlRow& row) const;
+    bool LabelVisible(const FormControlRow& row) const;
 
     void Command(int id, int notification, HWND control);
     int BoxStation(HWND control) const;
     void WeightBoxChanged(std::size_t station);
     void WeightEntryFinished(std::size_t station);
     void UnitClicked();
-    void OptionClicked(const FormControl& row);
+    void OptionClicked(const FormControlRow& row);
 
     void ShowLoadManager();
     void ShowOptions();
@@ -182,7 +182,7 @@ void FormWindow::CreateFonts() {
 }
 
 void FormWindow::CreateControls() {
-    for (const FormControl& row : kFormControls) {
+    for (const FormControlRow& row : kFormControls) {
         const RECT place = RectOf(row);
         const int id = ControlId(row);
         const HFONT font = fonts_[static_cast<std::size_t>(row.font)];
@@ -270,7 +270,7 @@ void FormWindow::AddToolTip(HWND control, std::string_view text) {
 }
 
 HWND FormWindow::Control(std::string_view name) const {
-    const FormControl* row = FindFormControl(name);
+    const FormControlRow* row = FindFormControl(name);
     return row ? controls_[static_cast<std::size_t>(ControlId(*row) - kFirstControlId)] : nullptr;
 }
 
@@ -330,7 +330,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return reinterpret_cast<LRESULT>(white_brush_);
         }
         case WM_SETCURSOR: {
-            const FormControl* row =
+            const FormControlRow* row =
                 RowOfId(GetDlgCtrlID(reinterpret_cast<HWND>(wparam)));
             if (row && (row->flags & kHandCursor) && reinterpret_cast<HWND>(wparam) != window_) {
                 SetCursor(LoadCursorW(nullptr, IDC_HAND));
@@ -439,7 +439,7 @@ void FormWindow::PaintPlainBackground(HDC dc) {
 
 void FormWindow::PaintLabels(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
-    for (const FormControl& row : kFormControls) {
+    for (const FormControlRow& row : kFormControls) {
         if (row.kind == ControlKind::Frame) {
             PaintFrame(dc, row);
             continue;
@@ -462,7 +462,7 @@ void FormWindow::PaintLabels(HDC dc) {
 
 // A frame: its face in the system's window colour, an etched rim and its
 // title over the rim.
-void FormWindow::PaintFrame(HDC dc, const FormControl& row) {
+void FormWindow::PaintFrame(HDC dc, const FormControlRow& row) {
     const RECT place = RectOf(row);
     FillRect(dc, &place, GetSysColorBrush(COLOR_WINDOW));
     const HGDIOBJ old_font = SelectObject(dc, fonts_[static_cast<std::size_t>(row.font)]);
@@ -480,7 +480,7 @@ void FormWindow::PaintFrame(HDC dc, const FormControl& row) {
     SelectObject(dc, old_font);
 }
 
-std::string FormWindow::LabelText(const FormControl& row) const {
+std::string FormWindow::LabelText(const FormControlRow& row) const {
     for (const StationInfo& station : kStations) {
         if (row.name == station.unit_name) return form_.unit_text();
     }
@@ -490,7 +490,7 @@ std::string FormWindow::LabelText(const FormControl& row) const {
     return std::string(row.text);
 }
 
-bool FormWindow::LabelVisible(const FormControl& row) const {
+bool FormWindow::LabelVisible(const FormControlRow& row) const {
     if (row.name == "lbl_TotalWeight") return form_.total_visible();
     if (row.name == "txt_maxweight") return form_.warning_visible();
     return (row.flags & kHiddenAtStart) == 0;
@@ -512,7 +512,7 @@ void FormWindow::Command(int id, int notification, HWND control) {
             PostMessageW(window_, kSelectBoxText, 0, reinterpret_cast<LPARAM>(control));
         return;
     }
-    const FormControl* row = RowOfId(id);
+    const FormControlRow* row = RowOfId(id);
     if (!row || notification != BN_CLICKED) return;
     if (row->name == "chk_Weight") UnitClicked();
     else if (row->kind == ControlKind::OptionButton) OptionClicked(*row);
@@ -543,7 +543,7 @@ void FormWindow::UnitClicked() {
     ShowLoadManager();
 }
 
-void FormWindow::OptionClicked(const FormControl& row) {
+void FormWindow::OptionClicked(const FormControlRow& row) {
     for (const OptionButton& button : kOptionButtons) {
         if (row.name == button.name) form_.OptionPicked(button.option);
     }
