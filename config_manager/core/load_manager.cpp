@@ -54,16 +54,26 @@ void LoadManager::TypeText(Station station, std::string_view text) {
 void LoadManager::FinishEntry(Station station) {
     const std::size_t i = Index(station);
     if (!loads_ready_ || !entry_open_[i]) return;
-    entry_open_[i] = false;
-    if (box_text_[i] != text_before_entry_[i]) {
-        if (const auto entered = EnteredWeightLbs(station, box_text_[i]))
-            station_weight_lbs[i] = *entered;
-    }
+    StoreEntry(i);
     RefreshLoadManager();
 }
 
 void LoadManager::FinishAllEntries() {
-    for (std::size_t i = 0; i < kStationCount; ++i) FinishEntry(static_cast<Station>(i));
+    if (!loads_ready_) return;
+    bool any_open = false;
+    for (std::size_t i = 0; i < kStationCount; ++i) {
+        if (!entry_open_[i]) continue;
+        any_open = true;
+        StoreEntry(i);
+    }
+    if (any_open) RefreshLoadManager();
+}
+
+void LoadManager::StoreEntry(std::size_t index) {
+    entry_open_[index] = false;
+    if (box_text_[index] == text_before_entry_[index]) return;
+    if (const auto entered = EnteredWeightLbs(static_cast<Station>(index), box_text_[index]))
+        station_weight_lbs[index] = *entered;
 }
 
 std::optional<float> LoadManager::EnteredWeightLbs(Station station, std::string_view text) const {

@@ -53,7 +53,8 @@ class LoadManager {
     bool use_pounds = true;
 
     // Redraws every text from the stored weights and the unit, recomputes the
-    // total and the warning. Never changes a stored weight.
+    // total and the warning. Never changes a stored weight; an entry still
+    // open ends unread (finish it first to keep it).
     void RefreshLoadManager();
 
     // The pilot typed into a weight box: the box now holds `text` as it is,
@@ -67,7 +68,7 @@ class LoadManager {
     // entry whose text is unchanged, or that is no whole number, leaves the
     // stored weight exactly as it was, and the box shows it again.
     void FinishEntry(Station station);
-    // Every open entry finished, pilot first.
+    // Every open entry finished at once.
     void FinishAllEntries();
     bool entry_open(Station station) const { return entry_open_[Index(station)]; }
 
@@ -95,6 +96,8 @@ class LoadManager {
     // The text the box shows once its open entry (if any) is finished.
     std::string SettledBoxText(Station station) const;
     std::string WholeShownText(float weight_lbs) const;
+    // Closes an open entry and stores what it gives, without redrawing.
+    void StoreEntry(std::size_t index);
     void UpdateTotal();
 
     std::array<std::string, kStationCount> box_text_;

@@ -111,6 +111,17 @@ TEST(LoadManagerTest, TypingKeepsTheTextAndTheTotalFollowsOnlyNumbers) {
     EXPECT_EQ(loads.total_weight_text(), "2446 lbs");
 }
 
+TEST(LoadManagerTest, FinishingAllEntriesStoresEveryOpenOne) {
+    LoadManager loads = Started({175, 120, 0, 0, 40});
+    loads.TypeText(Station::Pax2, "95");
+    loads.TypeText(Station::Baggage, "80");
+    loads.FinishAllEntries();
+    EXPECT_EQ(loads.weight_lbs(Station::Pax2), 95.0f);
+    EXPECT_EQ(loads.weight_lbs(Station::Baggage), 75.0f);
+    EXPECT_EQ(loads.box_text(Station::Baggage), "75");
+    EXPECT_FALSE(loads.entry_open(Station::Pax2));
+}
+
 TEST(LoadManagerTest, UnitSwitchChangesOnlyWhatIsShown) {
     LoadManager loads = Started({180, 0, 0, 0, 0});
     loads.use_pounds = false;

@@ -143,13 +143,17 @@ TEST_F(TrimsetFormTest, TotalAndMessageBlinkTogetherOnlyOverTheLimit) {
 }
 
 TEST(MissingPicturesMessageTest, NamesThePicturesInsideTheAircraftFolder) {
-    const AircraftFolder folder(std::filesystem::path("/sim/Aircraft/Fennick"));
+    const AircraftFolder folder(std::filesystem::path(u8"/sim/Dorvan \u00E4 580"));
     EXPECT_FALSE(MissingPicturesMessage(folder, {}).has_value());
     const auto message = MissingPicturesMessage(
-        folder, {folder / media_path::kBackground, folder / media_path::kSaveButton});
+        folder, {folder / media_path::kBackground, folder / media_path::kSaveButton,
+                 std::filesystem::path(u8"/elsewhere/\u00E4.bmp")});
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(message->kind, FormMessage::Kind::Warning);
-    EXPECT_NE(message->text.find("\nMedia/Main_BG.bmp\nMedia/btn_save.bmp"), std::string::npos)
+    // Inside the folder relative, outside it whole; in UTF-8 either way.
+    EXPECT_NE(
+        message->text.find("\nMedia/Main_BG.bmp\nMedia/btn_save.bmp\n/elsewhere/\xC3\xA4.bmp"),
+        std::string::npos)
         << message->text;
     EXPECT_EQ(message->text.find("/sim/"), std::string::npos);
 }

@@ -17,56 +17,43 @@
 #include <QWindow>
 
 #include "form_control.h"
-#include "form_controls.h"
+#include "form_layout.h"
 #include "small_control.h"
 #include "ui_messages.h"
 
 namespace trimset::ui {
 namespace {
 
-// Windows colour values are 0x00BBGGRR.
-QColor WindowsColour(unsigned bbggrr) {
-    return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
-}
-const QColor kDarkRed = WindowsColour(kDarkRedBgr);
-const QColor kGreen = WindowsColour(kGreenBgr);
-const QColor kRed = WindowsColour(kRedBgr);
-const QColor kWhite = WindowsColour(kWhiteBgr);
-// The plain ground and heading drawn when the background picture is missing.
-const QColor kPlainGround(16, 28, 52);
-const QColor kPlainHeading(230, 236, 245);
-
-// Fonts keep the pixel sizes they have at 96 dpi whatever the display's
-// logical resolution, so that the layout keeps matching the background.
-// Where Tahoma is not installed, the nearest faces of similar width.
-QFont Tahoma(FontKind kind) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
-    font.setPixelSize(FontPixelsAt96Dpi(kind));
-    font.setBold(FontIsBold(kind));
-    return font;
-}
-
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The row of a control the window is known to have.
-const trimset::FormControlRow& Row(std::string_view name) { return *FindFormControl(name); }
+QRect At(const layout::Rect& at) { return QRect(at.left, at.top, at.width, at.height); }
 
-// A control's place on its parent (the window, or its frame).
-QRect Geometry(const trimset::FormControlRow& row) {
-    return QRect(row.place.left, row.place.top, row.place.width, row.place.height);
+// Windows colour values are 0x00BBGGRR.
+QColor WindowsColour(std::uint32_t bbggrr) {
+    return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
 }
 
-Qt::Alignment Alignment(TextAlign align) {
+// Fonts keep the pixel sizes they have at 96 dpi whatever the display's
+// logical resolution, so that the layout keeps matching the background.
+// Where Tahoma is not installed, the nearest faces of similar width.
+QFont Tahoma(layout::Font kind) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setPixelSize(layout::PixelSize(kind));
+    font.setBold(layout::IsBold(kind));
+    return font;
+}
+
+Qt::Alignment Alignment(layout::Align align) {
     switch (align) {
-        case TextAlign::Centre:
-            return Qt::AlignHCenter | Qt::AlignTop;
-        case TextAlign::Right:
+        case layout::Align::Right:
             return Qt::AlignRight | Qt::AlignTop;
-        case TextAlign::Left:
+        case layout::Align::Centre:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case layout::Align::Left:
             break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
@@ -75,7 +62,7 @@ Qt::Alignment Alignment(TextAlign align) {
 void PaintWhiteBackground(QWidget* control) {
     control->setAutoFillBackground(true);
     QPalette colours = control->palette();
-    colours.setColor(QPalette::Window, kWhite);
+    colours.setColor(QPalette::Window, WindowsColour(layout::kWhite));
     control->setPalette(colours);
 }
 
@@ -110,15 +97,16 @@ QIcon WindowIcon() {
 
 FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), folder_(folder), form_(folder) {
-    setObjectName(Text(kFormName));
-    setWindowTitle(Text(kFormCaption));
+    setObjectName(Text(layout::kWindowName));
+    setWindowTitle(Text(layout::kWindowCaption));
     setWindowIcon(WindowIcon());
-    setFixedSize(kFormWidthPx, kFormHeightPx);
-    setFont(Tahoma(FontKind::Body));
+    setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
+    setFont(Tahoma(layout::Font::Body));
+    const QColor dark_red = WindowsColour(layout::kDarkRed);
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, kDarkRed);
-    colours.setColor(QPalette::Text, kDarkRed);
-    colours.setColor(QPalette::ButtonText, kDarkRed);
+    colours.setColor(QPalette::WindowText, dark_red);
+    colours.setColor(QPalette::Text, dark_red);
+    colours.setColor(QPalette::ButtonText, dark_red);
     setPalette(colours);
     exit_handler_ = [] { QCoreApplication::quit(); };
 
@@ -136,34 +124,31 @@ FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
 }
 
 void FrmMain::BuildControls() {
-    for (const trimset::FormControlRow& row : kFormControls) {
-        if (row.kind != ControlKind::Label) continue;
+    for (const layout::Label& row : layout::kLabels) {
         auto* label = new QLabel(Text(row.text), this);
         label->setObjectName(Text(row.name));
-        label->setGeometry(Geometry(row));
+        label->setGeometry(At(row.at));
         label->setFont(Tahoma(row.font));
         label->setAlignment(Alignment(row.align));
-        label->setWordWrap(row.place.height > 17);
-        SetTextColour(label, WindowsColour(row.colour_bgr));
-        if (row.flags & kHiddenAtStart) label->hide();
+        label->setWordWrap(row.at.height > 17);
+        SetTextColour(label, WindowsColour(row.colour));
     }
-    for (std::size_t i = 0; i < kStationCount; ++i) {
-        unit_labels_[i] = findChild<QLabel*>(QString::fromUtf8(
-            kStations[i].unit_name.data(), static_cast<qsizetype>(kStations[i].unit_name.size())));
-    }
+    for (std::size_t i = 0; i < kStationCount; ++i)
+        unit_labels_[i] = findChild<QLabel*>(Text(kStations[i].unit_name));
     lbl_AircraftEmptyWeight_ = findChild<QLabel*>(QStringLiteral("lbl_AircraftEmptyWeight"));
     lbl_FuelWeight_ = findChild<QLabel*>(QStringLiteral("lbl_FuelWeight"));
     lbl_TotalWeight_ = findChild<QLabel*>(QStringLiteral("lbl_TotalWeight"));
     txt_maxweight_ = findChild<QLabel*>(QStringLiteral("txt_maxweight"));
+    txt_maxweight_->hide();
 
-    for (std::size_t index = 0; index < kStationCount; ++index) {
-        const trimset::FormControlRow& row = Row(kStations[index].box_name);
-        auto* box = new QLineEdit(Text(row.text), this);
-        box->setObjectName(Text(row.name));
-        box->setGeometry(Geometry(row));
+    for (const layout::WeightBox& row : layout::kWeightBoxes) {
+        const auto index = static_cast<std::size_t>(row.station);
+        auto* box = new QLineEdit(Text(row.placeholder), this);
+        box->setObjectName(Text(kStations[index].box_name));
+        box->setGeometry(At(row.at));
         box->setAlignment(Qt::AlignCenter);
         box->installEventFilter(this);
-        const auto station = static_cast<Station>(index);
+        const Station station = row.station;
         connect(box, &QLineEdit::textEdited, this, [this, station](const QString& text) {
             form_.BoxTextChanged(station, text.toStdString());
             ShowLoadManager();
@@ -175,11 +160,10 @@ void FrmMain::BuildControls() {
         weight_boxes_[index] = box;
     }
 
-    const trimset::FormControlRow& check = Row("chk_Weight");
-    chk_Weight_ = new QCheckBox(Text(check.text), this);
-    chk_Weight_->setObjectName(Text(check.name));
-    chk_Weight_->setGeometry(Geometry(check));
-    chk_Weight_->setFont(Tahoma(check.font));
+    chk_Weight_ = new QCheckBox(Text(layout::kUnitCheckBoxText), this);
+    chk_Weight_->setObjectName(Text(layout::kUnitCheckBoxName));
+    chk_Weight_->setGeometry(At(layout::kUnitCheckBoxAt));
+    chk_Weight_->setFont(Tahoma(layout::Font::Small));
     chk_Weight_->setCursor(Qt::PointingHandCursor);
     PaintWhiteBackground(chk_Weight_);
     connect(chk_Weight_, &QCheckBox::clicked, this, [this](bool ticked) {
@@ -187,60 +171,53 @@ void FrmMain::BuildControls() {
         ShowLoadManager();
     });
 
-    for (const trimset::FormControlRow& row : kFormControls) {
-        if (row.kind != ControlKind::Frame) continue;
-        auto* frame = new QGroupBox(Text(row.text), this);
+    std::size_t next_option = 0;
+    for (const layout::OptionFrame& row : layout::kOptionFrames) {
+        auto* frame = new QGroupBox(Text(row.title), this);
         frame->setObjectName(Text(row.name));
-        frame->setGeometry(Geometry(row));
+        frame->setGeometry(At(row.at));
         frame->setAutoFillBackground(true);
         QPalette frame_colours = frame->palette();
         frame_colours.setColor(QPalette::Window, frame_colours.color(QPalette::Base));
         frame->setPalette(frame_colours);
-        for (const trimset::FormControlRow& option_row : kFormControls) {
-            if (option_row.kind != ControlKind::OptionButton || option_row.frame != row.name)
-                continue;
-            auto* option = new QRadioButton(Text(option_row.text), frame);
-            option->setObjectName(Text(option_row.name));
-            option->setGeometry(Geometry(option_row));
-            option->setCursor(Qt::PointingHandCursor);
-            PaintWhiteBackground(option);
-            option->setChecked(option_row.flags & kSelectedAtStart);
+        for (const layout::OptionButton& option : row.options) {
+            auto* button = new QRadioButton(Text(option.text), frame);
+            button->setObjectName(Text(option.name));
+            button->setGeometry(At(option.in_frame));
+            button->setCursor(Qt::PointingHandCursor);
+            PaintWhiteBackground(button);
+            option_buttons_[next_option++] = {button, option.option};
+            connect(button, &QRadioButton::clicked, this, [this, picked = option.option] {
+                form_.OptionPicked(picked);
+                ShowLoadManager();
+            });
         }
     }
-    const auto option_named = [this](std::string_view name) {
-        return findChild<QRadioButton*>(Text(name));
-    };
-    opt_VC_High_ = option_named("opt_VC_High");
-    opt_VC_Low_ = option_named("opt_VC_Low");
-    opt_Air_NoSpin_ = option_named("opt_Air_NoSpin");
-    opt_Air_Spin_ = option_named("opt_Air_Spin");
-    opt_Model_NoPants_ = option_named("opt_Model_NoPants");
-    opt_Model_Pants_ = option_named("opt_Model_Pants");
-    for (const auto& [button, option] : OptionButtons()) {
-        connect(button, &QRadioButton::clicked, this, [this, option = option] {
-            form_.OptionPicked(option);
-            ShowLoadManager();
-        });
+    for (const FormOption option :
+         {FormOption::VcHigh, FormOption::AirNoSpin, FormOption::ModelPants}) {
+        for (const auto& [button, its_option] : option_buttons_) {
+            if (its_option == option) button->setChecked(true);
+        }
     }
 
-    const auto make_button = [this](std::string_view name) {
-        const trimset::FormControlRow& row = Row(name);
-        auto* button = new SmallControl(Text(row.text), this);
+    for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
+        const layout::ImageButton& row = layout::kImageButtons[i];
+        ImageButton* button = row.button_type == "close"
+                                  ? static_cast<ImageButton*>(new FormControl(this))
+                                  : new SmallControl(Text(row.plain_label), this);
         button->setObjectName(Text(row.name));
-        button->setGeometry(Geometry(row));
-        button->setToolTip(Text(row.tool_tip));
-        return button;
-    };
-    btn_Reset_ = make_button("btn_Reset");
-    btn_Save_ = make_button("btn_Save");
-    btn_Exit_ = make_button("btn_Exit");
-    btn_Close_ = new FormControl(this);
-    btn_Close_->setObjectName(Text(Row("btn_Close").name));
-    btn_Close_->setGeometry(Geometry(Row("btn_Close")));
+        button->setGeometry(At(row.at));
+        if (!row.tool_tip.empty()) button->setToolTip(Text(row.tool_tip));
+        image_buttons_[i] = button;
+    }
+    btn_Reset_ = findChild<SmallControl*>(QStringLiteral("btn_Reset"));
+    btn_Save_ = findChild<SmallControl*>(QStringLiteral("btn_Save"));
+    btn_Exit_ = findChild<SmallControl*>(QStringLiteral("btn_Exit"));
+    btn_Close_ = findChild<FormControl*>(QStringLiteral("btn_Close"));
 
     tmr_FlashWeight_ = new QTimer(this);
-    tmr_FlashWeight_->setObjectName(QStringLiteral("tmr_FlashWeight"));
-    tmr_FlashWeight_->setInterval(kFlashIntervalMs);
+    tmr_FlashWeight_->setObjectName(Text(layout::kFlashTimerName));
+    tmr_FlashWeight_->setInterval(layout::kFlashIntervalMs);
     connect(tmr_FlashWeight_, &QTimer::timeout, this, [this] {
         form_.FlashTick();
         ShowFlash();
@@ -248,33 +225,27 @@ void FrmMain::BuildControls() {
 }
 
 void FrmMain::SetUpButtons() {
-    btn_Close_->set_form_name(this);
-    btn_Close_->set_button_type(QStringLiteral("close"));
-    btn_Close_->set_picture(InFolder(folder_, media_path::kCloseButton));
-    btn_Close_->set_state(QStringLiteral("up"));
-    btn_Close_->init_directDraw();
-
-    const struct {
-        SmallControl* button;
-        const char* type;
-        std::string_view picture;
-    } small_buttons[] = {
-        {btn_Reset_, "reset", media_path::kResetButton},
-        {btn_Save_, "save", media_path::kSaveButton},
-        {btn_Exit_, "exit", media_path::kExitButton},
-    };
-    for (const auto& row : small_buttons) {
-        row.button->set_form_name(this);
-        row.button->set_button_type(QString::fromUtf8(row.type));
-        row.button->set_state(QStringLiteral("enabled"));
-        row.button->set_btn_enabled(true);
-        row.button->set_picture(InFolder(folder_, row.picture));
-        row.button->init_directDraw();
+    // The close button first, then the others in their order.
+    for (const bool close : {true, false}) {
+        for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
+            const layout::ImageButton& row = layout::kImageButtons[i];
+            if ((row.button_type == "close") != close) continue;
+            ImageButton* button = image_buttons_[i];
+            button->set_form_name(this);
+            button->set_button_type(Text(row.button_type));
+            if (auto* small = qobject_cast<SmallControl*>(button)) {
+                small->set_state(QStringLiteral("enabled"));
+                small->set_btn_enabled(true);
+                small->set_picture(InFolder(folder_, row.picture));
+            } else {
+                button->set_picture(InFolder(folder_, row.picture));
+                button->set_state(QStringLiteral("up"));
+            }
+            button->init_directDraw();
+        }
     }
-    const std::initializer_list<ImageButton*> buttons = {btn_Close_, btn_Reset_, btn_Save_,
-                                                         btn_Exit_};
     bool a_button_is_plain = false;
-    for (ImageButton* button : buttons) {
+    for (ImageButton* button : image_buttons_) {
         if (!button->picture_missing()) continue;
         a_button_is_plain = true;
         missing_pictures_ << button->picture();
@@ -283,7 +254,7 @@ void FrmMain::SetUpButtons() {
     // One missing picture puts every button in the plain look, so that no
     // plain button stands beside picture buttons.
     if (a_button_is_plain) {
-        for (ImageButton* button : buttons) button->set_plain_look(true);
+        for (ImageButton* button : image_buttons_) button->set_plain_look(true);
     }
 }
 
@@ -309,7 +280,8 @@ void FrmMain::ShowLoadManager() {
     lbl_AircraftEmptyWeight_->setText(QString::fromStdString(form_.empty_weight_text()));
     lbl_FuelWeight_->setText(QString::fromStdString(form_.fuel_weight_text()));
     lbl_TotalWeight_->setText(QString::fromStdString(form_.total_weight_text()));
-    SetTextColour(lbl_TotalWeight_, form_.total_over_limit() ? kRed : kGreen);
+    SetTextColour(lbl_TotalWeight_,
+                  WindowsColour(form_.total_over_limit() ? layout::kRed : layout::kGreen));
     if (!form_.flash_timer_running()) {
         tmr_FlashWeight_->stop();
     } else if (!tmr_FlashWeight_->isActive()) {
@@ -323,18 +295,9 @@ void FrmMain::ShowFlash() {
     txt_maxweight_->setVisible(form_.warning_visible());
 }
 
-std::array<std::pair<QRadioButton*, FormOption>, 6> FrmMain::OptionButtons() const {
-    return {{{opt_VC_High_, FormOption::VcHigh},
-             {opt_VC_Low_, FormOption::VcLow},
-             {opt_Air_NoSpin_, FormOption::AirNoSpin},
-             {opt_Air_Spin_, FormOption::AirSpin},
-             {opt_Model_NoPants_, FormOption::ModelNoPants},
-             {opt_Model_Pants_, FormOption::ModelPants}}};
-}
-
 void FrmMain::ShowOptions() {
     chk_Weight_->setChecked(form_.kilograms_ticked());
-    for (const auto& [button, option] : OptionButtons()) {
+    for (const auto& [button, option] : option_buttons_) {
         if (form_.option_selected(option)) button->setChecked(true);
     }
 }
@@ -379,19 +342,20 @@ void FrmMain::paintEvent(QPaintEvent*) {
     // ground, the heading, the light page behind the texts and the options,
     // and the column of the buttons.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), kPlainGround);
-    painter.setPen(kPlainHeading);
-    QFont heading = Tahoma(FontKind::BodyBold);
-    heading.setPixelSize(26);
+    const QColor ground = WindowsColour(layout::kPlainGround);
+    painter.fillRect(rect(), ground);
+    painter.setPen(WindowsColour(layout::kPlainHeadingColour));
+    QFont heading = Tahoma(layout::Font::BodyBold);
+    heading.setPixelSize(layout::kPlainHeadingPixels);
     painter.setFont(heading);
-    painter.drawText(QRect(236, 8, 530, 34), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("TRIMSET"));
-    painter.setPen(QColor(120, 96, 64));
-    painter.setBrush(QColor(244, 238, 222));
-    painter.drawRoundedRect(QRectF(234.5, 50.5, 530, 500), 10, 10);
-    painter.setPen(QColor(60, 80, 120));
-    painter.setBrush(QColor(16, 28, 52));
-    painter.drawRoundedRect(QRectF(4.5, 200.5, 222, 212), 8, 8);
+    painter.drawText(At(layout::kPlainHeadingAt), Qt::AlignLeft | Qt::AlignVCenter,
+                     Text(layout::kPlainHeading));
+    painter.setPen(WindowsColour(layout::kPlainPageEdge));
+    painter.setBrush(WindowsColour(layout::kPlainPage));
+    painter.drawRoundedRect(QRectF(At(layout::kPlainPageAt)).translated(0.5, 0.5), 10, 10);
+    painter.setPen(WindowsColour(layout::kPlainButtonColumnEdge));
+    painter.setBrush(ground);
+    painter.drawRoundedRect(QRectF(At(layout::kPlainButtonColumnAt)).translated(0.5, 0.5), 8, 8);
 }
 
 void FrmMain::mousePressEvent(QMouseEvent* event) {

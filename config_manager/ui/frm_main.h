@@ -27,6 +27,7 @@ class QTimer;
 namespace trimset::ui {
 
 class FormControl;
+class ImageButton;
 class SmallControl;
 
 class FrmMain : public QWidget, public ButtonCommands {
@@ -68,8 +69,6 @@ class FrmMain : public QWidget, public ButtonCommands {
     void ShowLoadManager();
     void ShowOptions();
     void ShowFlash();
-    // Each option button with the option it picks.
-    std::array<std::pair<QRadioButton*, FormOption>, 6> OptionButtons() const;
     void ShowFormMessage(const FormMessage& message);
 
     AircraftFolder folder_;
@@ -88,12 +87,10 @@ class FrmMain : public QWidget, public ButtonCommands {
     QLabel* lbl_TotalWeight_ = nullptr;
     QLabel* txt_maxweight_ = nullptr;
     QCheckBox* chk_Weight_ = nullptr;
-    QRadioButton* opt_VC_High_ = nullptr;
-    QRadioButton* opt_VC_Low_ = nullptr;
-    QRadioButton* opt_Air_NoSpin_ = nullptr;
-    QRadioButton* opt_Air_Spin_ = nullptr;
-    QRadioButton* opt_Model_NoPants_ = nullptr;
-    QRadioButton* opt_Model_Pants_ = nullptr;
+    // Each option button with the option it picks.
+    std::array<std::pair<QRadioButton*, FormOption>, 6> option_buttons_{};
+    // The image buttons in the order of the layout table.
+    std::array<ImageButton*, 4> image_buttons_{};
     SmallControl* btn_Reset_ = nullptr;
     SmallControl* btn_Save_ = nullptr;
     SmallControl* btn_Exit_ = nullptr;

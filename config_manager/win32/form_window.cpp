@@ -2,11 +2,12 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "form_controls.h"
+#include "form_layout.h"
 #include "image_button.h"
 #include "screen_scale.h"
 #include "trimset_form.h"
@@ -16,7 +17,11 @@ namespace trimset::win32 {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"TrimsetForm";
-constexpr int kFirstControlId = 100;  // above the dialog ids IDOK and IDCANCEL
+// Control ids, above the dialog ids IDOK and IDCANCEL.
+constexpr int kBoxId = 100;          // + station
+constexpr int kUnitCheckBoxId = 110;
+constexpr int kOptionId = 120;       // + frame * 2 + option in frame
+constexpr int kButtonId = 130;       // + row of the image buttons
 constexpr UINT_PTR kFlashTimer = 1;
 // Posted so that selecting a box's text runs after the click that focused it
 // has placed the caret.
@@ -24,47 +29,19 @@ constexpr UINT kSelectBoxText = WM_APP + 1;
 // Posted once the window shows, to name the pictures that were missing.
 constexpr UINT kReportMissingPictures = WM_APP + 2;
 
+constexpr std::size_t kOptionCount = layout::kOptionFrames.size() * 2;
+
 COLORREF Colour(std::uint32_t bgr) { return static_cast<COLORREF>(bgr); }
 
 std::wstring Wide(std::string_view text) { return Widen(text); }
 
-int ControlId(const FormControlRow& row) {
-    return kFirstControlId + static_cast<int>(&row - kFormControls.data());
+RECT RectOf(const layout::Rect& at, int left = 0, int top = 0) {
+    return RECT{left + at.left, top + at.top, left + at.left + at.width, top + at.top + at.height};
 }
 
-const FormControlRow* RowOfId(int id) {
-    const int index = id - kFirstControlId;
-    if (index < 0 || index >= static_cast<int>(kFormControls.size())) return nullptr;
-    return &kFormControls[static_cast<std::size_t>(index)];
+const layout::OptionButton& OptionRow(std::size_t index) {
+    return layout::kOptionFrames[index / 2].options[index % 2];
 }
-
-RECT RectOf(const FormControlRow& row) {
-    const ControlPlace place = PlaceOnForm(row);
-    return RECT{place.left, place.top, place.left + place.width, place.top + place.height};
-}
-
-// The option buttons and the choice each stands for.
-struct OptionButton {
-    std::string_view name;
-    FormOption option;
-};
-constexpr std::array<OptionButton, 6> kOptionButtons = {{
-    {"opt_VC_High", FormOption::VcHigh},
-    {"opt_VC_Low", FormOption::VcLow},
-    {"opt_Air_NoSpin", FormOption::AirNoSpin},
-    {"opt_Air_Spin", FormOption::AirSpin},
-    {"opt_Model_NoPants", FormOption::ModelNoPants},
-    {"opt_Model_Pants", FormOption::ModelPants},
-}};
-
-// The plain look drawn when the background picture is missing: a dark
-// ground, the heading, a light page behind the texts and options, and the
-// column of the buttons.
-constexpr COLORREF kPlainGround = RGB(16, 28, 52);
-constexpr COLORREF kPlainHeading = RGB(230, 236, 245);
-constexpr COLORREF kPlainPage = RGB(244, 238, 222);
-constexpr COLORREF kPlainPageRim = RGB(120, 96, 64);
-constexpr COLORREF kPlainColumnRim = RGB(60, 80, 120);
 
 class FormWindow {
    public:
@@ -83,23 +60,27 @@ class FormWindow {
 
     void CreateFonts();
     void CreateControls();
+    HWND CreateStandardControl(const wchar_t* window_class, DWORD style, DWORD ex_style,
+                               const RECT& place, int id, std::string_view text,
+                               layout::Font font);
+    void CreateImageButtons();
     void AddToolTip(HWND control, std::string_view text);
-    HWND Control(std::string_view name) const;
     std::wstring InFolder(std::string_view relative) const;
+    HFONT FontOf(layout::Font font) const { return fonts_[static_cast<std::size_t>(font)]; }
 
     void Paint();
     void PaintPlainBackground(HDC dc);
     void PaintLabels(HDC dc);
-    void PaintFrame(HDC dc, const FormControlRow& row);
-    std::string LabelText(const FormControlRow& row) const;
-    bool LabelVisible(const FormControlRow& row) const;
+    void PaintFrame(HDC dc, const layout::OptionFrame& frame);
+    std::string LabelText(const layout::Label& label) const;
+    bool LabelVisible(const layout::Label& label) const;
 
     void Command(int id, int notification, HWND control);
     int BoxStation(HWND control) const;
     void WeightBoxChanged(std::size_t station);
     void WeightEntryFinished(std::size_t station);
     void UnitClicked();
-    void OptionClicked(const FormControlRow& row);
+    void OptionClicked(std::size_t index);
 
     void ShowLoadManager();
     void ShowOptions();
@@ -120,9 +101,10 @@ class FormWindow {
     HBITMAP background_ = nullptr;
     std::array<HFONT, 4> fonts_{};
     HBRUSH white_brush_ = nullptr;
-    std::array<HWND, kFormControls.size()> controls_{};
     std::array<HWND, kStationCount> weight_boxes_{};
-    std::vector<HWND> image_buttons_;
+    HWND unit_check_box_ = nullptr;
+    std::array<HWND, kOptionCount> options_{};
+    std::array<HWND, layout::kImageButtons.size()> image_buttons_{};
     std::vector<std::filesystem::path> missing_pictures_;
     bool writing_boxes_ = false;  // box texts being set by the window itself
     bool flashing_ = false;       // the blink timer runs
@@ -152,7 +134,7 @@ bool FormWindow::Create() {
     if (!RegisterClassExW(&form_class) || !RegisterImageButtonClass(instance_)) return false;
 
     scale_ = ReadScreenScale();
-    white_brush_ = CreateSolidBrush(Colour(kWhiteBgr));
+    white_brush_ = CreateSolidBrush(Colour(layout::kWhite));
     CreateFonts();
     const std::wstring background = InFolder(media_path::kBackground);
     background_ = static_cast<HBITMAP>(
@@ -161,91 +143,86 @@ bool FormWindow::Create() {
 
     // Centred on the screen; the window keeps 800 x 600 pixels at any
     // resolution so that its controls stay on the background's places.
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - kFormWidthPx) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - kFormHeightPx) / 2;
-    window_ = CreateWindowExW(WS_EX_APPWINDOW, kFormClass, Wide(kFormCaption).c_str(),
-                              WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN, left, top, kFormWidthPx,
-                              kFormHeightPx, nullptr, nullptr, instance_, this);
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - layout::kWindowWidth) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - layout::kWindowHeight) / 2;
+    window_ = CreateWindowExW(WS_EX_APPWINDOW, kFormClass, Wide(layout::kWindowCaption).c_str(),
+                              WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN, left, top,
+                              layout::kWindowWidth, layout::kWindowHeight, nullptr, nullptr,
+                              instance_, this);
     if (!window_) return false;
     CreateControls();
     return true;
 }
 
 void FormWindow::CreateFonts() {
-    for (FontKind kind : {FontKind::Body, FontKind::BodyBold, FontKind::Small, FontKind::SmallBold}) {
-        fonts_[static_cast<std::size_t>(kind)] =
-            CreateFontW(-ScaledFontPixels(FontPixelsAt96Dpi(kind), scale_), 0, 0, 0,
-                        FontIsBold(kind) ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+    using layout::Font;
+    for (Font font : {Font::Body, Font::BodyBold, Font::Small, Font::SmallBold}) {
+        fonts_[static_cast<std::size_t>(font)] =
+            CreateFontW(-ScaledFontPixels(layout::PixelSize(font), scale_), 0, 0, 0,
+                        layout::IsBold(font) ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
     }
 }
 
+// Labels and frames are drawn by the window itself, over its picture; the
+// boxes, the check box and the option buttons are standard controls.
 void FormWindow::CreateControls() {
-    for (const FormControlRow& row : kFormControls) {
-        const RECT place = RectOf(row);
-        const int id = ControlId(row);
-        const HFONT font = fonts_[static_cast<std::size_t>(row.font)];
-        const std::wstring text = Wide(row.text);
-        const wchar_t* window_class = nullptr;
-        DWORD style = WS_CHILD | WS_VISIBLE;
-        DWORD ex_style = 0;
-        switch (row.kind) {
-            case ControlKind::Label:
-            case ControlKind::Frame:
-                continue;  // drawn by the window itself, over the background
-            case ControlKind::CheckBox:
-                window_class = L"BUTTON";
-                style |= BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP;
-                break;
-            case ControlKind::TextBox:
-                window_class = L"EDIT";
-                style |= ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP;
-                ex_style = WS_EX_CLIENTEDGE;
-                break;
-            case ControlKind::OptionButton:
-                window_class = L"BUTTON";
-                style |= BS_RADIOBUTTON | WS_TABSTOP;
-                break;
-            case ControlKind::ImageButton:
-            case ControlKind::CloseButton: {
-                const bool close = row.kind == ControlKind::CloseButton;
-                const std::string_view picture =
-                    close                       ? media_path::kCloseButton
-                    : row.name == "btn_Reset"   ? media_path::kResetButton
-                    : row.name == "btn_Save"    ? media_path::kSaveButton
-                                                : media_path::kExitButton;
-                const HWND button = CreateImageButton(
-                    window_, instance_,
-                    {close ? ButtonShape::Close : ButtonShape::Push, id, place,
-                     InFolder(picture), text, font});
-                if (!button) continue;
-                controls_[static_cast<std::size_t>(id - kFirstControlId)] = button;
-                image_buttons_.push_back(button);
-                if (!ImageButtonHasPicture(button))
-                    missing_pictures_.emplace_back(InFolder(picture));
-                if (!row.tool_tip.empty()) AddToolTip(button, row.tool_tip);
-                continue;
-            }
-        }
-        const HWND control = CreateWindowExW(
-            ex_style, window_class, text.c_str(), style, place.left, place.top,
-            place.right - place.left, place.bottom - place.top, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-        if (!control) continue;
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        SetWindowTextW(control, text.c_str());
-        if (row.flags & kSelectedAtStart) SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
-        controls_[static_cast<std::size_t>(id - kFirstControlId)] = control;
+    for (const layout::WeightBox& row : layout::kWeightBoxes) {
+        const auto station = static_cast<std::size_t>(row.station);
+        weight_boxes_[station] = CreateStandardControl(
+            L"EDIT", ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE,
+            RectOf(row.at), kBoxId + static_cast<int>(station), row.placeholder,
+            layout::Font::Body);
     }
-    for (std::size_t i = 0; i < kStationCount; ++i)
-        weight_boxes_[i] = Control(kStations[i].box_name);
+    unit_check_box_ = CreateStandardControl(
+        L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0, RectOf(layout::kUnitCheckBoxAt),
+        kUnitCheckBoxId, layout::kUnitCheckBoxText, layout::Font::Small);
+    for (std::size_t i = 0; i < kOptionCount; ++i) {
+        const layout::Rect& frame = layout::kOptionFrames[i / 2].at;
+        options_[i] = CreateStandardControl(
+            L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP | (i % 2 == 0 ? WS_GROUP : 0), 0,
+            RectOf(OptionRow(i).in_frame, frame.left, frame.top), kOptionId + static_cast<int>(i),
+            OptionRow(i).text, layout::Font::Body);
+    }
+    CreateImageButtons();
+}
+
+HWND FormWindow::CreateStandardControl(const wchar_t* window_class, DWORD style, DWORD ex_style,
+                                       const RECT& place, int id, std::string_view text,
+                                       layout::Font font) {
+    const HWND control = CreateWindowExW(
+        ex_style, window_class, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, place.left,
+        place.top, place.right - place.left, place.bottom - place.top, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+    if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(font)), FALSE);
+    return control;
+}
+
+void FormWindow::CreateImageButtons() {
+    bool a_button_is_plain = false;
+    for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
+        const layout::ImageButton& row = layout::kImageButtons[i];
+        const ButtonShape shape = row.button_type == "close" ? ButtonShape::Close
+                                                             : ButtonShape::Push;
+        const HWND button = CreateImageButton(
+            window_, instance_,
+            {shape, kButtonId + static_cast<int>(i), RectOf(row.at), InFolder(row.picture),
+             Wide(row.plain_label), FontOf(layout::Font::BodyBold)});
+        image_buttons_[i] = button;
+        if (!button) continue;
+        if (!ImageButtonHasPicture(button)) {
+            a_button_is_plain = true;
+            missing_pictures_.push_back(folder_ / row.picture);
+        }
+        if (!row.tool_tip.empty()) AddToolTip(button, row.tool_tip);
+    }
     // One missing picture puts every button in the plain look, so that no
     // plain button stands beside picture buttons.
-    bool a_button_is_plain = false;
-    for (HWND button : image_buttons_) a_button_is_plain |= !ImageButtonHasPicture(button);
     if (a_button_is_plain) {
-        for (HWND button : image_buttons_) SetImageButtonPlain(button);
+        for (HWND button : image_buttons_) {
+            if (button) SetImageButtonPlain(button);
+        }
     }
 }
 
@@ -267,11 +244,6 @@ void FormWindow::AddToolTip(HWND control, std::string_view text) {
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = tip.data();
     SendMessageW(tool_tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
-HWND FormWindow::Control(std::string_view name) const {
-    const FormControlRow* row = FindFormControl(name);
-    return row ? controls_[static_cast<std::size_t>(ControlId(*row) - kFirstControlId)] : nullptr;
 }
 
 void FormWindow::ReadAircraft() {
@@ -325,14 +297,17 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT: {
             const HDC dc = reinterpret_cast<HDC>(wparam);
-            SetTextColor(dc, Colour(kDarkRedBgr));
-            SetBkColor(dc, Colour(kWhiteBgr));
+            SetTextColor(dc, Colour(layout::kDarkRed));
+            SetBkColor(dc, Colour(layout::kWhite));
             return reinterpret_cast<LRESULT>(white_brush_);
         }
         case WM_SETCURSOR: {
-            const FormControlRow* row =
-                RowOfId(GetDlgCtrlID(reinterpret_cast<HWND>(wparam)));
-            if (row && (row->flags & kHandCursor) && reinterpret_cast<HWND>(wparam) != window_) {
+            // The pointing hand over the check box and the option buttons.
+            const auto control = reinterpret_cast<HWND>(wparam);
+            const bool hand = control == unit_check_box_ ||
+                              std::find(options_.begin(), options_.end(), control) !=
+                                  options_.end();
+            if (control && hand) {
                 SetCursor(LoadCursorW(nullptr, IDC_HAND));
                 return TRUE;
             }
@@ -377,15 +352,15 @@ void FormWindow::Paint() {
     if (!dc) return;
     // Drawn into a back buffer first so that a blinking total does not flicker.
     const HDC back = CreateCompatibleDC(dc);
-    const HBITMAP back_bitmap = CreateCompatibleBitmap(dc, kFormWidthPx, kFormHeightPx);
+    const HBITMAP back_bitmap = CreateCompatibleBitmap(dc, layout::kWindowWidth, layout::kWindowHeight);
     const HDC target = back && back_bitmap ? back : dc;
     const HGDIOBJ old_back = target == back ? SelectObject(back, back_bitmap) : nullptr;
-    const RECT whole{0, 0, kFormWidthPx, kFormHeightPx};
+    const RECT whole{0, 0, layout::kWindowWidth, layout::kWindowHeight};
     FillRect(target, &whole, GetSysColorBrush(COLOR_WINDOW));
     if (background_) {
         if (const HDC picture = CreateCompatibleDC(dc)) {
             const HGDIOBJ old_picture = SelectObject(picture, background_);
-            BitBlt(target, 0, 0, kFormWidthPx, kFormHeightPx, picture, 0, 0, SRCCOPY);
+            BitBlt(target, 0, 0, layout::kWindowWidth, layout::kWindowHeight, picture, 0, 0, SRCCOPY);
             SelectObject(picture, old_picture);
             DeleteDC(picture);
         }
@@ -404,57 +379,59 @@ void FormWindow::Paint() {
     EndPaint(window_, &paint);
 }
 
+// Without its picture the window draws a plain one: the dark ground, the
+// heading, the light page behind the texts and options, and the column
+// behind the buttons.
 void FormWindow::PaintPlainBackground(HDC dc) {
-    const HBRUSH ground = CreateSolidBrush(kPlainGround);
-    const RECT whole{0, 0, kFormWidthPx, kFormHeightPx};
+    const HBRUSH ground = CreateSolidBrush(Colour(layout::kPlainGround));
+    const RECT whole{0, 0, layout::kWindowWidth, layout::kWindowHeight};
     FillRect(dc, &whole, ground);
-    const HGDIOBJ old_brush = SelectObject(dc, ground);
-    const HPEN column_rim = CreatePen(PS_SOLID, 1, kPlainColumnRim);
-    HGDIOBJ old_pen = SelectObject(dc, column_rim);
-    RoundRect(dc, 4, 200, 227, 413, 16, 16);
-    const HBRUSH page = CreateSolidBrush(kPlainPage);
-    const HPEN page_rim = CreatePen(PS_SOLID, 1, kPlainPageRim);
-    SelectObject(dc, page);
-    SelectObject(dc, page_rim);
-    RoundRect(dc, 234, 50, 765, 551, 20, 20);
-    SelectObject(dc, old_pen);
-    SelectObject(dc, old_brush);
-    DeleteObject(page_rim);
-    DeleteObject(page);
-    DeleteObject(column_rim);
+    const auto rounded = [dc](const layout::Rect& at, COLORREF face, COLORREF edge, int corner) {
+        const HBRUSH brush = CreateSolidBrush(face);
+        const HPEN pen = CreatePen(PS_SOLID, 1, edge);
+        const HGDIOBJ old_brush = SelectObject(dc, brush);
+        const HGDIOBJ old_pen = SelectObject(dc, pen);
+        RoundRect(dc, at.left, at.top, at.left + at.width + 1, at.top + at.height + 1, corner,
+                  corner);
+        SelectObject(dc, old_pen);
+        SelectObject(dc, old_brush);
+        DeleteObject(pen);
+        DeleteObject(brush);
+    };
+    rounded(layout::kPlainPageAt, Colour(layout::kPlainPage), Colour(layout::kPlainPageEdge), 20);
+    rounded(layout::kPlainButtonColumnAt, Colour(layout::kPlainGround),
+            Colour(layout::kPlainButtonColumnEdge), 16);
     DeleteObject(ground);
 
-    const HFONT heading = CreateFontW(-ScaledFontPixels(26, scale_), 0, 0, 0, FW_BOLD, FALSE,
-                                      FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                      DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+    const HFONT heading = CreateFontW(
+        -ScaledFontPixels(layout::kPlainHeadingPixels, scale_), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        DEFAULT_PITCH | FF_SWISS, L"Tahoma");
     const HGDIOBJ old_font = SelectObject(dc, heading);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, kPlainHeading);
-    RECT heading_area{236, 8, 766, 42};
-    DrawTextW(dc, L"TRIMSET", -1, &heading_area, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    SetTextColor(dc, Colour(layout::kPlainHeadingColour));
+    RECT heading_area = RectOf(layout::kPlainHeadingAt);
+    DrawTextW(dc, Wide(layout::kPlainHeading).c_str(), -1, &heading_area,
+              DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     SelectObject(dc, old_font);
     DeleteObject(heading);
 }
 
 void FormWindow::PaintLabels(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
-    for (const FormControlRow& row : kFormControls) {
-        if (row.kind == ControlKind::Frame) {
-            PaintFrame(dc, row);
-            continue;
-        }
-        if (row.kind != ControlKind::Label || !LabelVisible(row)) continue;
-        COLORREF colour = Colour(row.colour_bgr);
-        if (row.name == "lbl_TotalWeight")
-            colour = Colour(form_.total_over_limit() ? kRedBgr : kGreenBgr);
+    for (const layout::OptionFrame& frame : layout::kOptionFrames) PaintFrame(dc, frame);
+    for (const layout::Label& label : layout::kLabels) {
+        if (!LabelVisible(label)) continue;
+        COLORREF colour = Colour(label.colour);
+        if (label.name == "lbl_TotalWeight")
+            colour = Colour(form_.total_over_limit() ? layout::kRed : layout::kGreen);
         SetTextColor(dc, colour);
-        const HGDIOBJ old_font = SelectObject(dc, fonts_[static_cast<std::size_t>(row.font)]);
-        RECT area = RectOf(row);
-        const UINT align = row.align == TextAlign::Centre  ? DT_CENTER
-                           : row.align == TextAlign::Right ? DT_RIGHT
-                                                           : DT_LEFT;
-        const std::wstring text = Wide(LabelText(row));
+        const HGDIOBJ old_font = SelectObject(dc, FontOf(label.font));
+        RECT area = RectOf(label.at);
+        const UINT align = label.align == layout::Align::Centre  ? DT_CENTER
+                           : label.align == layout::Align::Right ? DT_RIGHT
+                                                                 : DT_LEFT;
+        const std::wstring text = Wide(LabelText(label));
         DrawTextW(dc, text.c_str(), -1, &area, align | DT_WORDBREAK | DT_NOPREFIX);
         SelectObject(dc, old_font);
     }
@@ -462,11 +439,11 @@ void FormWindow::PaintLabels(HDC dc) {
 
 // A frame: its face in the system's window colour, an etched rim and its
 // title over the rim.
-void FormWindow::PaintFrame(HDC dc, const FormControlRow& row) {
-    const RECT place = RectOf(row);
+void FormWindow::PaintFrame(HDC dc, const layout::OptionFrame& frame) {
+    const RECT place = RectOf(frame.at);
     FillRect(dc, &place, GetSysColorBrush(COLOR_WINDOW));
-    const HGDIOBJ old_font = SelectObject(dc, fonts_[static_cast<std::size_t>(row.font)]);
-    const std::wstring title = Wide(row.text);
+    const HGDIOBJ old_font = SelectObject(dc, FontOf(layout::Font::Body));
+    const std::wstring title = Wide(frame.title);
     SIZE title_size{};
     GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &title_size);
     RECT rim{place.left, place.top + title_size.cy / 2, place.right, place.bottom};
@@ -474,26 +451,26 @@ void FormWindow::PaintFrame(HDC dc, const FormControlRow& row) {
     RECT title_area{place.left + 8, place.top, place.left + 12 + title_size.cx,
                     place.top + title_size.cy};
     FillRect(dc, &title_area, GetSysColorBrush(COLOR_WINDOW));
-    SetTextColor(dc, Colour(row.colour_bgr));
+    SetTextColor(dc, Colour(layout::kDarkRed));
     title_area.left += 2;
     DrawTextW(dc, title.c_str(), -1, &title_area, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old_font);
 }
 
-std::string FormWindow::LabelText(const FormControlRow& row) const {
+std::string FormWindow::LabelText(const layout::Label& label) const {
     for (const StationInfo& station : kStations) {
-        if (row.name == station.unit_name) return form_.unit_text();
+        if (label.name == station.unit_name) return form_.unit_text();
     }
-    if (row.name == "lbl_AircraftEmptyWeight") return form_.empty_weight_text();
-    if (row.name == "lbl_FuelWeight") return form_.fuel_weight_text();
-    if (row.name == "lbl_TotalWeight") return form_.total_weight_text();
-    return std::string(row.text);
+    if (label.name == "lbl_AircraftEmptyWeight") return form_.empty_weight_text();
+    if (label.name == "lbl_FuelWeight") return form_.fuel_weight_text();
+    if (label.name == "lbl_TotalWeight") return form_.total_weight_text();
+    return std::string(label.text);
 }
 
-bool FormWindow::LabelVisible(const FormControlRow& row) const {
-    if (row.name == "lbl_TotalWeight") return form_.total_visible();
-    if (row.name == "txt_maxweight") return form_.warning_visible();
-    return (row.flags & kHiddenAtStart) == 0;
+bool FormWindow::LabelVisible(const layout::Label& label) const {
+    if (label.name == "lbl_TotalWeight") return form_.total_visible();
+    if (label.name == "txt_maxweight") return form_.warning_visible();
+    return true;
 }
 
 int FormWindow::BoxStation(HWND control) const {
@@ -512,15 +489,24 @@ void FormWindow::Command(int id, int notification, HWND control) {
             PostMessageW(window_, kSelectBoxText, 0, reinterpret_cast<LPARAM>(control));
         return;
     }
-    const FormControlRow* row = RowOfId(id);
-    if (!row || notification != BN_CLICKED) return;
-    if (row->name == "chk_Weight") UnitClicked();
-    else if (row->kind == ControlKind::OptionButton) OptionClicked(*row);
-    else if (row->name == "btn_Save") SaveSettings();
-    else if (row->name == "btn_Reset") {
-        ResetToDefaults();
-        MessageBeep(MB_OK);
-    } else if (row->name == "btn_Exit" || row->name == "btn_Close") ExitProgram();
+    if (notification != BN_CLICKED) return;
+    if (id == kUnitCheckBoxId) {
+        UnitClicked();
+    } else if (id >= kOptionId && id < kOptionId + static_cast<int>(kOptionCount)) {
+        OptionClicked(static_cast<std::size_t>(id - kOptionId));
+    } else if (id >= kButtonId && id < kButtonId + static_cast<int>(image_buttons_.size())) {
+        const std::string_view type =
+            layout::kImageButtons[static_cast<std::size_t>(id - kButtonId)].button_type;
+        if (type == "save") {
+            SaveSettings();
+        } else if (type == "reset") {
+            // The default beep sounds once the message has been closed.
+            ResetToDefaults();
+            MessageBeep(MB_OK);
+        } else if (type == "exit" || type == "close") {
+            ExitProgram();
+        }
+    }
 }
 
 void FormWindow::WeightBoxChanged(std::size_t station) {
@@ -538,15 +524,12 @@ void FormWindow::WeightEntryFinished(std::size_t station) {
 }
 
 void FormWindow::UnitClicked() {
-    form_.UnitCheckBoxClicked(SendMessageW(Control("chk_Weight"), BM_GETCHECK, 0, 0) ==
-                              BST_CHECKED);
+    form_.UnitCheckBoxClicked(SendMessageW(unit_check_box_, BM_GETCHECK, 0, 0) == BST_CHECKED);
     ShowLoadManager();
 }
 
-void FormWindow::OptionClicked(const FormControlRow& row) {
-    for (const OptionButton& button : kOptionButtons) {
-        if (row.name == button.name) form_.OptionPicked(button.option);
-    }
+void FormWindow::OptionClicked(std::size_t index) {
+    form_.OptionPicked(OptionRow(index).option);
     ShowOptions();
     ShowLoadManager();
 }
@@ -563,7 +546,7 @@ void FormWindow::ShowLoadManager() {
     }
     writing_boxes_ = false;
     if (form_.flash_timer_running() && !flashing_) {
-        flashing_ = SetTimer(window_, kFlashTimer, kFlashIntervalMs, nullptr) != 0;
+        flashing_ = SetTimer(window_, kFlashTimer, layout::kFlashIntervalMs, nullptr) != 0;
     } else if (!form_.flash_timer_running() && flashing_) {
         KillTimer(window_, kFlashTimer);
         flashing_ = false;
@@ -572,11 +555,11 @@ void FormWindow::ShowLoadManager() {
 }
 
 void FormWindow::ShowOptions() {
-    SendMessageW(Control("chk_Weight"), BM_SETCHECK,
+    SendMessageW(unit_check_box_, BM_SETCHECK,
                  form_.kilograms_ticked() ? BST_CHECKED : BST_UNCHECKED, 0);
-    for (const OptionButton& button : kOptionButtons) {
-        SendMessageW(Control(button.name), BM_SETCHECK,
-                     form_.option_selected(button.option) ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (std::size_t i = 0; i < kOptionCount; ++i) {
+        SendMessageW(options_[i], BM_SETCHECK,
+                     form_.option_selected(OptionRow(i).option) ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
 
