@@ -44,8 +44,8 @@ std::FILE* OpenForReading(const fs::path& path) {
 // name is taken.
 std::FILE* CreateExclusively(const fs::path& path) {
 #if defined(_WIN32)
-    const int fd = ::_wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-                            _S_IREAD | _S_IWRITE);
+    const int fd =
+        ::_wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
     if (fd < 0) return nullptr;
     std::FILE* file = ::_fdopen(fd, "wb");
     if (!file) {

@@ -12,16 +12,17 @@
 #include "screen_scale.h"
 #include "trimset_form.h"
 #include "wide_text.h"
+#include "window_icon.h"
 
 namespace trimset::win32 {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"TrimsetForm";
 // Control ids, above the dialog ids IDOK and IDCANCEL.
-constexpr int kBoxId = 100;          // + station
+constexpr int kBoxId = 100;  // + station
 constexpr int kUnitCheckBoxId = 110;
-constexpr int kOptionId = 120;       // + frame * 2 + option in frame
-constexpr int kButtonId = 130;       // + row of the image buttons
+constexpr int kOptionId = 120;  // + frame * 2 + option in frame
+constexpr int kButtonId = 130;  // + row of the image buttons
 constexpr UINT_PTR kFlashTimer = 1;
 // Posted so that selecting a box's text runs after the click that focused it
 // has placed the caret.
@@ -61,8 +62,7 @@ class FormWindow {
     void CreateFonts();
     void CreateControls();
     HWND CreateStandardControl(const wchar_t* window_class, DWORD style, DWORD ex_style,
-                               const RECT& place, int id, std::string_view text,
-                               layout::Font font);
+                               const RECT& place, int id, std::string_view text, layout::Font font);
     void CreateImageButtons();
     void AddToolTip(HWND control, std::string_view text);
     std::wstring InFolder(std::string_view relative) const;
@@ -99,6 +99,7 @@ class FormWindow {
     HWND window_ = nullptr;
     HWND tool_tips_ = nullptr;
     HBITMAP background_ = nullptr;
+    HICON icon_ = nullptr;
     std::array<HFONT, 4> fonts_{};
     HBRUSH white_brush_ = nullptr;
     std::array<HWND, kStationCount> weight_boxes_{};
@@ -116,6 +117,7 @@ FormWindow::~FormWindow() {
     }
     if (background_) DeleteObject(background_);
     if (white_brush_) DeleteObject(white_brush_);
+    if (icon_) DestroyIcon(icon_);
 }
 
 std::wstring FormWindow::InFolder(std::string_view relative) const {
@@ -131,6 +133,8 @@ bool FormWindow::Create() {
     form_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     form_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     form_class.lpszClassName = kFormClass;
+    icon_ = CreateWindowIcon();
+    form_class.hIcon = icon_;
     if (!RegisterClassExW(&form_class) || !RegisterImageButtonClass(instance_)) return false;
 
     scale_ = ReadScreenScale();
@@ -145,10 +149,10 @@ bool FormWindow::Create() {
     // resolution so that its controls stay on the background's places.
     const int left = (GetSystemMetrics(SM_CXSCREEN) - layout::kWindowWidth) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - layout::kWindowHeight) / 2;
-    window_ = CreateWindowExW(WS_EX_APPWINDOW, kFormClass, Wide(layout::kWindowCaption).c_str(),
-                              WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN, left, top,
-                              layout::kWindowWidth, layout::kWindowHeight, nullptr, nullptr,
-                              instance_, this);
+    window_ =
+        CreateWindowExW(WS_EX_APPWINDOW, kFormClass, Wide(layout::kWindowCaption).c_str(),
+                        WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN, left, top, layout::kWindowWidth,
+                        layout::kWindowHeight, nullptr, nullptr, instance_, this);
     if (!window_) return false;
     CreateControls();
     return true;
@@ -160,8 +164,8 @@ void FormWindow::CreateFonts() {
         fonts_[static_cast<std::size_t>(font)] =
             CreateFontW(-ScaledFontPixels(layout::PixelSize(font), scale_), 0, 0, 0,
                         layout::IsBold(font) ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_SWISS, L"Tahoma");
     }
 }
 
@@ -175,9 +179,9 @@ void FormWindow::CreateControls() {
             RectOf(row.at), kBoxId + static_cast<int>(station), row.placeholder,
             layout::Font::Body);
     }
-    unit_check_box_ = CreateStandardControl(
-        L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0, RectOf(layout::kUnitCheckBoxAt),
-        kUnitCheckBoxId, layout::kUnitCheckBoxText, layout::Font::Small);
+    unit_check_box_ = CreateStandardControl(L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0,
+                                            RectOf(layout::kUnitCheckBoxAt), kUnitCheckBoxId,
+                                            layout::kUnitCheckBoxText, layout::Font::Small);
     for (std::size_t i = 0; i < kOptionCount; ++i) {
         const layout::Rect& frame = layout::kOptionFrames[i / 2].at;
         options_[i] = CreateStandardControl(
@@ -203,8 +207,8 @@ void FormWindow::CreateImageButtons() {
     bool a_button_is_plain = false;
     for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
         const layout::ImageButton& row = layout::kImageButtons[i];
-        const ButtonShape shape = row.button_type == "close" ? ButtonShape::Close
-                                                             : ButtonShape::Push;
+        const ButtonShape shape =
+            row.button_type == "close" ? ButtonShape::Close : ButtonShape::Push;
         const HWND button = CreateImageButton(
             window_, instance_,
             {shape, kButtonId + static_cast<int>(i), RectOf(row.at), InFolder(row.picture),
@@ -228,10 +232,10 @@ void FormWindow::CreateImageButtons() {
 
 void FormWindow::AddToolTip(HWND control, std::string_view text) {
     if (!tool_tips_) {
-        tool_tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                     WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                                     instance_, nullptr);
+        tool_tips_ =
+            CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
         if (!tool_tips_) return;
         SendMessageW(tool_tips_, TTM_SETMAXTIPWIDTH, 0, 400);
     }
@@ -277,7 +281,8 @@ int FormWindow::MessageLoop() {
 
 LRESULT CALLBACK FormWindow::Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
-        auto* form = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        auto* form =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
         form->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
@@ -304,9 +309,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_SETCURSOR: {
             // The pointing hand over the check box and the option buttons.
             const auto control = reinterpret_cast<HWND>(wparam);
-            const bool hand = control == unit_check_box_ ||
-                              std::find(options_.begin(), options_.end(), control) !=
-                                  options_.end();
+            const bool hand =
+                control == unit_check_box_ ||
+                std::find(options_.begin(), options_.end(), control) != options_.end();
             if (control && hand) {
                 SetCursor(LoadCursorW(nullptr, IDC_HAND));
                 return TRUE;
@@ -352,7 +357,8 @@ void FormWindow::Paint() {
     if (!dc) return;
     // Drawn into a back buffer first so that a blinking total does not flicker.
     const HDC back = CreateCompatibleDC(dc);
-    const HBITMAP back_bitmap = CreateCompatibleBitmap(dc, layout::kWindowWidth, layout::kWindowHeight);
+    const HBITMAP back_bitmap =
+        CreateCompatibleBitmap(dc, layout::kWindowWidth, layout::kWindowHeight);
     const HDC target = back && back_bitmap ? back : dc;
     const HGDIOBJ old_back = target == back ? SelectObject(back, back_bitmap) : nullptr;
     const RECT whole{0, 0, layout::kWindowWidth, layout::kWindowHeight};
@@ -360,7 +366,8 @@ void FormWindow::Paint() {
     if (background_) {
         if (const HDC picture = CreateCompatibleDC(dc)) {
             const HGDIOBJ old_picture = SelectObject(picture, background_);
-            BitBlt(target, 0, 0, layout::kWindowWidth, layout::kWindowHeight, picture, 0, 0, SRCCOPY);
+            BitBlt(target, 0, 0, layout::kWindowWidth, layout::kWindowHeight, picture, 0, 0,
+                   SRCCOPY);
             SelectObject(picture, old_picture);
             DeleteDC(picture);
         }
@@ -403,10 +410,10 @@ void FormWindow::PaintPlainBackground(HDC dc) {
             Colour(layout::kPlainButtonColumnEdge), 16);
     DeleteObject(ground);
 
-    const HFONT heading = CreateFontW(
-        -ScaledFontPixels(layout::kPlainHeadingPixels, scale_), 0, 0, 0, FW_BOLD, FALSE, FALSE,
-        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+    const HFONT heading =
+        CreateFontW(-ScaledFontPixels(layout::kPlainHeadingPixels, scale_), 0, 0, 0, FW_BOLD, FALSE,
+                    FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
     const HGDIOBJ old_font = SelectObject(dc, heading);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Colour(layout::kPlainHeadingColour));
@@ -540,8 +547,8 @@ void FormWindow::ShowLoadManager() {
         const std::wstring text = Wide(form_.box_text(static_cast<Station>(i)));
         const int length = GetWindowTextLengthW(weight_boxes_[i]);
         std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
-        shown.resize(static_cast<std::size_t>(
-            GetWindowTextW(weight_boxes_[i], shown.data(), length + 1)));
+        shown.resize(
+            static_cast<std::size_t>(GetWindowTextW(weight_boxes_[i], shown.data(), length + 1)));
         if (shown != text) SetWindowTextW(weight_boxes_[i], text.c_str());
     }
     writing_boxes_ = false;

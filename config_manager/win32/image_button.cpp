@@ -128,9 +128,9 @@ void Paint(HWND window, Button& button) {
             const HDC source = CreateCompatibleDC(dc);
             const HGDIOBJ old_source = source ? SelectObject(source, button.picture) : nullptr;
             const RECT band = SourceBand(button);
-            drawn = source && StretchBlt(back, 0, 0, area.right, area.bottom, source, band.left,
-                                         band.top, band.right - band.left,
-                                         band.bottom - band.top, SRCCOPY);
+            drawn = source &&
+                    StretchBlt(back, 0, 0, area.right, area.bottom, source, band.left, band.top,
+                               band.right - band.left, band.bottom - band.top, SRCCOPY);
             if (source) {
                 SelectObject(source, old_source);
                 DeleteDC(source);
@@ -175,15 +175,15 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
         case WM_ERASEBKGND:
             return 1;
         case WM_SETCURSOR:
-            SetCursor(LoadCursorW(nullptr, button->setup.shape == ButtonShape::Push ? IDC_HAND
-                                                                                    : IDC_ARROW));
+            SetCursor(LoadCursorW(nullptr,
+                                  button->setup.shape == ButtonShape::Push ? IDC_HAND : IDC_ARROW));
             return TRUE;
         case WM_MOUSEMOVE:
             if (button->pressed) {
                 // While held, the pressed picture shows only over the button.
-                SetState(window, *button,
-                         PointerInside(window, lparam) ? ButtonState::Pressed
-                                                       : ButtonState::Normal);
+                SetState(
+                    window, *button,
+                    PointerInside(window, lparam) ? ButtonState::Pressed : ButtonState::Normal);
             } else if (!button->tracking) {
                 TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
                 button->tracking = _TrackMouseEvent(&track) != FALSE;
@@ -247,15 +247,15 @@ bool RegisterImageButtonClass(HINSTANCE instance) {
 HWND CreateImageButton(HWND parent, HINSTANCE instance, const ImageButtonSetup& setup) {
     auto button = std::make_unique<Button>();
     button->setup = setup;
-    button->picture = static_cast<HBITMAP>(LoadImageW(
-        nullptr, setup.picture.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    if (button->picture) GetObjectW(button->picture, sizeof button->picture_size,
-                                    &button->picture_size);
+    button->picture = static_cast<HBITMAP>(LoadImageW(nullptr, setup.picture.c_str(), IMAGE_BITMAP,
+                                                      0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (button->picture)
+        GetObjectW(button->picture, sizeof button->picture_size, &button->picture_size);
     const HWND window = CreateWindowExW(
         0, kClassName, setup.caption.c_str(), WS_CHILD | WS_VISIBLE, setup.place.left,
-        setup.place.top, setup.place.right - setup.place.left,
-        setup.place.bottom - setup.place.top, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(setup.control_id)), instance, button.get());
+        setup.place.top, setup.place.right - setup.place.left, setup.place.bottom - setup.place.top,
+        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(setup.control_id)), instance,
+        button.get());
     if (!window) {
         if (button->picture) DeleteObject(button->picture);
         return nullptr;

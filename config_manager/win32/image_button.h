@@ -25,10 +25,10 @@ enum class ButtonState { Normal, Hover, Pressed };
 struct ImageButtonSetup {
     ButtonShape shape;
     int control_id;
-    RECT place;             // on the parent window, pixels
-    std::wstring picture;   // full path of the bitmap file
-    std::wstring caption;   // drawn on the plain button
-    HFONT font;             // of the caption
+    RECT place;            // on the parent window, pixels
+    std::wstring picture;  // full path of the bitmap file
+    std::wstring caption;  // drawn on the plain button
+    HFONT font;            // of the caption
 };
 
 // The window class; registered once per program.

@@ -35,7 +35,8 @@ int wmain(int argc, wchar_t** argv) {
                     MB_OK | MB_ICONERROR);
         return 2;
     }
-    const std::filesystem::path folder = argc == 2 ? std::filesystem::path(argv[1]) : ProgramFolder();
+    const std::filesystem::path folder =
+        argc == 2 ? std::filesystem::path(argv[1]) : ProgramFolder();
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         const std::wstring text = L"The aircraft folder " + folder.wstring() + L" does not exist.";

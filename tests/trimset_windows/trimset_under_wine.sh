@@ -20,6 +20,8 @@ fi
 
 case_name=$1 wine=$2 exe=$3 sample=$4 prefix=$(realpath -m "$5")
 # Wine's message-box trace is how the case reads the texts it is shown.
+# Arguments pass to wine in UTF-8, whatever the caller's locale.
+export LC_ALL=C.UTF-8
 export WINEPREFIX=$prefix WINEDEBUG=-all,trace+msgbox WINEDLLOVERRIDES="mscoree,mshtml="
 wineserver=$(dirname "$wine")/wineserver
 
@@ -79,8 +81,20 @@ wait_gone() {
   done
 }
 
+# Starts Trimset.exe in the aircraft folder without an argument, as pilots
+# run it; with "elsewhere", from another folder with the aircraft folder as
+# its argument.
 start_trimset() {
-  (cd "$folder" && exec "$wine" ./Trimset.exe 2>>"$wine_log") &
+  if [[ ${1:-} == elsewhere ]]; then
+    mkdir -p "$scratch/bin"
+    mv "$folder/Trimset.exe" "$scratch/bin/Trimset.exe"
+    rm "$expected/Trimset.exe"
+    local argument
+    argument=$("$wine" winepath.exe -w "$folder" 2>/dev/null | tr -d '\r')
+    (cd "$scratch/bin" && exec "$wine" ./Trimset.exe "$argument" 2>>"$wine_log") &
+  else
+    (cd "$folder" && exec "$wine" ./Trimset.exe 2>>"$wine_log") &
+  fi
   trimset_pid=$!
   form=$(wait_window "Configuration Manager for Q580T Fennick")
   eval "$(xdotool getwindowgeometry --shell "$form")"
@@ -192,7 +206,7 @@ case_kilograms() {
 }
 
 case_reset() {
-  start_trimset
+  start_trimset elsewhere
   # Choices made but not saved; Reset puts back every default and writes it.
   click chk_Weight
   click opt_VC_Low
