@@ -59,7 +59,7 @@ declare -A at=(
   [txt_Pilot]="402 296" [txt_Pax1]="402 326" [txt_Pax2]="402 356" [txt_Baggage]="402 416"
   [chk_Weight]="256 265"
   [opt_VC_Low]="500 288" [opt_Air_Spin]="500 390" [opt_Model_NoPants]="500 469"
-  [btn_Reset]="115 235" [btn_Save]="115 305" [btn_Exit]="115 375"
+  [btn_Reset]="115 235" [btn_Save]="115 305" [btn_Exit]="115 375" [btn_Close]="785 19"
 )
 
 # Waits (at most 30 s) for a visible top-level window whose caption is $1
@@ -127,9 +127,10 @@ confirm_message() {
   grep 'MSGBOX_OnInit' "$wine_log" | tail -n 1 | sed 's/^.*MSGBOX_OnInit L"//; s/"$//'
 }
 
-# Ends the program with its Exit button, which saves nothing.
+# Ends the program with its Exit button (or the button $1), which saves
+# nothing.
 exit_trimset() {
-  click btn_Exit
+  click "${1:-btn_Exit}"
   local deadline=$((SECONDS + 30))
   while kill -0 "$trimset_pid" 2>/dev/null; do
     ((SECONDS < deadline)) || fail "Trimset did not end"
@@ -244,7 +245,10 @@ case_no_pictures() {
   type_weight txt_Pax1 150
   click btn_Save
   [[ $(confirm_message Tune-o-Rama) == "$saved_message" ]] || fail "no saved message"
-  exit_trimset
+  # Changes after the save are lost on closing: nothing is written then.
+  type_weight txt_Pax1 210
+  click opt_Air_Spin
+  exit_trimset btn_Close
   expect_station 1 "$(pax1_line 150)"
 }
 
