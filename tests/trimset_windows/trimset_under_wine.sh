@@ -107,6 +107,25 @@ click() {
   xdotool mousemove --sync $((form_x + x)) $((form_y + y)) click 1
 }
 
+# Presses the button $1, slides off it with the button held and lets go
+# there: that is no click, so no message box may follow (awaited 2 s).
+press_and_slide_off() {
+  local x y
+  read -r x y <<<"${at[$1]}"
+  xdotool mousemove --sync $((form_x + x)) $((form_y + y)) mousedown 1
+  xdotool mousemove --sync $((form_x + x)) $((form_y + y + 70)) mouseup 1
+  if timeout 2 xdotool search --sync --onlyvisible --name "^Tune-o-Rama\$" >/dev/null 2>&1; then
+    fail "releasing the mouse off $1 clicked it"
+  fi
+}
+
+# Every message box of the run was one the case confirmed: $1 of them.
+expect_messages() {
+  local shown
+  shown=$(grep -c 'MSGBOX_OnInit' "$wine_log" || true)
+  [[ $shown == "$1" ]] || fail "$shown message boxes shown, $1 expected"
+}
+
 # Replaces a weight box's text, one key at a time, and finishes the entry
 # with the key $3 (Tab unless given).
 type_weight() {
@@ -177,9 +196,12 @@ case_typing() {
   click txt_Baggage
   xdotool key End shift+Home
   xdotool type --delay 80 41.5
+  # A press on Save released off the button saves nothing.
+  press_and_slide_off btn_Save
   click btn_Save
   [[ $(confirm_message Tune-o-Rama) == "$saved_message" ]] || fail "no saved message"
   exit_trimset
+  expect_messages 1
   expect_station 0 "$(pilot_line 96)"
   expect_station 1 "$(pax1_line 0)"
   expect_station 2 "12, -2.2, -1, -1, passenger"
@@ -199,6 +221,7 @@ case_kilograms() {
   click btn_Save
   [[ $(confirm_message Tune-o-Rama) == "$saved_message" ]] || fail "no saved message"
   exit_trimset
+  expect_messages 1
   expect_station 0 "$(pilot_line 176)"
   expect_station 4 "$(baggage_line 75)"
   expect_panel panel_low_res.cfg 1 1
@@ -215,6 +238,7 @@ case_reset() {
   click btn_Reset
   [[ $(confirm_message Tune-o-Rama) == "$saved_message" ]] || fail "no saved message"
   exit_trimset
+  expect_messages 1
   expect_station 0 "$(pilot_line 180)"
   expect_station 1 "$(pax1_line 180)"
   expect_station 4 "$(baggage_line 0)"
@@ -232,6 +256,7 @@ case_read_only() {
   grep -q 'Aircraft\.cfg' <<<"$message" || fail "the message does not name Aircraft.cfg: $message"
   grep -q 'read-only' <<<"$message" || fail "the message does not say why: $message"
   exit_trimset
+  expect_messages 1
   chmod u+w "$folder/Aircraft.cfg"
 }
 
@@ -249,6 +274,7 @@ case_no_pictures() {
   type_weight txt_Pax1 210
   click opt_Air_Spin
   exit_trimset btn_Close
+  expect_messages 2
   expect_station 1 "$(pax1_line 150)"
 }
 
