@@ -13,13 +13,18 @@ add_test(NAME trimset_windows/imports_win64
   COMMAND ${TRIMSET_WINDOWS_TESTS}/check_trimset_exe.sh ${ORRIN_OBJDUMP_X86_64}
           ${CMAKE_BINARY_DIR}/win64/Trimset.exe pei-x86-64)
 
-# The cases share one wine prefix (made by the first of them), so they run one
-# at a time; each ends its own wine processes.
-foreach(case typing kilograms reset read_only no_pictures)
+# The cases share one wine prefix, made once beforehand, so they run one at a
+# time; each ends its own wine processes.
+foreach(case prefix typing kilograms reset read_only no_pictures)
   add_test(NAME trimset_windows/${case}
     COMMAND ${TRIMSET_WINDOWS_TESTS}/trimset_under_wine.sh ${case} ${ORRIN_WINE64}
             ${CMAKE_BINARY_DIR}/win64/Trimset.exe ${CMAKE_SOURCE_DIR}/sample_aircraft
             ${CMAKE_BINARY_DIR}/trimset-wineprefix)
   set_tests_properties(trimset_windows/${case} PROPERTIES
     RESOURCE_LOCK trimset_wineprefix TIMEOUT 120)
+  if(case STREQUAL "prefix")
+    set_tests_properties(trimset_windows/${case} PROPERTIES FIXTURES_SETUP trimset_wineprefix)
+  else()
+    set_tests_properties(trimset_windows/${case} PROPERTIES FIXTURES_REQUIRED trimset_wineprefix)
+  endif()
 endforeach()

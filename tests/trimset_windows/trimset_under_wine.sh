@@ -10,7 +10,8 @@
 # edited by the case), so a file changed that should not be, a file left
 # behind or a file missing fails the case as surely as a wrong weight.
 #
-# Cases: typing, kilograms, reset, read_only, no_pictures.
+# Cases: typing, kilograms, reset, read_only, no_pictures; "prefix" only makes
+# the wine prefix.
 set -euo pipefail
 
 if [[ -z ${TRIMSET_XVFB:-} ]]; then
@@ -27,11 +28,15 @@ wineserver=$(dirname "$wine")/wineserver
 
 # A prefix is made once and marked ready only when wine has finished making
 # it; one left half made (a run stopped while wine set it up) is made anew.
-if [[ ! -f $prefix/.trimset-ready ]]; then
+# Its windows are not handed to a window manager (there is none on the
+# virtual display), so wine moves a window itself when it is dragged.
+ready_mark=$prefix/.trimset-ready-unmanaged
+if [[ ! -f $ready_mark ]]; then
   rm -rf "$prefix"
   "$wine" wineboot.exe --init >/dev/null 2>&1
+  "$wine" reg.exe add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   "$wineserver" -w
-  touch "$prefix/.trimset-ready"
+  touch "$ready_mark"
 fi
 
 scratch=$(mktemp -d)
@@ -41,6 +46,7 @@ wine_log="$scratch/wine.log"
 trimset_pid=
 
 cleanup() {
+  set +e
   [[ -n $trimset_pid ]] && kill "$trimset_pid" 2>/dev/null
   "$wineserver" -k 2>/dev/null
   chmod -R u+w "$scratch"
@@ -97,8 +103,24 @@ start_trimset() {
   fi
   trimset_pid=$!
   form=$(wait_window "Configuration Manager for Q580T Fennick")
+  window_place
+}
+
+window_place() {
   eval "$(xdotool getwindowgeometry --shell "$form")"
   form_x=$X form_y=$Y
+}
+
+# Drags the window's surface from (x, y) by (dx, dy), in small steps, with
+# the mouse button $1 held.
+drag_surface() {
+  local button=$1 x=$2 y=$3 dx=$4 dy=$5 step
+  xdotool mousemove --sync $((form_x + x)) $((form_y + y)) mousedown "$button"
+  for step in 1 2 3 4 5; do
+    sleep 0.1
+    xdotool mousemove --sync $((form_x + x + dx * step / 5)) $((form_y + y + dy * step / 5))
+  done
+  xdotool mouseup "$button"
 }
 
 click() {
@@ -231,6 +253,18 @@ case_kilograms() {
 
 case_reset() {
   start_trimset elsewhere
+  # The window is dragged by its surface with the left button only: the
+  # right-button drag up and left must leave it where it is.
+  local start_x=$form_x start_y=$form_y
+  drag_surface 3 600 570 -150 -120
+  drag_surface 1 600 570 60 40
+  local deadline=$((SECONDS + 10))
+  until window_place && ((form_x != start_x)); do
+    ((SECONDS < deadline)) || fail "dragging the window did not move it"
+    sleep 0.1
+  done
+  ((form_x > start_x && form_y > start_y)) ||
+    fail "the window went from $start_x,$start_y to $form_x,$form_y"
   # Choices made but not saved; Reset puts back every default and writes it.
   click chk_Weight
   click opt_VC_Low
@@ -279,6 +313,8 @@ case_no_pictures() {
 }
 
 # Run ------------------------------------------------------------------------
+
+[[ $case_name != prefix ]] || exit 0
 
 cp -r "$sample" "$folder"
 cp -r "$sample" "$expected"
