@@ -26,8 +26,9 @@ struct Button {
     BITMAP picture_size{};
     bool plain = false;  // drawn in the plain look
     ButtonState state = ButtonState::Normal;
-    bool tracking = false;  // a mouse-leave notification is asked for
-    bool pressed = false;   // a press holds the capture
+    bool tracking = false;   // a mouse-leave notification is asked for
+    bool pressed = false;    // a press holds the capture
+    bool reporting = false;  // a drawing failure's message is open
 };
 
 Button* ButtonOf(HWND window) {
@@ -144,7 +145,13 @@ void Paint(HWND window, Button& button) {
     if (back_bitmap) DeleteObject(back_bitmap);
     if (back) DeleteDC(back);
     EndPaint(window, &paint);
-    if (!drawn) ShowDrawingFailure(window, L"redraw_screen");
+    // One message at a time: the open message makes the button paint again,
+    // which must not stack a second message on the first.
+    if (!drawn && !button.reporting) {
+        button.reporting = true;
+        ShowDrawingFailure(window, L"redraw_screen");
+        button.reporting = false;
+    }
 }
 
 void SetState(HWND window, Button& button, ButtonState state) {
