@@ -15,7 +15,7 @@ add_test(NAME trimset_windows/imports_win64
 
 # The cases share one wine prefix, made once beforehand, so they run one at a
 # time; each ends its own wine processes.
-foreach(case prefix typing kilograms reset read_only no_pictures)
+foreach(case prefix typing kilograms reset read_only no_pictures large_fonts)
   add_test(NAME trimset_windows/${case}
     COMMAND ${TRIMSET_WINDOWS_TESTS}/trimset_under_wine.sh ${case} ${ORRIN_WINE64}
             ${CMAKE_BINARY_DIR}/win64/Trimset.exe ${CMAKE_SOURCE_DIR}/sample_aircraft

@@ -10,8 +10,8 @@
 # edited by the case), so a file changed that should not be, a file left
 # behind or a file missing fails the case as surely as a wrong weight.
 #
-# Cases: typing, kilograms, reset, read_only, no_pictures; "prefix" only makes
-# the wine prefix.
+# Cases: typing, kilograms, reset, read_only, no_pictures, large_fonts;
+# "prefix" only makes the wine prefix.
 set -euo pipefail
 
 if [[ -z ${TRIMSET_XVFB:-} ]]; then
@@ -44,10 +44,18 @@ folder="$scratch/Dorvan ä 580"
 expected="$scratch/expected"
 wine_log="$scratch/wine.log"
 trimset_pid=
+screen_dpi_changed=
+
+# The logical resolution of wine's display for programs started from now on.
+set_screen_dpi() {
+  "$wine" reg.exe add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    >/dev/null 2>&1
+}
 
 cleanup() {
   set +e
   [[ -n $trimset_pid ]] && kill "$trimset_pid" 2>/dev/null
+  [[ -n $screen_dpi_changed ]] && set_screen_dpi 96
   "$wineserver" -k 2>/dev/null
   chmod -R u+w "$scratch"
   rm -rf "$scratch"
@@ -310,6 +318,25 @@ case_no_pictures() {
   exit_trimset btn_Close
   expect_messages 2
   expect_station 1 "$(pax1_line 150)"
+}
+
+# On a large-font display (120 dpi) the window keeps its 800 x 600 pixels and
+# every control its place on the background.
+case_large_fonts() {
+  screen_dpi_changed=1
+  set_screen_dpi 120
+  start_trimset
+  eval "$(xdotool getwindowgeometry --shell "$form")"
+  [[ ${WIDTH}x$HEIGHT == 800x600 ]] || fail "the window measures ${WIDTH}x$HEIGHT"
+  type_weight txt_Pilot 150
+  click opt_Air_Spin
+  click btn_Save
+  [[ $(confirm_message Tune-o-Rama) == "$saved_message" ]] || fail "no saved message"
+  exit_trimset
+  expect_messages 1
+  expect_station 0 "$(pilot_line 150)"
+  cp "$expected/Panel/PanelOptions/U4_Dorvan_580_1.air" "$expected/U4_Dorvan_580.air"
+  expect_panel panel_hi_res.cfg 0 1
 }
 
 # Run ------------------------------------------------------------------------
