@@ -5,7 +5,8 @@
 # it with xdotool as a pilot would: clicks, keys typed one at a time, message
 # boxes confirmed. The program is copied into a scratch copy of the sample
 # aircraft, in a folder named with a blank and a non-ASCII letter, and started
-# there without an argument. Afterwards every file of that folder is compared
+# there without an argument (or, in one case, from another folder with the
+# aircraft folder as its argument). Afterwards every file of that folder is compared
 # byte for byte with what the case expects (a second copy of the sample,
 # edited by the case), so a file changed that should not be, a file left
 # behind or a file missing fails the case as surely as a wrong weight.
