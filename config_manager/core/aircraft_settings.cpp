@@ -4,8 +4,8 @@
 #include <deque>
 
 #include "number_text.h"
-#include "parser.h"
 #include "profile_file.h"
+#include "split_fields.h"
 
 namespace trimset {
 namespace {
@@ -104,11 +104,9 @@ void ReadStationLoads(const AircraftFolder& folder, LoadManager& loads) {
     for (std::size_t station = 0; station < kStationCount; ++station) {
         const ProfileKey& key = StationLoadKey(station);
         const std::string line(TrimBlanks(ReadIniString(key.section, key.key, folder.FileOf(key))));
-        if (line.empty()) continue;
-        Parser parser;
-        parser.SetText(line);
-        if (parser.NumberOfFields() < 1) continue;
-        if (const auto weight = ReadSingle(parser.Field(1)))
+        const std::vector<std::string> fields = SplitFields(line);
+        if (fields.empty()) continue;
+        if (const auto weight = ReadSingle(fields.front()))
             loads.station_weight_lbs[station] = *weight;
     }
 }

@@ -89,6 +89,14 @@ TEST_F(AircraftSettingsTest, StationWeightsAreReadUnclampedAndKeptWhenUnreadable
     EXPECT_TRUE(settings.loads.loads_ready());
 }
 
+TEST_F(AircraftSettingsTest, AStationLineOfSeparatorsOnlyKeepsTheWeight) {
+    for (const char* line : {",,,", ", ,", ","}) {
+        folder_.Write("Aircraft.cfg",
+                      std::string("[Weight_and_Balance]\r\nstation_load.0=") + line + "\r\n");
+        EXPECT_EQ(ReadAll().loads.station_weight_lbs[0], 0.0f) << line;
+    }
+}
+
 TEST_F(AircraftSettingsTest, ReadersDecideFromTheirKeysAlone) {
     const struct {
         const char* vc_line;
