@@ -133,8 +133,6 @@ void FrmMain::BuildControls() {
         label->setWordWrap(row.at.height > 17);
         SetTextColour(label, WindowsColour(row.colour));
     }
-    for (std::size_t i = 0; i < kStationCount; ++i)
-        unit_labels_[i] = findChild<QLabel*>(Text(kStations[i].unit_name));
     lbl_AircraftEmptyWeight_ = findChild<QLabel*>(QStringLiteral("lbl_AircraftEmptyWeight"));
     lbl_FuelWeight_ = findChild<QLabel*>(QStringLiteral("lbl_FuelWeight"));
     lbl_TotalWeight_ = findChild<QLabel*>(QStringLiteral("lbl_TotalWeight"));
@@ -144,7 +142,7 @@ void FrmMain::BuildControls() {
     for (const layout::WeightBox& row : layout::kWeightBoxes) {
         const auto index = static_cast<std::size_t>(row.station);
         auto* box = new QLineEdit(Text(row.placeholder), this);
-        box->setObjectName(Text(kStations[index].box_name));
+        box->setObjectName(Text(row.name));
         box->setGeometry(At(row.at));
         box->setAlignment(Qt::AlignCenter);
         box->installEventFilter(this);
@@ -158,6 +156,7 @@ void FrmMain::BuildControls() {
             ShowLoadManager();
         });
         weight_boxes_[index] = box;
+        unit_labels_[index] = findChild<QLabel*>(Text(row.unit_label));
     }
 
     chk_Weight_ = new QCheckBox(Text(layout::kUnitCheckBoxText), this);
