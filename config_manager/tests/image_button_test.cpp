@@ -54,9 +54,9 @@ std::unique_ptr<ImageButton> SaveButton(const QString& bitmap = MediaFile("btn_s
     return button;
 }
 
-const QRect kEnabledBand(0, 0, 211, 51);
-const QRect kHighlightBand(0, 51, 211, 51);
-const QRect kMouseDownBand(0, 102, 211, 51);
+const QRect kNormalBand(0, 0, 211, 51);
+const QRect kHoverBand(0, 51, 211, 51);
+const QRect kPressedBand(0, 102, 211, 51);
 
 }  // namespace
 
@@ -78,15 +78,15 @@ void ImageButtonTest::bandsFollowEnterPressReleaseLeave() {
         ButtonState state;
         QRect band;
     } steps[] = {
-        {Move, ButtonState::Hover, kHighlightBand},
-        {Press, ButtonState::Pressed, kMouseDownBand},
-        {Release, ButtonState::Normal, kEnabledBand},
-        {Move, ButtonState::Normal, kEnabledBand},  // pointer stays: no highlight
-        {Leave, ButtonState::Normal, kEnabledBand},
-        {Move, ButtonState::Hover, kHighlightBand},
-        {Leave, ButtonState::Normal, kEnabledBand},
+        {Move, ButtonState::Hover, kHoverBand},
+        {Press, ButtonState::Pressed, kPressedBand},
+        {Release, ButtonState::Normal, kNormalBand},
+        {Move, ButtonState::Normal, kNormalBand},  // pointer stays: no highlight
+        {Leave, ButtonState::Normal, kNormalBand},
+        {Move, ButtonState::Hover, kHoverBand},
+        {Leave, ButtonState::Normal, kNormalBand},
     };
-    QCOMPARE(Shown(button.get()), Band(bitmap, kEnabledBand));
+    QCOMPARE(Shown(button.get()), Band(bitmap, kNormalBand));
     for (const auto& step : steps) {
         step.action(button.get());
         QVERIFY(button->state() == step.state);
@@ -177,7 +177,7 @@ void ImageButtonTest::closeButtonBandsAndExit() {
 void ImageButtonTest::aBitmapWithoutTheBandReportsOnce() {
     QTemporaryDir folder;
     const QString short_bitmap = folder.filePath("short.bmp");
-    QVERIFY(QImage(MediaFile("btn_save.bmp")).copy(kEnabledBand).save(short_bitmap, "BMP"));
+    QVERIFY(QImage(MediaFile("btn_save.bmp")).copy(kNormalBand).save(short_bitmap, "BMP"));
     auto button = SaveButton(short_bitmap);
     Shown(button.get());
     QVERIFY(g_button_messages.empty());
