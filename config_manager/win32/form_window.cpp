@@ -207,11 +207,9 @@ void FormWindow::CreateImageButtons() {
     bool a_button_is_plain = false;
     for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
         const layout::ImageButton& row = layout::kImageButtons[i];
-        const ButtonShape shape =
-            row.button_type == "close" ? ButtonShape::Close : ButtonShape::Push;
         const HWND button = CreateImageButton(
             window_, instance_,
-            {shape, kButtonId + static_cast<int>(i), RectOf(row.at), InFolder(row.picture),
+            {KindOf(row), kButtonId + static_cast<int>(i), RectOf(row.at), InFolder(row.picture),
              Wide(row.plain_label), FontOf(layout::Font::BodyBold)});
         image_buttons_[i] = button;
         if (!button) continue;
@@ -465,8 +463,8 @@ void FormWindow::PaintFrame(HDC dc, const layout::OptionFrame& frame) {
 }
 
 std::string FormWindow::LabelText(const layout::Label& label) const {
-    for (const StationInfo& station : kStations) {
-        if (label.name == station.unit_name) return form_.unit_text();
+    for (const layout::WeightBox& box : layout::kWeightBoxes) {
+        if (label.name == box.unit_label) return form_.unit_text();
     }
     if (label.name == "lbl_AircraftEmptyWeight") return form_.empty_weight_text();
     if (label.name == "lbl_FuelWeight") return form_.fuel_weight_text();

@@ -10,16 +10,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"TrimsetImageButton";
 
-// Where the state's picture lies in the bitmap: one band per state, `step`
-// pixels apart.
-struct BandLayout {
-    int width;
-    int height;
-    int step;
-};
-constexpr BandLayout kPushBands{211, 51, 51};
-constexpr BandLayout kCloseBands{18, 18, 20};
-
 struct Button {
     ImageButtonSetup setup;
     HBITMAP picture = nullptr;
@@ -35,19 +25,14 @@ Button* ButtonOf(HWND window) {
     return reinterpret_cast<Button*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-const BandLayout& BandsOf(const Button& button) {
-    return button.setup.shape == ButtonShape::Push ? kPushBands : kCloseBands;
-}
-
 // The band of the bitmap for a state; the whole bitmap when it is too small
 // for the band.
 RECT SourceBand(const Button& button) {
-    const BandLayout& bands = BandsOf(button);
-    const int top = static_cast<int>(button.state) * bands.step;
-    if (button.picture_size.bmWidth < bands.width ||
-        button.picture_size.bmHeight < top + bands.height)
+    const layout::Rect& band = BandOf(button.setup.kind, button.state);
+    if (button.picture_size.bmWidth < band.left + band.width ||
+        button.picture_size.bmHeight < band.top + band.height)
         return RECT{0, 0, button.picture_size.bmWidth, button.picture_size.bmHeight};
-    return RECT{0, top, bands.width, top + bands.height};
+    return RECT{band.left, band.top, band.left + band.width, band.top + band.height};
 }
 
 void ShowDrawingFailure(HWND window, const wchar_t* routine) {
@@ -57,13 +42,6 @@ void ShowDrawingFailure(HWND window, const wchar_t* routine) {
     MessageBoxW(GetParent(window), text.c_str(), kProgramTitle, MB_OK);
 }
 
-// The plain look's colours: the dark ground the buttons stand on, the face
-// of a push button and of the close button, the rim.
-constexpr COLORREF kPlainGround = RGB(16, 28, 52);
-constexpr COLORREF kPlainPushFace = RGB(50, 78, 130);
-constexpr COLORREF kPlainCloseFace = RGB(170, 30, 30);
-constexpr COLORREF kPlainRim = RGB(150, 170, 210);
-
 // A colour scaled by percent, each channel kept within 0..255.
 COLORREF Shade(COLORREF colour, int percent) {
     auto channel = [percent](int value) { return std::min(255, value * percent / 100); };
@@ -71,15 +49,14 @@ COLORREF Shade(COLORREF colour, int percent) {
 }
 
 void DrawPlain(const Button& button, HDC dc, const RECT& area) {
-    const HBRUSH ground = CreateSolidBrush(kPlainGround);
+    const HBRUSH ground = CreateSolidBrush(layout::kPlainGround);
     FillRect(dc, &area, ground);
     DeleteObject(ground);
-    COLORREF face_colour =
-        button.setup.shape == ButtonShape::Push ? kPlainPushFace : kPlainCloseFace;
+    COLORREF face_colour = LookOf(button.setup.kind).plain_face;
     if (button.state == ButtonState::Pressed) face_colour = Shade(face_colour, 66);
     if (button.state == ButtonState::Hover) face_colour = Shade(face_colour, 140);
     const HBRUSH face = CreateSolidBrush(face_colour);
-    const HPEN rim = CreatePen(PS_SOLID, 1, kPlainRim);
+    const HPEN rim = CreatePen(PS_SOLID, 1, kPlainButtonRim);
     const HGDIOBJ old_brush = SelectObject(dc, face);
     const HGDIOBJ old_pen = SelectObject(dc, rim);
     const int corner = std::min(18, static_cast<int>((area.bottom - area.top) * 2 / 5));
@@ -90,7 +67,7 @@ void DrawPlain(const Button& button, HDC dc, const RECT& area) {
     DeleteObject(face);
 
     const int shift = button.state == ButtonState::Pressed ? 1 : 0;
-    if (button.setup.shape == ButtonShape::Push) {
+    if (button.setup.kind == ButtonKind::Push) {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(255, 255, 255));
         const HGDIOBJ old_font = SelectObject(dc, button.setup.font);
@@ -183,7 +160,7 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
             return 1;
         case WM_SETCURSOR:
             SetCursor(LoadCursorW(nullptr,
-                                  button->setup.shape == ButtonShape::Push ? IDC_HAND : IDC_ARROW));
+                                  LookOf(button->setup.kind).hand_pointer ? IDC_HAND : IDC_ARROW));
             return TRUE;
         case WM_MOUSEMOVE:
             if (button->pressed) {

@@ -17,13 +17,12 @@
 
 #include <string>
 
+#include "button_looks.h"
+
 namespace trimset::win32 {
 
-enum class ButtonShape { Push, Close };
-enum class ButtonState { Normal, Hover, Pressed };
-
 struct ImageButtonSetup {
-    ButtonShape shape;
+    ButtonKind kind;
     int control_id;
     RECT place;            // on the parent window, pixels
     std::wstring picture;  // full path of the bitmap file
