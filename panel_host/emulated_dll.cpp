@@ -28,6 +28,7 @@ constexpr uint32_t kTebOffset = 0x0000;
 constexpr uint32_t kPebOffset = 0x0800;
 constexpr uint32_t kGdtOffset = 0x1000;
 constexpr uint32_t kCodeOffset = 0x2000;
+constexpr uint32_t kNeverReachedOffset = 0x2800;
 constexpr uint32_t kResultOffset = 0x3000;
 constexpr uint32_t kStubsOffset = 0x10000;
 constexpr uint32_t kStubsSize = 0x10000;
@@ -260,7 +261,11 @@ struct EmulatedDll::Impl {
         heap_next = heap_mapped_end = host + kHeapOffset;
         heap_end = host + kHeapOffset + kHeapSize;
 
-        // The return path: fstp qword [result]; then the stop address.
+        // The return path: fstp qword [result]; then the stop address, a
+        // hlt, which ends the run. (Unicorn drops the translated code at the
+        // address a run is told to stop at after every run, which made each
+        // call translate code afresh; so the run is told to stop at an
+        // address in this page that nothing reaches, and ends on the hlt.)
         result_address = host + kResultOffset;
         trampoline_address = host + kCodeOffset;
         stop_address = trampoline_address + 6;
@@ -715,7 +720,7 @@ struct EmulatedDll::Impl {
         invalid_instruction = false;
         blocks_left = options.instruction_budget;
         running = true;
-        const uc_err err = uc_emu_start(uc, function, stop_address, 0, 0);
+        const uc_err err = uc_emu_start(uc, function, host + kNeverReachedOffset, 0, 0);
         running = false;
         if (thrown) std::rethrow_exception(std::exchange(thrown, nullptr));
         uint32_t eip = 0;
@@ -735,9 +740,12 @@ struct EmulatedDll::Impl {
         if (err != UC_ERR_OK)
             throw GuestFault(file.file_name() + ": " + uc_strerror(err) + " at EIP " + hex8(eip) +
                              " (" + place(eip) + ")");
-        if (eip != stop_address)
+        if (eip != stop_address + 1 && options.instruction_budget != 0 && blocks_left == 0)
             throw GuestFault(file.file_name() + ": ran past its budget of " +
                              std::to_string(options.instruction_budget) + " instructions, EIP " +
+                             hex8(eip) + " (" + place(eip) + ")");
+        if (eip != stop_address + 1)
+            throw GuestFault(file.file_name() + ": stopped without returning (hlt), EIP " +
                              hex8(eip) + " (" + place(eip) + ")");
         uint32_t eax = 0;
         uc_reg_read(uc, UC_X86_REG_EAX, &eax);

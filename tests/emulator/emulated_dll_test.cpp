@@ -184,6 +184,7 @@ TEST_F(LoaderChecks, FaultsNameWhatAndWhereAndLeaveTheDllUsable) {
         {"spin_forever", {}, {"ran past its budget of 100000 instructions", "(spin_forever+0x"}},
         {"run_invalid_instruction", {}, {"invalid instruction", "(run_invalid_instruction"}},
         {"divide", {1, 0}, {"divide error", "(divide+0x"}},
+        {"halt", {}, {"stopped without returning (hlt)", "(halt+0x"}},
     };
     EmulatedDll::Options options;
     options.instruction_budget = 100000;

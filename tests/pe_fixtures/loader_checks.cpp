@@ -64,6 +64,7 @@ FIXTURE_EXPORT void STDCALL spin_forever() {
 }
 FIXTURE_EXPORT void STDCALL run_invalid_instruction() { __asm__ volatile("ud2"); }
 FIXTURE_EXPORT int STDCALL divide(int a, int b) { return a / b; }
+FIXTURE_EXPORT void STDCALL halt() { __asm__ volatile("hlt"); }
 
 // The sum of count bytes from from: the test points it at the bitmaps'
 // section, which the loader reads from the file only when touched.
