@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <utility>
 
 #include "pe_file.h"
@@ -785,6 +786,12 @@ EmulatedDll::~EmulatedDll() {
         impl_->detach_entry_point();
     } catch (const std::exception&) {
     }
+}
+
+bool EmulatedDll::is_pe_file(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char magic[2] = {};
+    return in.read(magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
 }
 
 uint32_t EmulatedDll::image_base() const { return impl_->base; }

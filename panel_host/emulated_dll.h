@@ -71,6 +71,10 @@ class EmulatedDll {
     EmulatedDll(const EmulatedDll&) = delete;
     EmulatedDll& operator=(const EmulatedDll&) = delete;
 
+    // Whether file begins as a Windows executable does ("MZ"): a cheap test
+    // for choosing this loader over dlopen. Loading still checks the rest.
+    static bool is_pe_file(const std::filesystem::path& file);
+
     uint32_t image_base() const;
 
     // The address of an export by name, or nothing.

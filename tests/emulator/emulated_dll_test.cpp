@@ -296,6 +296,15 @@ TEST(EmulatedDllLoad, RefusesADllWhoseEntryPointSaysFalse) {
     }
 }
 
+TEST(EmulatedDllLoad, TellsAWindowsDllFromALinuxModuleByItsFirstBytes) {
+    EXPECT_FALSE(EmulatedDll::is_pe_file(ORRIN_FIXTURE_MODULE_PATH));
+    EXPECT_FALSE(EmulatedDll::is_pe_file("/nonexistent/Orrin.gau"));
+    EXPECT_FALSE(EmulatedDll::is_pe_file(std::filesystem::path(ORRIN_PE_FIXTURE_DIR)));
+    if (std::filesystem::exists(fixture("loader_checks.dll"))) {
+        EXPECT_TRUE(EmulatedDll::is_pe_file(fixture("loader_checks.dll")));
+    }
+}
+
 TEST(X87Precision, NamesAndControlWords) {
     using orrin::host::parse_x87_precision;
     using orrin::host::x87_control_word;
