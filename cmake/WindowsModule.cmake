@@ -20,12 +20,16 @@ find_program(ORRIN_OBJDUMP_I686 i686-w64-mingw32-objdump REQUIRED)
 find_program(ORRIN_OBJDUMP_X86_64 x86_64-w64-mingw32-objdump REQUIRED)
 find_program(ORRIN_WINE64 NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 
+# Both DLLs carry no C runtime: DllMain is their entry point, and all they
+# import is the system time for the calendar clock.
 add_test(NAME windows_module_exports_win32
   COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/check_pe_module.sh ${ORRIN_OBJDUMP_I686}
-          ${CMAKE_BINARY_DIR}/win32/Orrin.gau pei-i386)
+          ${CMAKE_BINARY_DIR}/win32/Orrin.gau pei-i386 _DllMain@12
+          KERNEL32.dll!GetSystemTimeAsFileTime)
 add_test(NAME windows_module_exports_win64
   COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/check_pe_module.sh ${ORRIN_OBJDUMP_X86_64}
-          ${CMAKE_BINARY_DIR}/win64/Orrin.gau pei-x86-64)
+          ${CMAKE_BINARY_DIR}/win64/Orrin.gau pei-x86-64 DllMain
+          KERNEL32.dll!GetSystemTimeAsFileTime)
 add_test(NAME windows_module_loads_under_wine
   COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/run_under_wine.sh ${ORRIN_WINE64}
           ${CMAKE_BINARY_DIR}/wineprefix

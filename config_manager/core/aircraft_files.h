@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace trimset {
@@ -99,6 +100,16 @@ class AircraftFolder {
         return root_ / std::filesystem::path(relative);
     }
     std::filesystem::path FileOf(const ProfileKey& key) const { return *this / key.file; }
+
+    // A path as a person reads it in a message, in UTF-8: relative to the
+    // aircraft folder when it lies inside it ("Panel/Panel.cfg"), whole
+    // otherwise.
+    std::string Shown(const std::filesystem::path& path) const {
+        std::filesystem::path relative = path.lexically_relative(root_);
+        if (relative.empty() || *relative.begin() == "..") relative = path;
+        const std::u8string text = relative.make_preferred().u8string();
+        return std::string(text.begin(), text.end());
+    }
 
    private:
     std::filesystem::path root_;

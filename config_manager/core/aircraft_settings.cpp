@@ -35,16 +35,20 @@ class PendingWrites {
    public:
     explicit PendingWrites(WriteFailures& failures) : failures_(failures) {}
 
-    void CopyVariant(const AircraftFolder& folder, std::string_view source,
+    // Answers whether the variant is now in place (once the files are
+    // committed).
+    bool CopyVariant(const AircraftFolder& folder, std::string_view source,
                      std::string_view target) {
         const FileBytes variant = ReadWholeFile(folder / source);
         if (variant.failure) {
-            failures_.push_back({folder / target, "not replaced by " + (folder / source).string() +
-                                                      ": " + variant.failure->reason});
-            return;
+            failures_.push_back({folder / target, "not replaced by " +
+                                                      folder.Shown(folder / source) + ": " +
+                                                      variant.failure->reason});
+            return false;
         }
         File& file = Entry(folder / target);
         file = {file.path, variant.bytes, true, false};
+        return true;
     }
 
     void WriteKey(const AircraftFolder& folder, const ProfileKey& key, const std::string& value) {
@@ -155,13 +159,20 @@ void StageStationLoads(const AircraftFolder& folder, const LoadManager& loads,
     }
 }
 
+// The setting written is the one that holds: when the chosen flight-dynamics
+// file cannot be put in place, the older file stays active, and so does the
+// setting that went with it (read before the panel file was replaced).
 void StageFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,
-                         PendingWrites& files) {
-    files.CopyVariant(
+                         const std::string& spinnable_before, PendingWrites& files) {
+    const bool in_place = files.CopyVariant(
         folder,
         options.SpinnableDynamics ? aircraft_path::kSpinnableAir : aircraft_path::kStableAir,
         aircraft_path::kActiveAir);
-    files.WriteKey(folder, Key(ProfileKeyId::UseSpinnable), Flag(options.SpinnableDynamics));
+    if (in_place) {
+        files.WriteKey(folder, Key(ProfileKeyId::UseSpinnable), Flag(options.SpinnableDynamics));
+    } else if (!spinnable_before.empty()) {
+        files.WriteKey(folder, Key(ProfileKeyId::UseSpinnable), spinnable_before);
+    }
 }
 
 void StageModelVariant(const AircraftFolder& folder, const OptionFlags& options,
@@ -189,7 +200,7 @@ void WriteStationLoads(const AircraftFolder& folder, const LoadManager& loads,
 void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,
                          WriteFailures& failures) {
     PendingWrites files(failures);
-    StageFlightDynamics(folder, options, files);
+    StageFlightDynamics(folder, options, ReadKey(folder, ProfileKeyId::UseSpinnable), files);
     files.Commit();
 }
 
@@ -202,10 +213,11 @@ void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options,
 
 WriteFailures SaveSettings(const AircraftFolder& folder, const TrimsetSettings& settings) {
     WriteFailures failures;
+    const std::string spinnable_before = ReadKey(folder, ProfileKeyId::UseSpinnable);
     PendingWrites files(failures);
     StagePanelVariant(folder, settings, files);
     StageStationLoads(folder, settings.loads, files);
-    StageFlightDynamics(folder, settings.options, files);
+    StageFlightDynamics(folder, settings.options, spinnable_before, files);
     StageModelVariant(folder, settings.options, files);
     files.Commit();
     return failures;
@@ -220,13 +232,13 @@ WriteFailures ResetToDefaults(const AircraftFolder& folder, TrimsetSettings& set
     return SaveSettings(folder, settings);
 }
 
-std::string SaveResultMessage(const WriteFailures& failures) {
+std::string SaveResultMessage(const WriteFailures& failures, const AircraftFolder& folder) {
     if (failures.empty()) return std::string(kSavedMessage);
     std::string message =
         "Configuration Manager Options were not all saved. These files could not be written:";
     std::vector<std::string> listed;
     for (const FileFailure& failure : failures) {
-        std::string entry = failure.path.string() + "\n" + failure.reason;
+        std::string entry = folder.Shown(failure.path) + "\n" + failure.reason;
         if (std::find(listed.begin(), listed.end(), entry) != listed.end()) continue;
         message += "\n\n" + entry;
         listed.push_back(std::move(entry));

@@ -55,9 +55,10 @@ WriteFailures SaveSettings(const AircraftFolder& folder, const TrimsetSettings& 
 // weights 180, 180, 0, 0, 0; then the load manager's refresh and the writers.
 WriteFailures ResetToDefaults(const AircraftFolder& folder, TrimsetSettings& settings);
 
-// The message shown after Save or Reset.
+// The message shown after Save or Reset; the files that failed are named
+// inside the aircraft folder.
 inline constexpr std::string_view kSavedMessage = "Configuration Manager Options have been saved.";
 inline constexpr std::string_view kSaveCaption = "Tune-o-Rama";
-std::string SaveResultMessage(const WriteFailures& failures);
+std::string SaveResultMessage(const WriteFailures& failures, const AircraftFolder& folder);
 
 }  // namespace trimset

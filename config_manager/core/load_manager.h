@@ -1,15 +1,18 @@
 // The load manager: five station weights held in pounds whatever unit is
 // shown, the fixed empty and fuel weights, the total and its over-weight
-// warning, and the edit that a weight box runs when its text changes.
+// warning, and the edit that a weight box runs when the pilot's entry in it
+// is finished.
 //
 // The class is the section's whole state, texts included, so that the window
-// only copies the texts onto its controls. A box edit that rewrites its own
-// box raises the box's change once more, nested, exactly as a text box does
-// when its text is set to something new.
+// only copies the texts onto its controls. While the pilot types, a box keeps
+// exactly what was typed ("", "-", "12." are all steps towards a number); the
+// entry is read, rounded, converted and clamped only once it is finished
+// (Enter, focus leaving the box, Save, Reset, the unit check box, closing).
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,12 +53,24 @@ class LoadManager {
     bool use_pounds = true;
 
     // Redraws every text from the stored weights and the unit, recomputes the
-    // total and the warning. Never changes a stored weight.
+    // total and the warning. Never changes a stored weight; an entry still
+    // open ends unread (finish it first to keep it).
     void RefreshLoadManager();
 
-    // The user changed the text of a weight box: the box now holds `text`,
-    // and, when that is a change, the box edit runs.
-    void BoxTextChanged(Station station, std::string_view text);
+    // The pilot typed into a weight box: the box now holds `text` as it is,
+    // and its entry is open. The total follows at once what the entry would
+    // give if it were finished now.
+    void TypeText(Station station, std::string_view text);
+
+    // The entry of a box is finished: its text is read as a whole number
+    // (halves to even), converted from kilograms where they are shown,
+    // clamped to the station's limits and stored; the section is redrawn. An
+    // entry whose text is unchanged, or that is no whole number, leaves the
+    // stored weight exactly as it was, and the box shows it again.
+    void FinishEntry(Station station);
+    // Every open entry finished at once.
+    void FinishAllEntries();
+    bool entry_open(Station station) const { return entry_open_[Index(station)]; }
 
     // Box edits are served only from the end of the first refresh on.
     bool loads_ready() const { return loads_ready_; }
@@ -75,20 +90,26 @@ class LoadManager {
 
    private:
     static std::size_t Index(Station station) { return static_cast<std::size_t>(station); }
-    void SetBoxText(Station station, std::string text);
-    void RunBoxEdit(Station station);
-    float SumOfBoxes() const;
+    // What a finished entry of `text` stores, or nothing for a text that is
+    // no whole number.
+    std::optional<float> EnteredWeightLbs(Station station, std::string_view text) const;
+    // The text the box shows once its open entry (if any) is finished.
+    std::string SettledBoxText(Station station) const;
+    std::string WholeShownText(float weight_lbs) const;
+    // Closes an open entry and stores what it gives, without redrawing.
+    void StoreEntry(std::size_t index);
+    void UpdateTotal();
 
     std::array<std::string, kStationCount> box_text_;
+    // The entry being typed in each box, and the text the box held before it.
+    std::array<bool, kStationCount> entry_open_{};
+    std::array<std::string, kStationCount> text_before_entry_;
     std::string unit_text_ = "lbs";
     std::string empty_weight_text_;
     std::string fuel_weight_text_;
     std::string total_weight_text_;
     float total_weight_lbs_ = 0.0f;
     bool loads_ready_ = false;
-    // Working value of the box edit, shared by the five boxes: a nested edit
-    // leaves in it the value that the outer edit then stores.
-    float edit_weight_ = 0.0f;
 };
 
 }  // namespace trimset

@@ -216,13 +216,62 @@ TEST_F(AircraftSettingsTest, FailedWritesAreReportedAndTheRestIsSaved) {
     EXPECT_EQ(failures[1].path, folder_ / "Model/Model.cfg");
     EXPECT_EQ(folder_.Read("U4_Dorvan_580.air"), kStableAir) << "left as it was";
     EXPECT_NE(folder_.Read("Aircraft.cfg").find("station_load.0=190, "), std::string::npos);
-    EXPECT_NE(folder_.Read("Panel/Panel.cfg").find("UseSpinnable=1"), std::string::npos);
+    // The stable file stays active, and so does the setting that says so.
+    EXPECT_NE(folder_.Read("Panel/Panel.cfg").find("UseSpinnable=0"), std::string::npos);
 
-    const std::string message = SaveResultMessage(failures);
+    // Files are named inside the aircraft folder, the missing variant too.
+    const std::string message = SaveResultMessage(failures, aircraft_);
     EXPECT_EQ(message.find(kSavedMessage), std::string::npos);
-    EXPECT_NE(message.find((folder_ / "U4_Dorvan_580.air").string()), std::string::npos);
-    EXPECT_NE(message.find((folder_ / "Model/Model.cfg").string()), std::string::npos);
-    EXPECT_EQ(SaveResultMessage({}), kSavedMessage);
+    EXPECT_EQ(message.find(folder_.path().string()), std::string::npos) << message;
+    EXPECT_NE(message.find("\n\nU4_Dorvan_580.air\nnot replaced by " +
+                           std::filesystem::path("Panel/PanelOptions/U4_Dorvan_580_1.air")
+                               .make_preferred()
+                               .string()),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(std::filesystem::path("Model/Model.cfg").make_preferred().string()),
+              std::string::npos);
+    EXPECT_EQ(SaveResultMessage({}, aircraft_), kSavedMessage);
+}
+
+TEST_F(AircraftSettingsTest, TheDynamicsSettingFollowsTheFileThatIsReallyInPlace) {
+    const struct {
+        const char* panel_before;  // the ConfigurationManager lines of Panel.cfg
+        const std::string* air_before;
+        bool choose_spinnable;
+        const char* missing_variant;
+        const char* panel_after;
+        const std::string* air_after;
+    } cases[] = {
+        // The chosen file cannot be copied: the setting stays as it was.
+        {"UseSpinnable=0\r\n", &kStableAir, true, "U4_Dorvan_580_1.air", "UseSpinnable=0\r\n",
+         &kStableAir},
+        {"UseSpinnable=1\r\n", &kSpinAir, false, "U4_Dorvan_580_0.air", "UseSpinnable=1\r\n",
+         &kSpinAir},
+        {"", &kStableAir, true, "U4_Dorvan_580_1.air", "", &kStableAir},
+        // Copied: the setting follows the file.
+        {"UseSpinnable=0\r\n", &kStableAir, true, nullptr, "UseSpinnable=1\r\n", &kSpinAir},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.panel_before) + (c.choose_spinnable ? " to spinnable" : ""));
+        SetUp();
+        folder_.Write("Panel/Panel.cfg",
+                      kPanelHigh + "\r\n[ConfigurationManager]\r\n" + c.panel_before);
+        folder_.Write("U4_Dorvan_580.air", *c.air_before);
+        if (c.missing_variant)
+            std::filesystem::remove(folder_ /
+                                    ("Panel/PanelOptions/" + std::string(c.missing_variant)));
+        TrimsetSettings settings = ReadAll();
+        settings.options.SpinnableDynamics = c.choose_spinnable;
+
+        SaveSettings(aircraft_, settings);
+
+        EXPECT_EQ(folder_.Read("Panel/Panel.cfg"),
+                  kPanelHigh + "\r\n[ConfigurationManager]\r\nUseKilograms=0\r\n" + c.panel_after);
+        EXPECT_EQ(folder_.Read("U4_Dorvan_580.air"), *c.air_after);
+        TrimsetSettings next_start = ReadAll();
+        EXPECT_EQ(next_start.options.SpinnableDynamics, *c.air_after == kSpinAir);
+    }
 }
 
 TEST(AircraftSettingsMissingFilesTest, MissingAircraftCfgIsCreatedWithTheStationLinesOnly) {
@@ -252,9 +301,9 @@ TEST(AircraftSettingsMissingFilesTest, UnwritableAircraftCfgIsReportedByName) {
     ASSERT_FALSE(failures.empty()) << "the station lines were not written";
     for (const FileFailure& failure : failures)
         EXPECT_EQ(failure.path, folder.path() / "Aircraft.cfg");
-    const std::string message = SaveResultMessage(failures);
-    const std::string path = (folder.path() / "Aircraft.cfg").string();
-    EXPECT_EQ(message.find(path), message.rfind(path)) << "named once";
+    const std::string message = SaveResultMessage(failures, AircraftFolder(folder.path()));
+    EXPECT_NE(message.find("\n\nAircraft.cfg\n"), std::string::npos) << message;
+    EXPECT_EQ(message.find("Aircraft.cfg"), message.rfind("Aircraft.cfg")) << "named once";
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ LoadManager Started(std::array<float, kStationCount> weights_lbs, bool use_pound
     return loads;
 }
 
+// A whole text put into a box in one piece and the entry finished.
+void Enter(LoadManager& loads, Station station, std::string_view text) {
+    loads.TypeText(station, text);
+    loads.FinishEntry(station);
+}
+
 TEST(LoadManagerTest, TypedTextIsRoundedClampedAndStored) {
     const struct {
         bool use_pounds;
@@ -40,24 +46,80 @@ TEST(LoadManagerTest, TypedTextIsRoundedClampedAndStored) {
     };
     for (const auto& c : cases) {
         LoadManager loads = Started({170, 170, 170, 170, 50}, c.use_pounds);
-        loads.BoxTextChanged(c.station, c.typed);
+        Enter(loads, c.station, c.typed);
         EXPECT_EQ(loads.box_text(c.station), c.left_in_box) << c.typed;
         EXPECT_NEAR(loads.weight_lbs(c.station), c.stored_lbs, 1e-4f) << c.typed;
     }
 }
 
-TEST(LoadManagerTest, TextThatIsNoWholeNumberFallsBackToTheStationsOwnWeight) {
-    for (const char* unreadable : {"", "abc", "99999", "7 lbs"}) {
-        LoadManager loads = Started({180, 120, 110, 85, 40});
-        loads.BoxTextChanged(Station::Baggage, "60");  // another box's edit leaves 60 behind
-        loads.BoxTextChanged(Station::Pilot, unreadable);
-        EXPECT_EQ(loads.box_text(Station::Pilot), "180") << '"' << unreadable << '"';
-        EXPECT_EQ(loads.weight_lbs(Station::Pilot), 180.0f) << '"' << unreadable << '"';
+TEST(LoadManagerTest, AnUnreadableOrUnchangedEntryKeepsTheStoredWeightExactly) {
+    const struct {
+        bool use_pounds;
+        float stored_lbs;
+        const char* entered;
+        const char* shown_after;
+    } cases[] = {
+        {true, 180.0f, "", "180"},
+        {true, 180.0f, "abc", "180"},
+        {true, 180.0f, "99999", "180"},
+        {true, 180.0f, "7 lbs", "180"},
+        // Shown rounded and left unchanged: 168.6 stays.
+        {true, 168.6f, "169", "169"},
+        // Over the limit from the file and left unchanged.
+        {true, 400.0f, "400", "400"},
+        // In kilograms, not put back as whole kilograms (141.09 lbs).
+        {false, 140.0f, "", "64"},
+        {false, 140.0f, "-", "64"},
+        {false, 140.0f, "64", "64"},
+    };
+    for (const auto& c : cases) {
+        LoadManager loads = Started({c.stored_lbs, 120, 110, 85, 40}, c.use_pounds);
+        Enter(loads, Station::Baggage, "60");  // another box's edit comes first
+        Enter(loads, Station::Pilot, c.entered);
+        EXPECT_EQ(loads.box_text(Station::Pilot), c.shown_after) << '"' << c.entered << '"';
+        EXPECT_EQ(loads.weight_lbs(Station::Pilot), c.stored_lbs) << '"' << c.entered << '"';
     }
-    LoadManager kilograms = Started({180, 120, 110, 85, 40}, false);
-    kilograms.BoxTextChanged(Station::Pilot, "");
-    EXPECT_EQ(kilograms.box_text(Station::Pilot), "82");
-    EXPECT_NEAR(kilograms.weight_lbs(Station::Pilot), 180.0f, 1.0f);
+}
+
+TEST(LoadManagerTest, TypingKeepsTheTextAndTheTotalFollowsOnlyNumbers) {
+    LoadManager loads = Started({175, 120, 0, 0, 40});
+    ASSERT_EQ(loads.total_weight_text(), "2321 lbs");
+    const struct {
+        const char* text;
+        const char* total;
+    } steps[] = {
+        // No number yet: the stored 175 still counts.
+        {"", "2321 lbs"},
+        {"-", "2321 lbs"},
+        // As finished: 0, 9, 96, 96 (halves to even), 300 (clamped).
+        {"-8", "2146 lbs"},
+        {"9", "2155 lbs"},
+        {"96.", "2242 lbs"},
+        {"96.5", "2242 lbs"},
+        {"965", "2446 lbs"},
+    };
+    for (const auto& step : steps) {
+        loads.TypeText(Station::Pilot, step.text);
+        EXPECT_EQ(loads.box_text(Station::Pilot), step.text);
+        EXPECT_EQ(loads.total_weight_text(), step.total) << '"' << step.text << '"';
+        EXPECT_EQ(loads.weight_lbs(Station::Pilot), 175.0f) << "stored only when finished";
+        EXPECT_TRUE(loads.entry_open(Station::Pilot));
+    }
+    loads.FinishEntry(Station::Pilot);
+    EXPECT_FALSE(loads.entry_open(Station::Pilot));
+    EXPECT_EQ(loads.box_text(Station::Pilot), "300");
+    EXPECT_EQ(loads.total_weight_text(), "2446 lbs");
+}
+
+TEST(LoadManagerTest, FinishingAllEntriesStoresEveryOpenOne) {
+    LoadManager loads = Started({175, 120, 0, 0, 40});
+    loads.TypeText(Station::Pax2, "95");
+    loads.TypeText(Station::Baggage, "80");
+    loads.FinishAllEntries();
+    EXPECT_EQ(loads.weight_lbs(Station::Pax2), 95.0f);
+    EXPECT_EQ(loads.weight_lbs(Station::Baggage), 75.0f);
+    EXPECT_EQ(loads.box_text(Station::Baggage), "75");
+    EXPECT_FALSE(loads.entry_open(Station::Pax2));
 }
 
 TEST(LoadManagerTest, UnitSwitchChangesOnlyWhatIsShown) {
@@ -118,14 +180,14 @@ TEST(LoadManagerTest, WeightsAtTheEdgeOfTheSingleRangeStayDefined) {
     EXPECT_EQ(ToPounds(-huge), -std::numeric_limits<float>::infinity());
     LoadManager loads = Started({huge, huge, 0, 0, 0}, false);
     EXPECT_TRUE(loads.over_max_takeoff_weight());
-    loads.BoxTextChanged(Station::Pilot, "80");
+    Enter(loads, Station::Pilot, "80");
     EXPECT_EQ(loads.box_text(Station::Pilot), "80");
     EXPECT_EQ(loads.weight_lbs(Station::Pax1), huge);
 }
 
 TEST(LoadManagerTest, EditsBeforeTheFirstRefreshOnlyChangeTheText) {
     LoadManager loads;
-    loads.BoxTextChanged(Station::Pilot, "250");
+    Enter(loads, Station::Pilot, "250");
     EXPECT_EQ(loads.box_text(Station::Pilot), "250");
     EXPECT_EQ(loads.weight_lbs(Station::Pilot), 0.0f);
     EXPECT_FALSE(loads.loads_ready());
@@ -134,7 +196,7 @@ TEST(LoadManagerTest, EditsBeforeTheFirstRefreshOnlyChangeTheText) {
 TEST(LoadManagerTest, LoweringABoxBelowTheLimitClearsTheWarning) {
     LoadManager loads = Started({175, 120, 110, 85, 75});
     ASSERT_TRUE(loads.over_max_takeoff_weight());
-    loads.BoxTextChanged(Station::Pilot, "74");
+    Enter(loads, Station::Pilot, "74");
     EXPECT_EQ(loads.total_weight_text(), "2450 lbs");
     EXPECT_FALSE(loads.over_max_takeoff_weight());
 }

@@ -174,8 +174,8 @@ TEST(SaveSafetyTest, AWriteFailingAtAnyStepNamesItsFileAndLosesNothing) {
             steps_seen = 0;
             const WriteFailures failures = SaveSettings(aircraft, ChangedSettings(aircraft));
             ASSERT_EQ(failures.size(), 1u);
-            const std::string message = SaveResultMessage(failures);
-            EXPECT_NE(message.find(failures[0].path.string()), std::string::npos) << message;
+            const std::string message = SaveResultMessage(failures, aircraft);
+            EXPECT_NE(message.find(aircraft.Shown(failures[0].path)), std::string::npos) << message;
             EXPECT_NE(message.find(std::strerror(error)), std::string::npos) << message;
             ExpectOldOrNew(folder, states);
             // Nothing half-written is left beside the files.
@@ -201,7 +201,9 @@ TEST(SaveSafetyTest, AReadOnlyFileStaysAsItWasAndTheRestIsSaved) {
             EXPECT_EQ(failure.path, folder / file);
             EXPECT_NE(failure.reason.find("the file is read-only"), std::string::npos);
         }
-        EXPECT_NE(SaveResultMessage(failures).find((folder / file).string()), std::string::npos);
+        EXPECT_NE(SaveResultMessage(failures, aircraft)
+                      .find(std::filesystem::path(file).make_preferred().string()),
+                  std::string::npos);
         ExpectOldOrNew(folder, states, file);
         for (const char* other : kSavedFiles) {
             if (std::string(other) == file) continue;
@@ -222,9 +224,10 @@ TEST(SaveSafetyTest, AMissingOrUnwritablePanelFolderIsNamedAndNothingElseIsLost)
 
         const WriteFailures failures = SaveSettings(aircraft, ChangedSettings(aircraft));
 
-        const std::string message = SaveResultMessage(failures);
+        const std::string message = SaveResultMessage(failures, aircraft);
         EXPECT_EQ(message.find(kSavedMessage), std::string::npos);
-        EXPECT_NE(message.find((folder / "Panel/Panel.cfg").string()), std::string::npos)
+        EXPECT_NE(message.find(std::filesystem::path("Panel/Panel.cfg").make_preferred().string()),
+                  std::string::npos)
             << message;
         if (panel_is_a_file) {
             EXPECT_EQ(folder.Read("Panel"), "not a folder");

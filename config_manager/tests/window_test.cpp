@@ -12,6 +12,7 @@
 
 #include "form_control.h"
 #include "frm_main.h"
+#include "image_button.h"
 #include "small_control.h"
 #include "ui_messages.h"
 #include "window_tests.h"
@@ -75,19 +76,12 @@ std::unique_ptr<FrmMain> OpenWindow(const WindowAircraft& aircraft) {
     return window;
 }
 
-// Types key by key over the selected text: every keystroke is a change of
-// the box and runs its edit.
+// Types key by key over the selected text and ends the entry with Enter.
 void TypeInto(QLineEdit* box, const QString& keys) {
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, keys);
-}
-
-// Pastes a whole text over the selected text: one change of the box.
-void PasteInto(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    box->insert(text);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 }  // namespace
@@ -235,56 +229,120 @@ void WindowTest::startUpFillsEveryControlBeforeShowing() {
     QVERIFY(Find<QRadioButton>(&window, "opt_Model_Pants")->isChecked());
 }
 
-void WindowTest::typingIntoABoxRunsTheNestedEdit() {
-    WindowAircraft aircraft;
-    auto window = OpenWindow(aircraft);
+void WindowTest::typingKeepsTheTextUntilTheEntryEnds() {
+    // What a pilot types into a box, and what the box and the stored weight
+    // hold once the entry ends, in pounds and in kilograms.
     const struct {
         const char* box;
-        const char* keys;
-        const char* left;
-        float stored_lbs;
         Station station;
-        bool pasted;
+        const char* keys;
+        const char* left_lbs;
+        float stored_lbs;
+        const char* left_kg;
+        float stored_kg_as_lbs;
     } cases[] = {
-        {"txt_Baggage", "80", "75", 75.0f, Station::Baggage, false},
-        {"txt_Pax3", "250", "250", 250.0f, Station::Pax3, false},
-        {"txt_Pax3", "0", "0", 0.0f, Station::Pax3, false},
-        {"txt_Pax2", "-5", "0", 0.0f, Station::Pax2, true},
-        {"txt_Pax1", "12.5", "12", 12.0f, Station::Pax1, true},
-        {"txt_Pax1", "13.5", "14", 14.0f, Station::Pax1, true},
+        {"txt_Pilot", Station::Pilot, "-8", "0", 0.0f, "0", 0.0f},
+        {"txt_Pilot", Station::Pilot, "96.5", "96", 96.0f, "96", 211.6416f},
+        {"txt_Baggage", Station::Baggage, "41.5", "42", 42.0f, "34", 74.9564f},
+        {"txt_Baggage", Station::Baggage, "80", "75", 75.0f, "34", 74.9564f},
+        {"txt_Pax2", Station::Pax2, "-5", "0", 0.0f, "0", 0.0f},
+        {"txt_Pax1", Station::Pax1, "12.5", "12", 12.0f, "12", 26.4552f},
+        {"txt_Pax1", Station::Pax1, "13.5", "14", 14.0f, "14", 30.8644f},
+        {"txt_Pax3", Station::Pax3, "150", "150", 150.0f, "136", 299.8256f},
+        {"txt_Baggage", Station::Baggage, "35", "35", 35.0f, "34", 74.9564f},
     };
-    for (const auto& c : cases) {
-        auto* box = Find<QLineEdit>(window.get(), c.box);
-        if (c.pasted) {
-            PasteInto(box, QString::fromUtf8(c.keys));
-        } else {
-            TypeInto(box, QString::fromUtf8(c.keys));
+    enum class Entry { KeyByKeyThenEnter, KeyByKeyThenFocusOut, PastedThenEnter };
+    for (const bool kilograms : {false, true}) {
+        WindowAircraft aircraft;
+        if (kilograms) {
+            aircraft.Write("Panel/Panel.cfg",
+                           kPanelHigh + "[ConfigurationManager]\r\nUseKilograms=1\r\n");
         }
-        QCOMPARE(box->text(), QString::fromUtf8(c.left));
-        QCOMPARE(window->settings().loads.weight_lbs(c.station), c.stored_lbs);
+        auto window = OpenWindow(aircraft);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        for (const auto& c : cases) {
+            for (const Entry entry :
+                 {Entry::KeyByKeyThenEnter, Entry::KeyByKeyThenFocusOut, Entry::PastedThenEnter}) {
+                const QString keys = QString::fromUtf8(c.keys);
+                const QString what = QStringLiteral("%1 into %2 (%3, entry %4)")
+                                         .arg(keys, c.box, kilograms ? "kg" : "lbs")
+                                         .arg(static_cast<int>(entry));
+                auto* box = Find<QLineEdit>(window.get(), c.box);
+                box->setFocus();
+                box->selectAll();
+                if (entry == Entry::PastedThenEnter) {
+                    box->insert(keys);
+                } else {
+                    // Each key leaves exactly what was typed so far in the box.
+                    for (qsizetype typed = 1; typed <= keys.size(); ++typed) {
+                        QTest::keyClick(box, keys[typed - 1].toLatin1());
+                        QVERIFY2(box->text() == keys.left(typed), qPrintable(what));
+                    }
+                }
+                QVERIFY2(box->text() == keys, qPrintable(what));
+                if (entry == Entry::KeyByKeyThenFocusOut) {
+                    Find<QCheckBox>(window.get(), "chk_Weight")->setFocus();
+                    QVERIFY2(!box->hasFocus(), qPrintable(what));
+                } else {
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+                QVERIFY2(box->text() == (kilograms ? c.left_kg : c.left_lbs), qPrintable(what));
+                const float stored = window->settings().loads.weight_lbs(c.station);
+                QVERIFY2(qAbs(stored - (kilograms ? c.stored_kg_as_lbs : c.stored_lbs)) < 1e-4f,
+                         qPrintable(what + QStringLiteral(": stored %1").arg(stored)));
+            }
+        }
     }
-    // Emptying a box falls back to that station's own weight.
-    auto* pilot = Find<QLineEdit>(window.get(), "txt_Pilot");
-    pilot->setFocus();
-    pilot->selectAll();
-    QTest::keyClick(pilot, Qt::Key_Backspace);
-    QCOMPARE(pilot->text(), QStringLiteral("175"));
-    QCOMPARE(window->settings().loads.weight_lbs(Station::Pilot), 175.0f);
-    QCOMPARE(Find<QLabel>(window.get(), "lbl_TotalWeight")->text(), QStringLiteral("2250 lbs"));
 }
 
-void WindowTest::typingInKilograms() {
+void WindowTest::anUnreadableEntryKeepsTheStoredWeightExactly() {
     WindowAircraft aircraft;
+    aircraft.Write("Aircraft.cfg", AircraftCfg("140", "168.6", "0", "0", "40"));
     aircraft.Write("Panel/Panel.cfg", kPanelHigh + "[ConfigurationManager]\r\nUseKilograms=1\r\n");
     auto window = OpenWindow(aircraft);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto* pilot = Find<QLineEdit>(window.get(), "txt_Pilot");
-    TypeInto(pilot, "150");
-    QCOMPARE(pilot->text(), QStringLiteral("136"));
-    QCOMPARE(window->settings().loads.weight_lbs(Station::Pilot), 299.8256f);
-    auto* baggage = Find<QLineEdit>(window.get(), "txt_Baggage");
-    TypeInto(baggage, "35");
-    QCOMPARE(baggage->text(), QStringLiteral("34"));
-    QCOMPARE(window->settings().loads.weight_lbs(Station::Baggage), 74.9564f);
+    auto* total = Find<QLabel>(window.get(), "lbl_TotalWeight");
+    QCOMPARE(pilot->text(), QStringLiteral("64"));
+    const QString total_before = total->text();
+    for (const char* keys : {"", "-", "x"}) {
+        pilot->setFocus();
+        pilot->selectAll();
+        QTest::keyClick(pilot, Qt::Key_Backspace);
+        QTest::keyClicks(pilot, QString::fromUtf8(keys));
+        QCOMPARE(pilot->text(), QString::fromUtf8(keys));
+        QCOMPARE(total->text(), total_before);  // only numbers move the total
+        QTest::keyClick(pilot, Qt::Key_Return);
+        QCOMPARE(pilot->text(), QStringLiteral("64"));
+        QCOMPARE(window->settings().loads.weight_lbs(Station::Pilot), 140.0f);
+    }
+    // Passing through a box without changing it keeps its weight too.
+    auto* pax1 = Find<QLineEdit>(window.get(), "txt_Pax1");
+    pax1->setFocus();
+    QTest::keyClick(pax1, Qt::Key_Tab);
+    QCOMPARE(window->settings().loads.weight_lbs(Station::Pax1), 168.6f);
+    Click(Find<QWidget>(window.get(), "btn_Save"));
+    QVERIFY(aircraft.Read("Aircraft.cfg").contains("station_load.0=140, "));
+}
+
+void WindowTest::theOptionStaysWhenItsFileCannotBeCopied() {
+    WindowAircraft aircraft;
+    aircraft.Remove("Panel/PanelOptions/U4_Dorvan_580_1.air");
+    {
+        auto window = OpenWindow(aircraft);
+        Find<QRadioButton>(window.get(), "opt_Air_Spin")->click();
+        Click(Find<QWidget>(window.get(), "btn_Save"));
+        QCOMPARE(g_messages.size(), size_t(1));
+        QVERIFY(
+            g_messages[0].text.contains(QStringLiteral("Panel/PanelOptions/U4_Dorvan_580_1.air")));
+        QVERIFY(!g_messages[0].text.contains(aircraft.path()));
+    }
+    QVERIFY(aircraft.Read("Panel/Panel.cfg").contains("UseSpinnable=0"));
+    QCOMPARE(aircraft.Read("U4_Dorvan_580.air"), QByteArray("AIR0\0\1", 6));
+    auto next_start = OpenWindow(aircraft);
+    QVERIFY(Find<QRadioButton>(next_start.get(), "opt_Air_NoSpin")->isChecked());
 }
 
 void WindowTest::focusSelectsTheWholeText() {
@@ -388,7 +446,16 @@ void WindowTest::exitWritesNothing() {
 void WindowTest::saveAndResetThroughTheButtons() {
     WindowAircraft aircraft;
     auto window = OpenWindow(aircraft);
-    TypeInto(Find<QLineEdit>(window.get(), "txt_Pax3"), "95");
+    // Save ends the entry that is still open.
+    auto* pax3 = Find<QLineEdit>(window.get(), "txt_Pax3");
+    pax3->setFocus();
+    pax3->selectAll();
+    QTest::keyClicks(pax3, QStringLiteral("95"));
+    Click(Find<QWidget>(window.get(), "btn_Save"));
+    QCOMPARE(g_messages.size(), size_t(1));
+    QVERIFY(
+        aircraft.Read("Aircraft.cfg").contains("station_load.3=95, -2.2, 1, -1, passenger\r\n"));
+    g_messages.clear();
     Find<QRadioButton>(window.get(), "opt_Air_Spin")->click();
     Find<QRadioButton>(window.get(), "opt_VC_Low")->click();
     Find<QCheckBox>(window.get(), "chk_Weight")->click();
@@ -424,7 +491,8 @@ void WindowTest::failedSaveSaysWhichFiles() {
     Click(Find<QWidget>(window.get(), "btn_Save"));
     QCOMPARE(g_messages.size(), size_t(1));
     QVERIFY(!g_messages[0].text.contains(QStringLiteral("have been saved")));
-    QVERIFY(g_messages[0].text.contains(QStringLiteral("Panel.cfg")));
+    QVERIFY(!g_messages[0].text.contains(aircraft.path()));
+    QVERIFY(g_messages[0].text.contains(QStringLiteral("Panel/Panel.cfg")));
     QVERIFY(g_messages[0].text.contains(QStringLiteral("panel_hi_res.cfg")));
     QVERIFY(aircraft.Read("Panel/Panel.cfg").startsWith(panel_before.left(40)));
 }
@@ -436,12 +504,26 @@ void WindowTest::missingPicturesAreNamedAndButtonsStillWork() {
     auto window = OpenWindow(aircraft);
     QVERIFY(window->isVisible());
     QTRY_COMPARE(g_messages.size(), size_t(1));
-    QVERIFY(g_messages[0].text.contains(QStringLiteral("Main_BG.bmp")));
-    QVERIFY(g_messages[0].text.contains(QStringLiteral("btn_save.bmp")));
+    QVERIFY(g_messages[0].text.contains(QStringLiteral("\nMedia/Main_BG.bmp")));
+    QVERIFY(g_messages[0].text.contains(QStringLiteral("\nMedia/btn_save.bmp")));
     QVERIFY(!g_messages[0].text.contains(QStringLiteral("btn_exit.bmp")));
+    QVERIFY(!g_messages[0].text.contains(aircraft.path()));
     auto* save = Find<ui::SmallControl>(window.get(), "btn_Save");
     QVERIFY(save->picture_missing());
-    QVERIFY(!save->grab().isNull());
+    // Every button in the one plain look, the Exit button's picture loaded or not.
+    for (const char* name : {"btn_Reset", "btn_Save", "btn_Exit", "btn_Close"})
+        QVERIFY2(Find<ui::ImageButton>(window.get(), name)->plain_look(), name);
+    const QImage save_face = save->grab().toImage();
+    const QImage exit_face = Find<ui::SmallControl>(window.get(), "btn_Exit")->grab().toImage();
+    QCOMPARE(exit_face.pixelColor(12, 25), save_face.pixelColor(12, 25));
+    // The window draws its own dark ground and the heading in light letters.
+    const QImage shot = window->grab().toImage();
+    QCOMPARE(shot.pixelColor(100, 30), QColor(16, 28, 52));
+    int heading_pixels = 0;
+    for (int y = 8; y < 42; ++y) {
+        for (int x = 236; x < 420; ++x) heading_pixels += shot.pixelColor(x, y).lightness() > 180;
+    }
+    QVERIFY2(heading_pixels > 100, qPrintable(QString::number(heading_pixels)));
     Click(save);
     QCOMPARE(g_messages.size(), size_t(2));
     QCOMPARE(g_messages[1].text, QStringLiteral("Configuration Manager Options have been saved."));

@@ -33,8 +33,9 @@ class WindowTest : public QObject {
     void cleanup();
     void layoutKeepsItsPixelSizes();
     void startUpFillsEveryControlBeforeShowing();
-    void typingIntoABoxRunsTheNestedEdit();
-    void typingInKilograms();
+    void typingKeepsTheTextUntilTheEntryEnds();
+    void anUnreadableEntryKeepsTheStoredWeightExactly();
+    void theOptionStaysWhenItsFileCannotBeCopied();
     void focusSelectsTheWholeText();
     void unitCheckBoxSwitchesWhatIsShown();
     void flashTimerTogglesTotalAndMessage();

@@ -14,7 +14,7 @@ const QString kDown = QStringLiteral("down");
 }  // namespace
 
 FormControl::FormControl(QWidget* parent)
-    : ImageButton(QColor(0xFF, 0x00, 0x00), QStringLiteral("X"), parent) {}
+    : ImageButton(QColor(0xFF, 0x00, 0x00), QString(QChar(0x00D7)), parent) {}
 
 QRect FormControl::BandOf(const QString& state) const {
     if (state == kUp) return QRect(0, 0, 18, 18);

@@ -16,6 +16,7 @@ class FormControl : public ImageButton {
     QRect BandOf(const QString& state) const override;
     bool LooksHovered() const override { return state() == QStringLiteral("move"); }
     bool LooksPressed() const override { return state() == QStringLiteral("down"); }
+    QColor PlainFace() const override { return QColor(170, 30, 30); }
     void OnMouseLeave() override;
 
     void mouseMoveEvent(QMouseEvent* event) override;

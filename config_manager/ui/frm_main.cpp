@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -16,170 +17,52 @@
 #include <QWindow>
 
 #include "form_control.h"
+#include "form_layout.h"
 #include "small_control.h"
 #include "ui_messages.h"
 
 namespace trimset::ui {
 namespace {
 
-const QString kCaption = QStringLiteral("Configuration Manager for Q580T Fennick");
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect At(const layout::Rect& at) { return QRect(at.left, at.top, at.width, at.height); }
 
 // Windows colour values are 0x00BBGGRR.
-QColor WindowsColour(unsigned bbggrr) {
+QColor WindowsColour(std::uint32_t bbggrr) {
     return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
 }
-const QColor kDarkRed = WindowsColour(0x000040);
-const QColor kGreen = WindowsColour(0x008000);
-const QColor kRed = WindowsColour(0x0000FF);
-const QColor kWhite = WindowsColour(0xFFFFFF);
 
 // Fonts keep the pixel sizes they have at 96 dpi whatever the display's
-// logical resolution, so that the layout keeps matching the background:
-// Tahoma 9.75 pt is 13 pixels, 8.25 pt is 11.
-enum class FontKind { Body, BodyBold, Small, SmallBold };
-
+// logical resolution, so that the layout keeps matching the background.
 // Where Tahoma is not installed, the nearest faces of similar width.
-QFont Tahoma(FontKind kind) {
+QFont Tahoma(layout::Font kind) {
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
-    const bool small = kind == FontKind::Small || kind == FontKind::SmallBold;
-    font.setPixelSize(small ? 11 : 13);
-    font.setBold(kind == FontKind::BodyBold || kind == FontKind::SmallBold);
+    font.setPixelSize(layout::PixelSize(kind));
+    font.setBold(layout::IsBold(kind));
     return font;
 }
 
-struct LabelRow {
-    const char* name;
-    QRect geometry;
-    const char* text;
-    FontKind font;
-    QColor colour;
-    Qt::Alignment alignment;
-};
-
-const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
-const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
-
-const LabelRow kLabels[] = {
-    {"Label1",
-     {250, 62, 503, 44},
-     "Use the 580T Fennick Configuration Manager to manage global settings for your Fennick.  You "
-     "can use the Load "
-     "Management section to configure the amount of passenger and baggage weight your aircraft "
-     "will be carrying in "
-     "Flight Simulator.",
-     FontKind::Small,
-     kDarkRed,
-     kLeft},
-    {"Label2",
-     {250, 110, 503, 72},
-     "Special Configuration options are available next to the Load Management section.  With these "
-     "options you can "
-     "choose to fly with or without wheel pants on the aircraft model, have a more stable flight "
-     "model or more "
-     "unstable but spinnable flight model, and select the gauge resolution for the gauges in the "
-     "virtual cockpit.  "
-     "The higher resolution gauges look much nicer, but you may prefer to have the lower "
-     "resolution gauges to "
-     "achieve higher frame rates.",
-     FontKind::Small,
-     kDarkRed,
-     kLeft},
-    {"lbl_LoadManager", {249, 229, 132, 17}, "Load Manager:", FontKind::SmallBold, kDarkRed, kLeft},
-    {"lbl_Pilot", {248, 288, 116, 17}, "Pilot Weight", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Pax1", {248, 318, 116, 17}, "Passenger 1 Weight", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Pax2", {248, 348, 116, 17}, "Passenger 2 Weight", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Pax3", {248, 378, 116, 17}, "Passenger 3 Weight", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Baggage", {248, 408, 116, 17}, "Baggage Weight", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Weight1", {432, 288, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Weight2", {432, 318, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Weight3", {432, 348, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Weight4", {432, 378, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_Weight5", {432, 408, 20, 17}, "lbs", FontKind::Body, kDarkRed, kLeft},
-    {"lbl_AEW",
-     {238, 445, 134, 17},
-     "Aircraft Empty Weight:",
-     FontKind::SmallBold,
-     kDarkRed,
-     kRight},
-    {"lbl_FW", {238, 463, 134, 17}, "Fuel Weight:", FontKind::SmallBold, kDarkRed, kRight},
-    {"lbl_TW", {238, 482, 134, 17}, "Total Weight:", FontKind::SmallBold, kDarkRed, kRight},
-    {"lbl_AircraftEmptyWeight",
-     {381, 443, 62, 17},
-     "1604 lbs",
-     FontKind::BodyBold,
-     kGreen,
-     kCentre},
-    {"lbl_FuelWeight", {381, 462, 62, 17}, "288 lbs", FontKind::BodyBold, kGreen, kCentre},
-    {"lbl_TotalWeight", {381, 480, 62, 17}, "2052 lbs", FontKind::BodyBold, kGreen, kCentre},
-    {"txt_maxweight",
-     {243, 507, 197, 31},
-     "Over max takeoff weight you will need to offload fuel",
-     FontKind::SmallBold,
-     kRed,
-     kCentre},
-    {"lbl_View",
-     {478, 207, 215, 17},
-     "Select Special Configuration Options:",
-     FontKind::SmallBold,
-     kDarkRed,
-     kLeft},
-};
-
-struct BoxRow {
-    Station station;
-    QRect geometry;
-    const char* placeholder;
-};
-
-const BoxRow kWeightBoxes[] = {
-    {Station::Pilot, {381, 284, 42, 24}, "175"},  {Station::Pax1, {381, 314, 42, 24}, "120"},
-    {Station::Pax2, {381, 344, 42, 24}, "110"},   {Station::Pax3, {381, 374, 42, 24}, "85"},
-    {Station::Baggage, {381, 404, 42, 24}, "75"},
-};
-
-struct FrameRow {
-    const char* name;
-    QRect geometry;
-    const char* title;
-    const char* first_option;
-    const char* first_text;
-    const char* second_option;
-    const char* second_text;
-};
-
-const FrameRow kFrames[] = {
-    {"Frame1",
-     {477, 231, 274, 79},
-     "Virtual Cockpit Gauge Resolution",
-     "opt_VC_High",
-     "Use High Resolution VC Gauges",
-     "opt_VC_Low",
-     "Use Low Resolution VC Gauges"},
-    {"Frame2",
-     {477, 333, 274, 79},
-     "Aircraft Flight Dynamics",
-     "opt_Air_NoSpin",
-     "Use More Stable Flight Dynamics",
-     "opt_Air_Spin",
-     "Use Spinnable Flight Dynamics"},
-    {"Frame3",
-     {477, 436, 274, 79},
-     "Aircraft Visual Model",
-     "opt_Model_NoPants",
-     "Aircraft Model with No Wheel Pants",
-     "opt_Model_Pants",
-     "Aircraft Model with Wheel Pants"},
-};
-const QRect kFirstOption(12, 25, 251, 17);
-const QRect kSecondOption(12, 48, 251, 17);
+Qt::Alignment Alignment(layout::Align align) {
+    switch (align) {
+        case layout::Align::Right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case layout::Align::Centre:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case layout::Align::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
 
 void PaintWhiteBackground(QWidget* control) {
     control->setAutoFillBackground(true);
     QPalette colours = control->palette();
-    colours.setColor(QPalette::Window, kWhite);
+    colours.setColor(QPalette::Window, WindowsColour(layout::kWhite));
     control->setPalette(colours);
 }
 
@@ -213,23 +96,26 @@ QIcon WindowIcon() {
 }  // namespace
 
 FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), folder_(std::move(folder)) {
-    setObjectName(QStringLiteral("frm_Main"));
-    setWindowTitle(kCaption);
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), folder_(folder), form_(folder) {
+    setObjectName(Text(layout::kWindowName));
+    setWindowTitle(Text(layout::kWindowCaption));
     setWindowIcon(WindowIcon());
-    setFixedSize(800, 600);
-    setFont(Tahoma(FontKind::Body));
+    setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
+    setFont(Tahoma(layout::Font::Body));
+    const QColor dark_red = WindowsColour(layout::kDarkRed);
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, kDarkRed);
-    colours.setColor(QPalette::Text, kDarkRed);
-    colours.setColor(QPalette::ButtonText, kDarkRed);
+    colours.setColor(QPalette::WindowText, dark_red);
+    colours.setColor(QPalette::Text, dark_red);
+    colours.setColor(QPalette::ButtonText, dark_red);
     setPalette(colours);
     exit_handler_ = [] { QCoreApplication::quit(); };
 
     BuildControls();
-    settings_.loads.use_pounds = true;
     const QString background = InFolder(folder_, media_path::kBackground);
-    if (!background_.load(background)) missing_pictures_ << background;
+    if (!background_.load(background)) {
+        missing_pictures_ << background;
+        missing_picture_paths_.push_back(folder_ / media_path::kBackground);
+    }
     SetUpButtons();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -238,202 +124,186 @@ FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
 }
 
 void FrmMain::BuildControls() {
-    for (const LabelRow& row : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(row.text), this);
-        label->setObjectName(QString::fromUtf8(row.name));
-        label->setGeometry(row.geometry);
+    for (const layout::Label& row : layout::kLabels) {
+        auto* label = new QLabel(Text(row.text), this);
+        label->setObjectName(Text(row.name));
+        label->setGeometry(At(row.at));
         label->setFont(Tahoma(row.font));
-        label->setAlignment(row.alignment);
-        label->setWordWrap(row.geometry.height() > 17);
-        SetTextColour(label, row.colour);
+        label->setAlignment(Alignment(row.align));
+        label->setWordWrap(row.at.height > 17);
+        SetTextColour(label, WindowsColour(row.colour));
     }
-    for (std::size_t i = 0; i < kStationCount; ++i) {
-        unit_labels_[i] = findChild<QLabel*>(QString::fromUtf8(
-            kStations[i].unit_name.data(), static_cast<qsizetype>(kStations[i].unit_name.size())));
-    }
+    for (std::size_t i = 0; i < kStationCount; ++i)
+        unit_labels_[i] = findChild<QLabel*>(Text(kStations[i].unit_name));
     lbl_AircraftEmptyWeight_ = findChild<QLabel*>(QStringLiteral("lbl_AircraftEmptyWeight"));
     lbl_FuelWeight_ = findChild<QLabel*>(QStringLiteral("lbl_FuelWeight"));
     lbl_TotalWeight_ = findChild<QLabel*>(QStringLiteral("lbl_TotalWeight"));
     txt_maxweight_ = findChild<QLabel*>(QStringLiteral("txt_maxweight"));
     txt_maxweight_->hide();
 
-    for (const BoxRow& row : kWeightBoxes) {
+    for (const layout::WeightBox& row : layout::kWeightBoxes) {
         const auto index = static_cast<std::size_t>(row.station);
-        auto* box = new QLineEdit(QString::fromUtf8(row.placeholder), this);
-        box->setObjectName(
-            QString::fromUtf8(kStations[index].box_name.data(),
-                              static_cast<qsizetype>(kStations[index].box_name.size())));
-        box->setGeometry(row.geometry);
+        auto* box = new QLineEdit(Text(row.placeholder), this);
+        box->setObjectName(Text(kStations[index].box_name));
+        box->setGeometry(At(row.at));
         box->setAlignment(Qt::AlignCenter);
         box->installEventFilter(this);
         const Station station = row.station;
-        connect(box, &QLineEdit::textEdited, this,
-                [this, station](const QString& text) { WeightBoxEdited(station, text); });
+        connect(box, &QLineEdit::textEdited, this, [this, station](const QString& text) {
+            form_.BoxTextChanged(station, text.toStdString());
+            ShowLoadManager();
+        });
+        connect(box, &QLineEdit::returnPressed, this, [this, station] {
+            form_.EntryFinished(station);
+            ShowLoadManager();
+        });
         weight_boxes_[index] = box;
     }
 
-    chk_Weight_ = new QCheckBox(QStringLiteral("Check to Show/Enter Weight as kgs"), this);
-    chk_Weight_->setObjectName(QStringLiteral("chk_Weight"));
-    chk_Weight_->setGeometry(248, 257, 203, 16);
-    chk_Weight_->setFont(Tahoma(FontKind::Small));
+    chk_Weight_ = new QCheckBox(Text(layout::kUnitCheckBoxText), this);
+    chk_Weight_->setObjectName(Text(layout::kUnitCheckBoxName));
+    chk_Weight_->setGeometry(At(layout::kUnitCheckBoxAt));
+    chk_Weight_->setFont(Tahoma(layout::Font::Small));
     chk_Weight_->setCursor(Qt::PointingHandCursor);
     PaintWhiteBackground(chk_Weight_);
     connect(chk_Weight_, &QCheckBox::clicked, this, [this](bool ticked) {
-        settings_.loads.use_pounds = !ticked;
-        settings_.loads.RefreshLoadManager();
+        form_.UnitCheckBoxClicked(ticked);
         ShowLoadManager();
     });
 
-    std::array<std::pair<QRadioButton*, QRadioButton*>, 3> pairs{};
-    for (std::size_t f = 0; f < std::size(kFrames); ++f) {
-        const FrameRow& row = kFrames[f];
-        auto* frame = new QGroupBox(QString::fromUtf8(row.title), this);
-        frame->setObjectName(QString::fromUtf8(row.name));
-        frame->setGeometry(row.geometry);
+    std::size_t next_option = 0;
+    for (const layout::OptionFrame& row : layout::kOptionFrames) {
+        auto* frame = new QGroupBox(Text(row.title), this);
+        frame->setObjectName(Text(row.name));
+        frame->setGeometry(At(row.at));
         frame->setAutoFillBackground(true);
         QPalette frame_colours = frame->palette();
         frame_colours.setColor(QPalette::Window, frame_colours.color(QPalette::Base));
         frame->setPalette(frame_colours);
-        auto make_option = [frame](const char* name, const char* text, const QRect& geometry) {
-            auto* option = new QRadioButton(QString::fromUtf8(text), frame);
-            option->setObjectName(QString::fromUtf8(name));
-            option->setGeometry(geometry);
-            option->setCursor(Qt::PointingHandCursor);
-            PaintWhiteBackground(option);
-            return option;
-        };
-        pairs[f] = {make_option(row.first_option, row.first_text, kFirstOption),
-                    make_option(row.second_option, row.second_text, kSecondOption)};
+        for (const layout::OptionButton& option : row.options) {
+            auto* button = new QRadioButton(Text(option.text), frame);
+            button->setObjectName(Text(option.name));
+            button->setGeometry(At(option.in_frame));
+            button->setCursor(Qt::PointingHandCursor);
+            PaintWhiteBackground(button);
+            option_buttons_[next_option++] = {button, option.option};
+            connect(button, &QRadioButton::clicked, this, [this, picked = option.option] {
+                form_.OptionPicked(picked);
+                ShowLoadManager();
+            });
+        }
     }
-    std::tie(opt_VC_High_, opt_VC_Low_) = pairs[0];
-    std::tie(opt_Air_NoSpin_, opt_Air_Spin_) = pairs[1];
-    std::tie(opt_Model_NoPants_, opt_Model_Pants_) = pairs[2];
-    opt_VC_High_->setChecked(true);
-    opt_Air_NoSpin_->setChecked(true);
-    opt_Model_Pants_->setChecked(true);
-    OptionFlags& options = settings_.options;
-    connect(opt_VC_High_, &QRadioButton::clicked, this, [&options] { options.HighResVC = true; });
-    connect(opt_VC_Low_, &QRadioButton::clicked, this, [&options] { options.HighResVC = false; });
-    connect(opt_Air_Spin_, &QRadioButton::clicked, this,
-            [&options] { options.SpinnableDynamics = true; });
-    connect(opt_Air_NoSpin_, &QRadioButton::clicked, this,
-            [&options] { options.SpinnableDynamics = false; });
-    connect(opt_Model_Pants_, &QRadioButton::clicked, this,
-            [&options] { options.WheelPants = true; });
-    connect(opt_Model_NoPants_, &QRadioButton::clicked, this,
-            [&options] { options.WheelPants = false; });
+    for (const FormOption option :
+         {FormOption::VcHigh, FormOption::AirNoSpin, FormOption::ModelPants}) {
+        for (const auto& [button, its_option] : option_buttons_) {
+            if (its_option == option) button->setChecked(true);
+        }
+    }
 
-    btn_Reset_ = new SmallControl(QStringLiteral("Reset"), this);
-    btn_Reset_->setObjectName(QStringLiteral("btn_Reset"));
-    btn_Reset_->setGeometry(10, 210, 211, 51);
-    btn_Reset_->setToolTip(QStringLiteral(
-        "Reset to Default Values - the Tachometer Time and Keyboard Assignments are not reset"));
-    btn_Save_ = new SmallControl(QStringLiteral("Save"), this);
-    btn_Save_->setObjectName(QStringLiteral("btn_Save"));
-    btn_Save_->setGeometry(10, 280, 211, 51);
-    btn_Save_->setToolTip(QStringLiteral("Save your settings"));
-    btn_Exit_ = new SmallControl(QStringLiteral("Exit"), this);
-    btn_Exit_->setObjectName(QStringLiteral("btn_Exit"));
-    btn_Exit_->setGeometry(10, 350, 211, 51);
-    btn_Exit_->setToolTip(QStringLiteral("Exit Tune-o-Rama"));
-    btn_Close_ = new FormControl(this);
-    btn_Close_->setObjectName(QStringLiteral("btn_Close"));
-    btn_Close_->setGeometry(776, 10, 18, 18);
+    for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
+        const layout::ImageButton& row = layout::kImageButtons[i];
+        ImageButton* button = row.button_type == "close"
+                                  ? static_cast<ImageButton*>(new FormControl(this))
+                                  : new SmallControl(Text(row.plain_label), this);
+        button->setObjectName(Text(row.name));
+        button->setGeometry(At(row.at));
+        if (!row.tool_tip.empty()) button->setToolTip(Text(row.tool_tip));
+        image_buttons_[i] = button;
+    }
+    btn_Reset_ = findChild<SmallControl*>(QStringLiteral("btn_Reset"));
+    btn_Save_ = findChild<SmallControl*>(QStringLiteral("btn_Save"));
+    btn_Exit_ = findChild<SmallControl*>(QStringLiteral("btn_Exit"));
+    btn_Close_ = findChild<FormControl*>(QStringLiteral("btn_Close"));
 
     tmr_FlashWeight_ = new QTimer(this);
-    tmr_FlashWeight_->setObjectName(QStringLiteral("tmr_FlashWeight"));
-    tmr_FlashWeight_->setInterval(200);
-    connect(tmr_FlashWeight_, &QTimer::timeout, this, &FrmMain::FlashWeight);
+    tmr_FlashWeight_->setObjectName(Text(layout::kFlashTimerName));
+    tmr_FlashWeight_->setInterval(layout::kFlashIntervalMs);
+    connect(tmr_FlashWeight_, &QTimer::timeout, this, [this] {
+        form_.FlashTick();
+        ShowFlash();
+    });
 }
 
 void FrmMain::SetUpButtons() {
-    btn_Close_->set_form_name(this);
-    btn_Close_->set_button_type(QStringLiteral("close"));
-    btn_Close_->set_picture(InFolder(folder_, media_path::kCloseButton));
-    btn_Close_->set_state(QStringLiteral("up"));
-    btn_Close_->init_directDraw();
-
-    const struct {
-        SmallControl* button;
-        const char* type;
-        std::string_view picture;
-    } small_buttons[] = {
-        {btn_Reset_, "reset", media_path::kResetButton},
-        {btn_Save_, "save", media_path::kSaveButton},
-        {btn_Exit_, "exit", media_path::kExitButton},
-    };
-    for (const auto& row : small_buttons) {
-        row.button->set_form_name(this);
-        row.button->set_button_type(QString::fromUtf8(row.type));
-        row.button->set_state(QStringLiteral("enabled"));
-        row.button->set_btn_enabled(true);
-        row.button->set_picture(InFolder(folder_, row.picture));
-        row.button->init_directDraw();
+    // The close button first, then the others in their order.
+    for (const bool close : {true, false}) {
+        for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
+            const layout::ImageButton& row = layout::kImageButtons[i];
+            if ((row.button_type == "close") != close) continue;
+            ImageButton* button = image_buttons_[i];
+            button->set_form_name(this);
+            button->set_button_type(Text(row.button_type));
+            if (auto* small = qobject_cast<SmallControl*>(button)) {
+                small->set_state(QStringLiteral("enabled"));
+                small->set_btn_enabled(true);
+                small->set_picture(InFolder(folder_, row.picture));
+            } else {
+                button->set_picture(InFolder(folder_, row.picture));
+                button->set_state(QStringLiteral("up"));
+            }
+            button->init_directDraw();
+        }
     }
-    for (ImageButton* button :
-         std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
-        if (button->picture_missing()) missing_pictures_ << button->picture();
+    bool a_button_is_plain = false;
+    for (ImageButton* button : image_buttons_) {
+        if (!button->picture_missing()) continue;
+        a_button_is_plain = true;
+        missing_pictures_ << button->picture();
+        missing_picture_paths_.emplace_back(button->picture().toStdU16String());
+    }
+    // One missing picture puts every button in the plain look, so that no
+    // plain button stands beside picture buttons.
+    if (a_button_is_plain) {
+        for (ImageButton* button : image_buttons_) button->set_plain_look(true);
     }
 }
 
 void FrmMain::ReadAircraft() {
-    ReadAllSettings(folder_, settings_);
+    form_.ReadAircraft();
     ShowOptions();
     ShowLoadManager();
 }
 
 void FrmMain::MarkShown() {
-    settings_.loads.set_loads_ready(true);
-    if (missing_pictures_.isEmpty()) return;
-    const QString text =
-        QStringLiteral(
-            "These pictures could not be loaded, so the window is shown without them:\n\n") +
-        missing_pictures_.join(QLatin1Char('\n'));
-    QTimer::singleShot(0, this, [text] { ShowMessage(kProgramTitle, text, QMessageBox::Warning); });
+    form_.MarkShown();
+    const auto message = MissingPicturesMessage(folder_, missing_picture_paths_);
+    if (!message) return;
+    QTimer::singleShot(0, this, [this, message = *message] { ShowFormMessage(message); });
 }
 
 void FrmMain::ShowLoadManager() {
-    const LoadManager& loads = settings_.loads;
     for (std::size_t i = 0; i < kStationCount; ++i) {
-        const QString text = QString::fromStdString(loads.box_text(static_cast<Station>(i)));
+        const QString text = QString::fromStdString(form_.box_text(static_cast<Station>(i)));
         if (weight_boxes_[i]->text() != text) weight_boxes_[i]->setText(text);
-        unit_labels_[i]->setText(QString::fromStdString(loads.unit_text()));
+        unit_labels_[i]->setText(QString::fromStdString(form_.unit_text()));
     }
-    lbl_AircraftEmptyWeight_->setText(QString::fromStdString(loads.empty_weight_text()));
-    lbl_FuelWeight_->setText(QString::fromStdString(loads.fuel_weight_text()));
-    lbl_TotalWeight_->setText(QString::fromStdString(loads.total_weight_text()));
-    if (loads.over_max_takeoff_weight()) {
-        SetTextColour(lbl_TotalWeight_, kRed);
-        if (!tmr_FlashWeight_->isActive()) tmr_FlashWeight_->start();
-        txt_maxweight_->show();
-    } else {
-        SetTextColour(lbl_TotalWeight_, kGreen);
+    lbl_AircraftEmptyWeight_->setText(QString::fromStdString(form_.empty_weight_text()));
+    lbl_FuelWeight_->setText(QString::fromStdString(form_.fuel_weight_text()));
+    lbl_TotalWeight_->setText(QString::fromStdString(form_.total_weight_text()));
+    SetTextColour(lbl_TotalWeight_,
+                  WindowsColour(form_.total_over_limit() ? layout::kRed : layout::kGreen));
+    if (!form_.flash_timer_running()) {
         tmr_FlashWeight_->stop();
-        lbl_TotalWeight_->show();
-        txt_maxweight_->hide();
+    } else if (!tmr_FlashWeight_->isActive()) {
+        tmr_FlashWeight_->start();
     }
+    ShowFlash();
+}
+
+void FrmMain::ShowFlash() {
+    lbl_TotalWeight_->setVisible(form_.total_visible());
+    txt_maxweight_->setVisible(form_.warning_visible());
 }
 
 void FrmMain::ShowOptions() {
-    chk_Weight_->setChecked(!settings_.loads.use_pounds);
-    const OptionFlags& options = settings_.options;
-    (options.HighResVC ? opt_VC_High_ : opt_VC_Low_)->setChecked(true);
-    (options.SpinnableDynamics ? opt_Air_Spin_ : opt_Air_NoSpin_)->setChecked(true);
-    (options.WheelPants ? opt_Model_Pants_ : opt_Model_NoPants_)->setChecked(true);
-}
-
-void FrmMain::WeightBoxEdited(Station station, const QString& text) {
-    settings_.loads.BoxTextChanged(station, text.toStdString());
-    ShowLoadManager();
-}
-
-void FrmMain::FlashWeight() {
-    const bool visible = lbl_TotalWeight_->isHidden();
-    lbl_TotalWeight_->setVisible(visible);
-    txt_maxweight_->setVisible(visible);
+    chk_Weight_->setChecked(form_.kilograms_ticked());
+    for (const auto& [button, option] : option_buttons_) {
+        if (form_.option_selected(option)) button->setChecked(true);
+    }
 }
 
 void FrmMain::ExitProgram() {
+    form_.Exit();
     for (ImageButton* button :
          std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
         button->end_sub_class();
@@ -443,25 +313,49 @@ void FrmMain::ExitProgram() {
     exit_handler_();
 }
 
-void FrmMain::SaveSettings() { ShowSaveResult(trimset::SaveSettings(folder_, settings_)); }
-
-void FrmMain::ResetToDefaults() {
-    const WriteFailures failures = trimset::ResetToDefaults(folder_, settings_);
-    ShowOptions();
+void FrmMain::SaveSettings() {
+    const FormMessage message = form_.Save();
     ShowLoadManager();
-    ShowSaveResult(failures);
+    ShowFormMessage(message);
 }
 
-void FrmMain::ShowSaveResult(const WriteFailures& failures) {
-    ShowMessage(QString::fromUtf8(kSaveCaption.data(), static_cast<qsizetype>(kSaveCaption.size())),
-                QString::fromStdString(SaveResultMessage(failures)),
-                failures.empty() ? QMessageBox::Information : QMessageBox::Warning);
+void FrmMain::ResetToDefaults() {
+    const FormMessage message = form_.Reset();
+    ShowOptions();
+    ShowLoadManager();
+    ShowFormMessage(message);
+}
+
+void FrmMain::ShowFormMessage(const FormMessage& message) {
+    ShowMessage(QString::fromStdString(message.caption), QString::fromStdString(message.text),
+                message.kind == FormMessage::Kind::Warning ? QMessageBox::Warning
+                                                           : QMessageBox::Information);
 }
 
 void FrmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    if (!background_.isNull()) painter.drawPixmap(0, 0, background_);
+    if (!background_.isNull()) {
+        painter.drawPixmap(0, 0, background_);
+        return;
+    }
+    // Without its picture the window draws a plain one of its own: the dark
+    // ground, the heading, the light page behind the texts and the options,
+    // and the column of the buttons.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ground = WindowsColour(layout::kPlainGround);
+    painter.fillRect(rect(), ground);
+    painter.setPen(WindowsColour(layout::kPlainHeadingColour));
+    QFont heading = Tahoma(layout::Font::BodyBold);
+    heading.setPixelSize(layout::kPlainHeadingPixels);
+    painter.setFont(heading);
+    painter.drawText(At(layout::kPlainHeadingAt), Qt::AlignLeft | Qt::AlignVCenter,
+                     Text(layout::kPlainHeading));
+    painter.setPen(WindowsColour(layout::kPlainPageEdge));
+    painter.setBrush(WindowsColour(layout::kPlainPage));
+    painter.drawRoundedRect(QRectF(At(layout::kPlainPageAt)).translated(0.5, 0.5), 10, 10);
+    painter.setPen(WindowsColour(layout::kPlainButtonColumnEdge));
+    painter.setBrush(ground);
+    painter.drawRoundedRect(QRectF(At(layout::kPlainButtonColumnAt)).translated(0.5, 0.5), 8, 8);
 }
 
 void FrmMain::mousePressEvent(QMouseEvent* event) {
@@ -482,7 +376,19 @@ void FrmMain::mouseMoveEvent(QMouseEvent* event) {
 
 void FrmMain::mouseReleaseEvent(QMouseEvent*) { drag_armed_ = false; }
 
+void FrmMain::closeEvent(QCloseEvent* event) {
+    form_.Exit();
+    QWidget::closeEvent(event);
+}
+
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        for (std::size_t i = 0; i < kStationCount; ++i) {
+            if (watched != weight_boxes_[i]) continue;
+            form_.EntryFinished(static_cast<Station>(i));
+            ShowLoadManager();
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             // After the click that gave the focus has placed the cursor.

@@ -1,7 +1,9 @@
 // The program's one window: the load manager, the three option frames and
 // the four image buttons over the background picture. The window holds no
-// arithmetic of its own: it hands every edit to the settings core and copies
-// the core's texts back onto its controls.
+// logic of its own: it forwards every action of the pilot to the form core
+// (typing, an entry finished by Enter or by the focus leaving a box, the unit
+// box, the options, Save, Reset, Exit, closing) and copies what the core
+// shows back onto its controls.
 #pragma once
 
 #include <QPoint>
@@ -10,9 +12,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "aircraft_settings.h"
 #include "button_commands.h"
+#include "trimset_form.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -24,6 +27,7 @@ class QTimer;
 namespace trimset::ui {
 
 class FormControl;
+class ImageButton;
 class SmallControl;
 
 class FrmMain : public QWidget, public ButtonCommands {
@@ -45,7 +49,7 @@ class FrmMain : public QWidget, public ButtonCommands {
     // What ends the program (the application's quit unless replaced).
     void set_exit_handler(std::function<void()> handler) { exit_handler_ = std::move(handler); }
 
-    const TrimsetSettings& settings() const { return settings_; }
+    const TrimsetSettings& settings() const { return form_.settings(); }
 
     void ExitProgram() override;
     void SaveSettings() override;
@@ -56,6 +60,7 @@ class FrmMain : public QWidget, public ButtonCommands {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
    private:
@@ -63,14 +68,14 @@ class FrmMain : public QWidget, public ButtonCommands {
     void SetUpButtons();
     void ShowLoadManager();
     void ShowOptions();
-    void WeightBoxEdited(Station station, const QString& text);
-    void FlashWeight();
-    void ShowSaveResult(const WriteFailures& failures);
+    void ShowFlash();
+    void ShowFormMessage(const FormMessage& message);
 
     AircraftFolder folder_;
-    TrimsetSettings settings_;
+    TrimsetForm form_;
     QPixmap background_;
     QStringList missing_pictures_;
+    std::vector<std::filesystem::path> missing_picture_paths_;
     std::function<void()> exit_handler_;
     bool drag_armed_ = false;
     QPoint drag_offset_;
@@ -82,12 +87,10 @@ class FrmMain : public QWidget, public ButtonCommands {
     QLabel* lbl_TotalWeight_ = nullptr;
     QLabel* txt_maxweight_ = nullptr;
     QCheckBox* chk_Weight_ = nullptr;
-    QRadioButton* opt_VC_High_ = nullptr;
-    QRadioButton* opt_VC_Low_ = nullptr;
-    QRadioButton* opt_Air_NoSpin_ = nullptr;
-    QRadioButton* opt_Air_Spin_ = nullptr;
-    QRadioButton* opt_Model_NoPants_ = nullptr;
-    QRadioButton* opt_Model_Pants_ = nullptr;
+    // Each option button with the option it picks.
+    std::array<std::pair<QRadioButton*, FormOption>, 6> option_buttons_{};
+    // The image buttons in the order of the layout table.
+    std::array<ImageButton*, 4> image_buttons_{};
     SmallControl* btn_Reset_ = nullptr;
     SmallControl* btn_Save_ = nullptr;
     SmallControl* btn_Exit_ = nullptr;

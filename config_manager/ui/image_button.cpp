@@ -1,8 +1,6 @@
 #include "image_button.h"
 
 #include <QPainter>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTimer>
 
 #include "ui_messages.h"
@@ -83,9 +81,14 @@ void ImageButton::redraw_image() {
     failure_pending_ = false;
 }
 
+void ImageButton::set_plain_look(bool plain) {
+    plain_look_ = plain;
+    update();
+}
+
 void ImageButton::paintEvent(QPaintEvent*) {
     if (!surfaces_ready_) return;
-    if (picture_missing_) {
+    if (plain_look()) {
         DrawPlainButton();
         return;
     }
@@ -106,13 +109,27 @@ void ImageButton::ReportDrawingFailure(const QString& text) {
 }
 
 void ImageButton::DrawPlainButton() {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.text = plain_label_;
-    option.state |= LooksPressed() ? QStyle::State_Sunken : QStyle::State_Raised;
-    if (LooksHovered()) option.state |= QStyle::State_MouseOver;
-    painter.drawControl(QStyle::CE_PushButton, option);
+    QPainter painter(this);
+    // The corners show the dark ground the buttons stand on.
+    painter.fillRect(rect(), QColor(16, 28, 52));
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor face = PlainFace();
+    if (LooksPressed()) {
+        face = face.darker(150);
+    } else if (LooksHovered()) {
+        face = face.lighter(140);
+    }
+    const qreal corner = qMin(9.0, height() / 5.0);
+    painter.setPen(QPen(QColor(150, 170, 210), 1.5));
+    painter.setBrush(face);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), corner, corner);
+    QFont label = font();
+    label.setBold(true);
+    label.setPixelSize(qMax(9, height() * 2 / 5));
+    painter.setFont(label);
+    painter.setPen(Qt::white);
+    const int shift = LooksPressed() ? 1 : 0;
+    painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, plain_label_);
 }
 
 }  // namespace trimset::ui

@@ -4,8 +4,10 @@
 // leave through the widget's leave event (its message watcher), which stops
 // once end_sub_class has run.
 //
-// A picture that cannot be loaded makes the button draw itself as a plain
-// labelled push button that still works; the window names the missing files.
+// A picture that cannot be loaded makes the button draw itself in the plain
+// look: a rounded face in the button's own colour with its label, lighter
+// under the pointer, darker and shifted while pressed. It still works; the
+// window names the missing files and puts its other buttons in the same look.
 #pragma once
 
 #include <QColor>
@@ -39,6 +41,10 @@ class ImageButton : public QWidget {
 
     bool surfaces_ready() const { return surfaces_ready_; }
     bool picture_missing() const { return picture_missing_; }
+    // Drawn in the plain look even with its picture loaded, to match a
+    // neighbour whose picture is missing.
+    bool plain_look() const { return plain_look_ || picture_missing_; }
+    void set_plain_look(bool plain);
     bool is_tracking() const { return is_tracking_; }
     // The part of the bitmap shown now.
     QRect source_rect() const { return source_rect_; }
@@ -49,6 +55,8 @@ class ImageButton : public QWidget {
     // Whether the plain look draws as hovered or pressed.
     virtual bool LooksHovered() const = 0;
     virtual bool LooksPressed() const = 0;
+    // The face colour of the plain look.
+    virtual QColor PlainFace() const = 0;
 
     void setup_backbuffer();
     void setup_mouse_bg();
@@ -81,6 +89,7 @@ class ImageButton : public QWidget {
     bool picture_missing_ = false;
     bool watching_ = true;
     bool failure_pending_ = false;
+    bool plain_look_ = false;
 };
 
 }  // namespace trimset::ui

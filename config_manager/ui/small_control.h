@@ -25,6 +25,7 @@ class SmallControl : public ImageButton {
     QRect BandOf(const QString& state) const override;
     bool LooksHovered() const override { return state() == QStringLiteral("highlight"); }
     bool LooksPressed() const override { return state() == QStringLiteral("mouse_down"); }
+    QColor PlainFace() const override { return QColor(50, 78, 130); }
     void OnMouseLeave() override;
 
     void mouseMoveEvent(QMouseEvent* event) override;

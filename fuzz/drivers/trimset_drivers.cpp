@@ -171,12 +171,14 @@ std::optional<std::string> RunLoadManagerInput(const uint8_t* data, std::size_t 
             }
             default: {
                 const std::string typed = in.text(in.byte() % 24);
-                // The same text again is no change: no edit runs, and a weight
-                // read from the file keeps its value whatever it is.
-                const bool edited = typed != loads.box_text(station);
-                loads.BoxTextChanged(station, typed);
-                if (!edited) break;
+                // The same text again is no change, and neither is one that
+                // is no whole number: a weight read from the file keeps its
+                // value whatever it is.
+                const float before = loads.weight_lbs(station);
+                loads.TypeText(station, typed);
+                loads.FinishEntry(station);
                 const float weight = loads.weight_lbs(station);
+                if (std::memcmp(&weight, &before, sizeof weight) == 0) break;
                 const float limit = kStations[static_cast<std::size_t>(station)].limit_lbs;
                 if (!std::isnan(weight) && (weight < 0.0f || weight > limit))
                     return "a box edit left a weight outside its station's limits";

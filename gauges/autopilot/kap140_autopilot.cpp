@@ -8,7 +8,6 @@
 // sending their events. The gauge publishes "KAP140_VERTMODE" for other
 // modules and clears another module's "ALTITUDE_ALERTER_ARMED" when the
 // altitude knob turns.
-#include <cstdio>
 
 #include "calendar_clock.h"
 #include "gauge_kit.h"
@@ -233,7 +232,7 @@ bool engaged_and_lit() { return read_autopilot().engaged != 0 && displays_powere
 
 void write_text(ElementHeader* element, const char* text) {
     StringElement& string = element_as<StringElement>(element);
-    std::snprintf(string.text, string.max_chars + 1, "%s", text);
+    format_text(string.text, string.max_chars + 1, "%s", text);
 }
 
 // A formatted selection longer than its window shows dashes instead.
@@ -297,7 +296,7 @@ double ORRIN_CALL selected_vertical_speed(ElementHeader* element) {
     const int32_t vertical_speed_fpm =
         truncate_to_int32(read_token(kSelectedVerticalSpeedToken).var_value.as_float64);
     hold_to_window(element,
-                   std::snprintf(string.text, string.max_chars + 1, "%5d", vertical_speed_fpm));
+                   format_text(string.text, string.max_chars + 1, "%5d", vertical_speed_fpm));
     return 0.0;
 }
 

@@ -15,12 +15,12 @@
 // power-up test that the dim lower row starts shows from the upper rows of
 // the same update on.
 #include <cstdint>
-#include <cstdio>
 
 #include "calendar_clock.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
+#include "text_format.h"
 
 namespace orrin {
 namespace {
@@ -199,7 +199,7 @@ double token_value(const StringElement& row_element, int index) {
 }
 
 void write_row(StringElement& row_element, const char* text) {
-    std::snprintf(row_element.text, row_element.max_chars + 1u, "%s", text);
+    format_text(row_element.text, row_element.max_chars + 1u, "%s", text);
 }
 
 // A word that is not lit leaves spaces of its own length, so that the lit
@@ -210,17 +210,17 @@ void write_upper_warnings(StringElement& row_element) {
     const bool left_low = token_value(row_element, 0) < kLowFuelGallons;
     const bool right_low = token_value(row_element, 1) < kLowFuelGallons;
     const bool volts_low = token_value(row_element, 2) < kLowBusVolts;
-    std::snprintf(row_element.text, row_element.max_chars + 1u, "%s %s %s %s",
-                  word(left_low, "L", " "), word(left_low || right_low, "LOW FUEL", "        "),
-                  word(right_low, "R", " "), word(volts_low, "VOLTS", "     "));
+    format_text(row_element.text, row_element.max_chars + 1u, "%s %s %s %s",
+                word(left_low, "L", " "), word(left_low || right_low, "LOW FUEL", "        "),
+                word(right_low, "R", " "), word(volts_low, "VOLTS", "     "));
 }
 
 void write_lower_warnings(StringElement& row_element) {
     const bool oil_pressure_low = token_value(row_element, 0) * kPsfToPsi < kLowOilPressurePsi;
     const bool suction_low = token_value(row_element, 1) < kLowSuctionInHg;
-    std::snprintf(row_element.text, row_element.max_chars + 1u, "%s %s",
-                  word(oil_pressure_low, "OIL PRESS", "         "),
-                  word(suction_low, "L VAC R", "       "));
+    format_text(row_element.text, row_element.max_chars + 1u, "%s %s",
+                word(oil_pressure_low, "OIL PRESS", "         "),
+                word(suction_low, "L VAC R", "       "));
 }
 
 // ---- row callbacks, in drawing order ----

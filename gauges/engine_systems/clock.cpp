@@ -3,13 +3,11 @@
 // time, an elapsed-time counter or universal time. The O.A.T./VOLTS button
 // steps the upper line, SELECT steps the lower line, CONTROL restarts the
 // counter, which runs on the computer's calendar clock in whole seconds.
-#include <cinttypes>
-#include <cstdio>
-
 #include "calendar_clock.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 #include "numeric.h"
+#include "text_format.h"
 
 namespace orrin {
 namespace {
@@ -126,8 +124,9 @@ void write_elapsed_time(StringElement& line) {
         now_s < clock_timer_start
             ? 0
             : static_cast<uint64_t>(now_s) - static_cast<uint64_t>(clock_timer_start);
-    std::snprintf(line.text, line.max_chars + 1u, "ET %02" PRIu64 ":%02" PRIu64, elapsed_s / 60,
-                  elapsed_s % 60);
+    format_text(line.text, line.max_chars + 1u, "ET %02llu:%02llu",
+                static_cast<unsigned long long>(elapsed_s / 60),
+                static_cast<unsigned long long>(elapsed_s % 60));
 }
 
 double ORRIN_CALL time_line(ElementHeader* element) {
@@ -135,15 +134,15 @@ double ORRIN_CALL time_line(ElementHeader* element) {
     const int32_t minute = truncate_to_int32(source_value(line, 1));
     switch (clock_lower_mode) {
         case kShowLocalTime:
-            std::snprintf(line.text, line.max_chars + 1u, "LT %02d:%02d",
-                          truncate_to_int32(source_value(line, 0)), minute);
+            format_text(line.text, line.max_chars + 1u, "LT %02d:%02d",
+                        truncate_to_int32(source_value(line, 0)), minute);
             break;
         case kShowElapsedTime:
             write_elapsed_time(line);
             break;
         case kShowUniversalTime:  // the universal hour with the minute of local time
-            std::snprintf(line.text, line.max_chars + 1u, "UT %02d:%02d",
-                          truncate_to_int32(source_value(line, 2)), minute);
+            format_text(line.text, line.max_chars + 1u, "UT %02d:%02d",
+                        truncate_to_int32(source_value(line, 2)), minute);
             break;
     }
     return 0.0;
@@ -156,14 +155,14 @@ double ORRIN_CALL upper_line(ElementHeader* element) {
     const double outside_air_c = source_value(line, 1);
     switch (clock_upper_mode) {
         case kShowVolts:
-            std::snprintf(line.text, line.max_chars + 1u, "%3.1fE", bus_volts);
+            format_text(line.text, line.max_chars + 1u, "%3.1fE", bus_volts);
             break;
         case kShowFahrenheit:
-            std::snprintf(line.text, line.max_chars + 1u, "%3dF",
-                          truncate_to_int32(outside_air_c * 1.8 + 32.0));
+            format_text(line.text, line.max_chars + 1u, "%3dF",
+                        truncate_to_int32(outside_air_c * 1.8 + 32.0));
             break;
         case kShowCelsius:
-            std::snprintf(line.text, line.max_chars + 1u, "%3dC", truncate_to_int32(outside_air_c));
+            format_text(line.text, line.max_chars + 1u, "%3dC", truncate_to_int32(outside_air_c));
             break;
     }
     return bus_volts;

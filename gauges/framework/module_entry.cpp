@@ -1,4 +1,4 @@
-// module_entry.cpp - DllMain, the import table the host fills, and the seven
+// module_entry.cpp - the DLL entry point, the import table the host fills, and the seven
 // gauge routines every gauge header carries.
 #include "host_calls.h"
 #include "module_exports.h"
@@ -20,7 +20,10 @@ constinit MODULE_IMPORT ImportTable = {
 };
 
 #ifdef _WIN32
-// The DLL entry point: succeeds for every reason and does nothing else.
+// The DLL's entry point itself, named to the linker (no C runtime start-up
+// stands in front of it). It answers TRUE for every reason (process and
+// thread attach and detach) and does nothing else: every record the module
+// has is constant-initialized data, with no constructor to run.
 int32_t ORRIN_CALL DllMain(void* /*instance*/, uint32_t /*reason*/, void* /*reserved*/) {
     return 1;
 }

@@ -5,12 +5,12 @@
 // looked up afresh at every update. The power switch and the selector live
 // here, shared by every instance; nothing is sent to the simulator.
 #include <cstdint>
-#include <cstdio>
 
 #include "gauge_kit.h"
 #include "radio_display.h"
 #include "host_calls.h"
 #include "shared_services.h"
+#include "text_format.h"
 
 namespace orrin {
 namespace {
@@ -206,14 +206,14 @@ DmeReading selected_reading() {
 
 void write_text(ElementHeader* element, const char* text) {
     StringElement& s = element_as<StringElement>(element);
-    if (s.text != nullptr) std::snprintf(s.text, s.max_chars + 1u, "%s", text);
+    if (s.text != nullptr) format_text(s.text, s.max_chars + 1u, "%s", text);
 }
 
 // value written with a printf format of one conversion.
 template <typename Value>
 void write_format(ElementHeader* element, const char* format, Value value) {
     StringElement& s = element_as<StringElement>(element);
-    if (s.text != nullptr) std::snprintf(s.text, s.max_chars + 1u, format, value);
+    if (s.text != nullptr) format_text(s.text, s.max_chars + 1u, format, value);
 }
 
 double ORRIN_CALL distance_text(ElementHeader* element) {

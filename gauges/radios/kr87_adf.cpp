@@ -6,9 +6,6 @@
 // The standby frequency and the power knob live here, shared by every
 // instance of the gauge; the power flag is published by name for the
 // bearing indicator. Frequencies are held in tenths of kHz (344.0 kHz is 3440).
-#include <cstdio>
-#include <cstdlib>
-
 #include "gauge_kit.h"
 #include "radio_display.h"
 #include "host_calls.h"
@@ -145,16 +142,20 @@ constexpr MouseArea kr87_adf_mouse[] = {
 // ---- frequencies ----------------------------------------------------------------
 
 // The active frequency: five BCD digits gathered from the two tokens
-// (thousands, hundreds, tens, units, tenths of kHz), written out in hex and
-// read back as a decimal number.
+// (thousands, hundreds, tens, units, tenths of kHz), read as a decimal number
+// from the most significant nibble down. A nibble above 9 is no digit: the
+// number ends before it (0x12a45 reads 12).
 int32_t active_tenths_khz() {
     const uint32_t digits = read_token(kFrequencyToken).var_value.as_uint32;
     const uint32_t extension = read_token(kFrequencyExtensionToken).var_value.as_uint32;
     const uint32_t bcd = ((extension & ~0xffu) << 8) | (digits << 4) | (extension & 0xffu);
-    char text[16];  // at most eight hex digits
-    std::snprintf(text, sizeof text, "%5x", static_cast<unsigned>(bcd));
-    // Eight decimal digits at most: always within int32.
-    return static_cast<int32_t>(std::strtol(text, nullptr, 10));
+    int32_t tenths_khz = 0;  // eight decimal digits at most: always within int32
+    for (int shift = 28; shift >= 0; shift -= 4) {
+        const uint32_t nibble = (bcd >> shift) & 0xfu;
+        if (nibble > 9) break;
+        tenths_khz = tenths_khz * 10 + static_cast<int32_t>(nibble);
+    }
+    return tenths_khz;
 }
 
 bool powered() { return receiver_on != 0 && avionics_bus_volts() > kBusPoweredAboveVolts; }
@@ -167,7 +168,7 @@ void write_frequency(ElementHeader* element, int32_t tenths_khz) {
 
 void write_blank(ElementHeader* element) {
     StringElement& text = element_as<StringElement>(element);
-    std::snprintf(text.text, text.max_chars + 1u, "%s", "");
+    format_text(text.text, text.max_chars + 1u, "%s", "");
 }
 
 // The simulator's ADF events step one digit group each: tenths, units, tens,
@@ -234,7 +235,7 @@ double ORRIN_CALL active_frequency(ElementHeader* element) {
 
 double ORRIN_CALL mode_annunciator(ElementHeader* element) {
     StringElement& text = element_as<StringElement>(element);
-    std::snprintf(text.text, text.max_chars + 1u, "%s", powered() ? "ADF" : "");
+    format_text(text.text, text.max_chars + 1u, "%s", powered() ? "ADF" : "");
     return 0;
 }
 

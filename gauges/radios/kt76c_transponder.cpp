@@ -7,15 +7,15 @@
 // nibble); the mode, the code being typed and the ident timer live here,
 // shared by every instance of the gauge. The mode is not sent anywhere.
 #include <cstdint>
-#include <cstdio>
 
 #include "calendar_clock.h"
 #include "gauge_kit.h"
-#include "radio_display.h"
 #include "host_calls.h"
 #include "numeric.h"
+#include "radio_display.h"
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
+#include "text_format.h"
 
 namespace orrin {
 namespace {
@@ -239,7 +239,7 @@ void type_digit(int32_t digit) {
 
 void write_text(ElementHeader* element, const char* text) {
     StringElement& s = element_as<StringElement>(element);
-    if (s.text != nullptr) std::snprintf(s.text, s.max_chars + 1u, "%s", text);
+    if (s.text != nullptr) format_text(s.text, s.max_chars + 1u, "%s", text);
 }
 
 double ORRIN_CALL backlight_shown(ElementHeader* element) {
@@ -260,7 +260,7 @@ double ORRIN_CALL code_text(ElementHeader* element) {
     else if (!show_code)
         write_text(element, entry_text);
     else if (s.text != nullptr)
-        std::snprintf(s.text, s.max_chars + 1u, "%4x", s.sources[0].var_value.as_uint32);
+        format_text(s.text, s.max_chars + 1u, "%4x", s.sources[0].var_value.as_uint32);
     return 0.0;
 }
 
@@ -330,7 +330,7 @@ double ORRIN_CALL altitude_text(ElementHeader* element) {
     if (hundreds > kHighestHundreds || hundreds < kLowestHundreds)
         write_text(element, "---");  // more than the window's three characters
     else if (s.text != nullptr)
-        std::snprintf(s.text, s.max_chars + 1u, "%03d", hundreds);
+        format_text(s.text, s.max_chars + 1u, "%03d", hundreds);
     return 0.0;
 }
 

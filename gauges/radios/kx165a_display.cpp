@@ -1,9 +1,7 @@
 #include "kx165a_display.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "numeric.h"
+#include "text_format.h"
 
 namespace orrin::kx165a {
 namespace {
@@ -35,7 +33,7 @@ bool on_localizer(int32_t nav_khz) { return nav_khz <= kLocalizerBandTopKhz; }
 // keep the panel busy subtracting one turn after another.
 double wrap_bearing_deg(double bearing_deg) {
     if (!(bearing_deg > kFullCircleDeg)) return bearing_deg;
-    const double wrapped = std::fmod(bearing_deg, kFullCircleDeg);
+    const double wrapped = fmod_exact(bearing_deg, kFullCircleDeg);
     return wrapped == 0.0 ? kFullCircleDeg : wrapped;
 }
 
@@ -52,19 +50,19 @@ void write_frequency_text(uint32_t bcd, char (&text)[kFrequencyTextSize]) {
     constexpr int kDigitWithPoint = 2;           // the character before the decimal point
     constexpr char kDigitWithPointShift = 0x32;  // "0" to "9" become "b" to "k"
     const uint32_t d0 = bcd_digit(bcd, 0);
-    std::snprintf(text, sizeof text, "1%1u%1u%1u%1u%1d", bcd_digit(bcd, 3), bcd_digit(bcd, 2),
-                  bcd_digit(bcd, 1), d0, is_25_khz_channel(d0) ? 5 : 0);
+    format_text(text, sizeof text, "1%1u%1u%1u%1u%1d", bcd_digit(bcd, 3), bcd_digit(bcd, 2),
+                bcd_digit(bcd, 1), d0, is_25_khz_channel(d0) ? 5 : 0);
     text[kDigitWithPoint] = static_cast<char>(text[kDigitWithPoint] + kDigitWithPointShift);
 }
 
 void write_bearing_text(char* text, std::size_t size, NavDisplayMode mode, int32_t nav_khz,
                         int32_t to_from, double bearing_deg) {
     if (nav_khz < kBearingFrequenciesFromKhz) {
-        std::snprintf(text, size, "LOC");
+        format_text(text, size, "LOC");
         return;
     }
     if (to_from == kNoSignal) {
-        std::snprintf(text, size, "---");
+        format_text(text, size, "---");
         return;
     }
     double shown_deg = wrap_bearing_deg(bearing_deg);
@@ -72,7 +70,7 @@ void write_bearing_text(char* text, std::size_t size, NavDisplayMode mode, int32
         shown_deg += kReciprocalDeg;
         if (shown_deg > kFullCircleDeg) shown_deg -= kFullCircleDeg;
     }
-    std::snprintf(text, size, "%03d", static_cast<int>(truncate_to_int32(shown_deg)));
+    format_text(text, size, "%03d", static_cast<int>(truncate_to_int32(shown_deg)));
 }
 
 const char* annunciation(NavDisplayMode mode, int32_t nav_khz) {
@@ -89,11 +87,11 @@ const char* annunciation(NavDisplayMode mode, int32_t nav_khz) {
 void write_deviation_bar(char* text, std::size_t size, NavDisplayMode mode, int32_t nav_khz,
                          int32_t to_from, double course_deviation) {
     if (mode == kFrequencyMode || !on_localizer(nav_khz)) {
-        std::snprintf(text, size, "%s", "");
+        format_text(text, size, "%s", "");
         return;
     }
     if (to_from == kNoSignal) {
-        std::snprintf(text, size, "%s", kFlaggedBar);
+        format_text(text, size, "%s", kFlaggedBar);
         return;
     }
     int32_t steps = truncate_to_int32(course_deviation) / kDeviationPerBarStep;
@@ -101,13 +99,13 @@ void write_deviation_bar(char* text, std::size_t size, NavDisplayMode mode, int3
     if (steps > kBarSteps) steps = kBarSteps;
     if (steps < -kBarSteps) steps = -kBarSteps;
     if (steps == 0)
-        std::snprintf(text, size, "%s", kCentredBar);
+        format_text(text, size, "%s", kCentredBar);
     else if (steps > 0)
-        std::snprintf(text, size, "------> <%.*s|%.*s", static_cast<int>(steps - 1), kDashes,
-                      static_cast<int>(kBarSteps - steps), kDashes);
+        format_text(text, size, "------> <%.*s|%.*s", static_cast<int>(steps - 1), kDashes,
+                    static_cast<int>(kBarSteps - steps), kDashes);
     else
-        std::snprintf(text, size, "%.*s|%.*s> <------", static_cast<int>(kBarSteps + steps),
-                      kDashes, static_cast<int>(-steps - 1), kDashes);
+        format_text(text, size, "%.*s|%.*s> <------", static_cast<int>(kBarSteps + steps), kDashes,
+                    static_cast<int>(-steps - 1), kDashes);
 }
 
 }  // namespace orrin::kx165a

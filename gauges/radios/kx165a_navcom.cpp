@@ -10,14 +10,14 @@
 // kUnits; the state is one record per unit, shared by every instance of
 // that unit's gauge.
 #include <cstddef>
-#include <cstdio>
 
 #include "gauge_kit.h"
-#include "radio_display.h"
 #include "host_calls.h"
 #include "kx165a_display.h"
+#include "radio_display.h"
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
+#include "text_format.h"
 
 namespace orrin {
 namespace {
@@ -343,7 +343,7 @@ TextBuffer text_of(ElementHeader* element) {
 }
 
 void write_text(TextBuffer buffer, const char* text) {
-    std::snprintf(buffer.chars, buffer.size, "%s", text);
+    format_text(buffer.chars, buffer.size, "%s", text);
 }
 
 // A display line of a unit that is off shows nothing: true when it was
@@ -358,7 +358,7 @@ bool blanked_when_off(const NavcomUnit& unit, TextBuffer buffer) {
 void write_pair(TextBuffer buffer, uint32_t first_bcd, const char* second) {
     char first[kx165a::kFrequencyTextSize];
     kx165a::write_frequency_text(first_bcd, first);
-    std::snprintf(buffer.chars, buffer.size, "%s %s", first, second);
+    format_text(buffer.chars, buffer.size, "%s %s", first, second);
 }
 
 // Publishes the power flag on the first update, then lights the labels

@@ -1,8 +1,12 @@
 // The module's shared services against a stand-in host table: bus readings
 // and powered tests, radio-on tests through named variables, rounding to a
-// multiple, the defined truncation and whole-number formatting.
+// multiple, the defined truncation, the exact remainder and whole-number
+// formatting.
+#include "shared_services.h"
+
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -12,7 +16,6 @@
 #include "host_panel.h"
 #include "module_exports.h"
 #include "numeric.h"
-#include "shared_services.h"
 #include "text_format.h"
 
 namespace {
@@ -110,6 +113,37 @@ TEST(Truncation, IsDefinedForEveryValue) {
     EXPECT_EQ(truncate_to_int32(std::numeric_limits<double>::denorm_min()), 0);
     EXPECT_EQ(truncate_to_int64(1e19), INT64_MAX);
     EXPECT_EQ(truncate_to_int64(-5e9), -5000000000LL);
+}
+
+// Bit for bit the C library's fmod, over the bearings the displays wrap and
+// the operands that need care: subnormals, a divisor larger than the value,
+// huge quotients, infinities and NaN.
+TEST(ExactRemainder, IsTheCLibrarysFmodBitForBit) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double denorm = std::numeric_limits<double>::denorm_min();
+    const double dividends[] = {360.0,
+                                361.5,
+                                720.0,
+                                359.99999999999994,
+                                1e300,
+                                -725.25,
+                                0.1,
+                                -0.0,
+                                5e-324,
+                                3 * denorm,
+                                2.2250738585072014e-308,
+                                std::numeric_limits<double>::max(),
+                                1e19 + 1234.0};
+    const double divisors[] = {360.0, 0.1, -7.0, 3.0, 2 * denorm, 1e-310, 1e300, inf};
+    for (double x : dividends)
+        for (double y : divisors)
+            EXPECT_EQ(std::bit_cast<uint64_t>(fmod_exact(x, y)),
+                      std::bit_cast<uint64_t>(std::fmod(x, y)))
+                << x << " by " << y;
+    EXPECT_TRUE(std::isnan(fmod_exact(inf, 360.0)));
+    EXPECT_TRUE(std::isnan(fmod_exact(400.0, 0.0)));
+    EXPECT_TRUE(std::isnan(fmod_exact(std::nan(""), 360.0)));
+    EXPECT_TRUE(std::isnan(fmod_exact(400.0, std::nan(""))));
 }
 
 TEST(WholeNumberText, RoundsHalvesAwayFromZero) {

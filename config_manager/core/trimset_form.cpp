@@ -1,0 +1,118 @@
+#include "trimset_form.h"
+
+#include <array>
+
+namespace trimset {
+
+TrimsetForm::TrimsetForm(AircraftFolder folder) : folder_(std::move(folder)) {}
+
+void TrimsetForm::ReadAircraft() {
+    ReadAllSettings(folder_, settings_);
+    AfterLoadsChanged();
+}
+
+void TrimsetForm::MarkShown() { settings_.loads.set_loads_ready(true); }
+
+void TrimsetForm::BoxTextChanged(Station station, std::string_view text) {
+    // Typing into one box ends the entry of any other box.
+    for (std::size_t i = 0; i < kStationCount; ++i) {
+        if (static_cast<Station>(i) != station)
+            settings_.loads.FinishEntry(static_cast<Station>(i));
+    }
+    settings_.loads.TypeText(station, text);
+    AfterLoadsChanged();
+}
+
+void TrimsetForm::EntryFinished(Station station) {
+    settings_.loads.FinishEntry(station);
+    AfterLoadsChanged();
+}
+
+void TrimsetForm::UnitCheckBoxClicked(bool kilograms_ticked) {
+    // The open entry is read in the unit it was typed in.
+    settings_.loads.FinishAllEntries();
+    settings_.loads.use_pounds = !kilograms_ticked;
+    settings_.loads.RefreshLoadManager();
+    AfterLoadsChanged();
+}
+
+namespace {
+
+// What each option button sets, in the order of FormOption.
+struct OptionEffect {
+    bool OptionFlags::*flag;
+    bool value;
+};
+constexpr std::array<OptionEffect, 6> kOptionEffects = {{
+    {&OptionFlags::HighResVC, true},
+    {&OptionFlags::HighResVC, false},
+    {&OptionFlags::SpinnableDynamics, false},
+    {&OptionFlags::SpinnableDynamics, true},
+    {&OptionFlags::WheelPants, false},
+    {&OptionFlags::WheelPants, true},
+}};
+
+const OptionEffect& EffectOf(FormOption option) {
+    return kOptionEffects[static_cast<std::size_t>(option)];
+}
+
+}  // namespace
+
+void TrimsetForm::OptionPicked(FormOption option) {
+    settings_.loads.FinishAllEntries();
+    AfterLoadsChanged();
+    const OptionEffect& effect = EffectOf(option);
+    settings_.options.*effect.flag = effect.value;
+}
+
+bool TrimsetForm::option_selected(FormOption option) const {
+    const OptionEffect& effect = EffectOf(option);
+    return settings_.options.*effect.flag == effect.value;
+}
+
+namespace {
+
+FormMessage SaveMessage(const WriteFailures& failures, const AircraftFolder& folder) {
+    return {SaveResultMessage(failures, folder), std::string(kSaveCaption),
+            failures.empty() ? FormMessage::Kind::Information : FormMessage::Kind::Warning};
+}
+
+}  // namespace
+
+FormMessage TrimsetForm::Save() {
+    settings_.loads.FinishAllEntries();
+    AfterLoadsChanged();
+    return SaveMessage(SaveSettings(folder_, settings_), folder_);
+}
+
+FormMessage TrimsetForm::Reset() {
+    settings_.loads.FinishAllEntries();
+    const WriteFailures failures = ResetToDefaults(folder_, settings_);
+    AfterLoadsChanged();
+    return SaveMessage(failures, folder_);
+}
+
+void TrimsetForm::Exit() {
+    settings_.loads.FinishAllEntries();
+    AfterLoadsChanged();
+}
+
+void TrimsetForm::FlashTick() {
+    if (total_over_limit()) flash_shown_ = !flash_shown_;
+}
+
+void TrimsetForm::AfterLoadsChanged() {
+    // Under the limit both stand still, shown; going over starts the cycle
+    // with both shown, and further changes over the limit keep its beat.
+    if (!total_over_limit()) flash_shown_ = true;
+}
+
+std::optional<FormMessage> MissingPicturesMessage(
+    const AircraftFolder& folder, const std::vector<std::filesystem::path>& missing) {
+    if (missing.empty()) return std::nullopt;
+    std::string text = "These pictures could not be loaded, so the window is shown without them:\n";
+    for (const std::filesystem::path& picture : missing) text += "\n" + folder.Shown(picture);
+    return FormMessage{std::move(text), "Trimset", FormMessage::Kind::Warning};
+}
+
+}  // namespace trimset

@@ -1,0 +1,162 @@
+#include "trimset_form.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "temp_folder.h"
+
+namespace trimset {
+namespace {
+
+const std::string kPanelHigh = "[Vcockpit01]\r\npixel_size=1024,1024\r\n";
+const std::string kPanelLow = "[Vcockpit01]\r\npixel_size=512,512\r\n";
+
+std::string AircraftCfg(int pilot, int pax1, int pax2, int pax3, int baggage) {
+    const auto line = [](int station, int weight) {
+        return "station_load." + std::to_string(station) + "=" + std::to_string(weight) + ", 0\r\n";
+    };
+    return "[Weight_and_Balance]\r\n" + line(0, pilot) + line(1, pax1) + line(2, pax2) +
+           line(3, pax3) + line(4, baggage);
+}
+
+// An aircraft folder and the form over it, read and shown.
+class TrimsetFormTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        folder_.Write("Aircraft.cfg", AircraftCfg(175, 120, 0, 0, 40));
+        folder_.Write("Panel/Panel.cfg", kPanelHigh);
+        folder_.Write("Panel/PanelOptions/panel_hi_res.cfg", kPanelHigh);
+        folder_.Write("Panel/PanelOptions/panel_low_res.cfg", kPanelLow);
+        folder_.Write("Panel/PanelOptions/U4_Dorvan_580_0.air", "stable");
+        folder_.Write("Panel/PanelOptions/U4_Dorvan_580_1.air", "spinnable");
+        folder_.Write("U4_Dorvan_580.air", "stable");
+        folder_.Write("Model/Model.cfg", "[models]\r\nnormal=U4_Dorvan_580\r\n");
+    }
+
+    TrimsetForm Shown() {
+        TrimsetForm form{AircraftFolder(folder_.path())};
+        form.ReadAircraft();
+        form.MarkShown();
+        return form;
+    }
+
+    test::TempFolder folder_;
+};
+
+TEST_F(TrimsetFormTest, EveryOtherActionFinishesTheOpenEntry) {
+    const struct {
+        const char* action;
+        std::function<void(TrimsetForm&)> run;
+        const char* pilot_box_after;
+    } cases[] = {
+        {"Enter or focus out", [](TrimsetForm& f) { f.EntryFinished(Station::Pilot); }, "96"},
+        {"typing in another box", [](TrimsetForm& f) { f.BoxTextChanged(Station::Pax1, "1"); },
+         "96"},
+        // Read in the pounds it was typed in, then shown in kilograms.
+        {"unit check box", [](TrimsetForm& f) { f.UnitCheckBoxClicked(true); }, "44"},
+        {"option", [](TrimsetForm& f) { f.OptionPicked(FormOption::AirSpin); }, "96"},
+        {"Save", [](TrimsetForm& f) { f.Save(); }, "96"},
+        {"Exit", [](TrimsetForm& f) { f.Exit(); }, "96"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        TrimsetForm form = Shown();
+        for (const char* typed : {"9", "96", "96.", "96.5"})
+            form.BoxTextChanged(Station::Pilot, typed);
+        EXPECT_EQ(form.box_text(Station::Pilot), "96.5");
+        c.run(form);
+        EXPECT_EQ(form.box_text(Station::Pilot), c.pilot_box_after);
+        EXPECT_EQ(form.loads().weight_lbs(Station::Pilot), 96.0f);
+        EXPECT_FALSE(form.loads().entry_open(Station::Pilot));
+    }
+    TrimsetForm form = Shown();
+    form.BoxTextChanged(Station::Pilot, "210");
+    EXPECT_EQ(form.Save().text, kSavedMessage);
+    EXPECT_NE(folder_.Read("Aircraft.cfg").find("station_load.0=210, "), std::string::npos);
+}
+
+TEST_F(TrimsetFormTest, OptionsAndUnitShowWhatWasReadAndPicked) {
+    folder_.Write("Panel/Panel.cfg",
+                  kPanelLow + "[ConfigurationManager]\r\nUseKilograms=1\r\nUseSpinnable=1\r\n");
+    TrimsetForm form = Shown();
+    EXPECT_TRUE(form.kilograms_ticked());
+    EXPECT_EQ(form.unit_text(), "kgs");
+    EXPECT_TRUE(form.option_selected(FormOption::VcLow));
+    EXPECT_TRUE(form.option_selected(FormOption::AirSpin));
+    EXPECT_TRUE(form.option_selected(FormOption::ModelNoPants));
+    for (const FormOption option :
+         {FormOption::VcHigh, FormOption::AirNoSpin, FormOption::ModelPants}) {
+        form.OptionPicked(option);
+        EXPECT_TRUE(form.option_selected(option));
+    }
+    EXPECT_FALSE(form.option_selected(FormOption::VcLow));
+    EXPECT_FALSE(form.option_selected(FormOption::AirSpin));
+    EXPECT_FALSE(form.option_selected(FormOption::ModelNoPants));
+
+    const FormMessage reset = form.Reset();
+    EXPECT_EQ(reset.text, kSavedMessage);
+    EXPECT_EQ(reset.caption, "Tune-o-Rama");
+    EXPECT_EQ(reset.kind, FormMessage::Kind::Information);
+    EXPECT_FALSE(form.kilograms_ticked());
+    EXPECT_TRUE(form.option_selected(FormOption::VcHigh));
+    EXPECT_TRUE(form.option_selected(FormOption::AirNoSpin));
+    EXPECT_TRUE(form.option_selected(FormOption::ModelNoPants));
+    EXPECT_EQ(form.box_text(Station::Pilot), "180");
+}
+
+TEST_F(TrimsetFormTest, AFailedSaveWarnsAndNamesFilesInsideTheAircraftFolder) {
+    std::filesystem::remove(folder_ / "Panel/PanelOptions/U4_Dorvan_580_1.air");
+    TrimsetForm form = Shown();
+    form.OptionPicked(FormOption::AirSpin);
+    const FormMessage message = form.Save();
+    EXPECT_EQ(message.kind, FormMessage::Kind::Warning);
+    EXPECT_EQ(message.caption, "Tune-o-Rama");
+    EXPECT_EQ(message.text.find(folder_.path().string()), std::string::npos) << message.text;
+    EXPECT_NE(message.text.find("U4_Dorvan_580_1.air"), std::string::npos) << message.text;
+    // The window keeps the pilot's choice, to save again once the file is back.
+    EXPECT_TRUE(form.option_selected(FormOption::AirSpin));
+}
+
+TEST_F(TrimsetFormTest, TotalAndMessageBlinkTogetherOnlyOverTheLimit) {
+    folder_.Write("Aircraft.cfg", AircraftCfg(175, 120, 110, 85, 75));
+    TrimsetForm form = Shown();
+    ASSERT_EQ(form.total_weight_text(), "2551 lbs");
+    EXPECT_TRUE(form.flash_timer_running());
+    EXPECT_TRUE(form.total_visible());
+    EXPECT_TRUE(form.warning_visible());
+    form.FlashTick();
+    EXPECT_FALSE(form.total_visible());
+    EXPECT_FALSE(form.warning_visible());
+    form.FlashTick();
+    EXPECT_TRUE(form.total_visible());
+    EXPECT_TRUE(form.warning_visible());
+    form.FlashTick();
+
+    form.BoxTextChanged(Station::Pilot, "74");
+    EXPECT_EQ(form.total_weight_text(), "2450 lbs");
+    EXPECT_FALSE(form.flash_timer_running());
+    EXPECT_TRUE(form.total_visible());
+    EXPECT_FALSE(form.warning_visible());
+    EXPECT_FALSE(form.total_over_limit());
+}
+
+TEST(MissingPicturesMessageTest, NamesThePicturesInsideTheAircraftFolder) {
+    const AircraftFolder folder(std::filesystem::path(u8"/sim/Dorvan \u00E4 580"));
+    EXPECT_FALSE(MissingPicturesMessage(folder, {}).has_value());
+    const auto message = MissingPicturesMessage(
+        folder, {folder / media_path::kBackground, folder / media_path::kSaveButton,
+                 std::filesystem::path(u8"/elsewhere/\u00E4.bmp")});
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->kind, FormMessage::Kind::Warning);
+    // Inside the folder relative, outside it whole; in UTF-8 either way.
+    EXPECT_NE(
+        message->text.find("\nMedia/Main_BG.bmp\nMedia/btn_save.bmp\n/elsewhere/\xC3\xA4.bmp"),
+        std::string::npos)
+        << message->text;
+    EXPECT_EQ(message->text.find("/sim/"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace trimset
