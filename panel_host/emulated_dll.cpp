@@ -781,10 +781,11 @@ EmulatedDll::EmulatedDll(const std::filesystem::path& file, const Options& optio
 
 EmulatedDll::~EmulatedDll() {
     if (!impl_->attached) return;
-    // A module that faults on its way out is not the host's failure.
+    // A module that faults on its way out, or a host function that throws
+    // then, is not the host's failure: a destructor does not throw.
     try {
         impl_->detach_entry_point();
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 
