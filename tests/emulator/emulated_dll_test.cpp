@@ -185,6 +185,8 @@ TEST_F(LoaderChecks, FaultsNameWhatAndWhereAndLeaveTheDllUsable) {
         {"run_invalid_instruction", {}, {"invalid instruction", "(run_invalid_instruction"}},
         {"divide", {1, 0}, {"divide error", "(divide+0x"}},
         {"halt", {}, {"stopped without returning (hlt)", "(halt+0x"}},
+        // The stack ends in unmapped pages.
+        {"recurse", {0}, {"write to unmapped memory at 0x", "(recurse+0x"}},
     };
     EmulatedDll::Options options;
     options.instruction_budget = 100000;
