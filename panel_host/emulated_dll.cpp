@@ -218,7 +218,6 @@ struct EmulatedDll::Impl {
     std::optional<std::pair<uc_mem_type, uint32_t>> memory_fault;
     std::optional<uint32_t> cpu_exception;
     bool invalid_instruction = false;
-    bool tls_callbacks_present = false;
     uint32_t tls_callbacks_address = 0;
     bool attached = false;
 
@@ -633,11 +632,10 @@ struct EmulatedDll::Impl {
         self.write_u32(host + kTebOffset + 0x2C, slots);
         if (index_address != 0) self.write_u32(index_address, 0);
         tls_callbacks_address = fields[3];
-        tls_callbacks_present = tls_callbacks_address != 0;
     }
 
     void run_tls_callbacks(uint32_t reason) {
-        if (!tls_callbacks_present) return;
+        if (tls_callbacks_address == 0) return;
         for (uint32_t i = 0; i < kMostTlsCallbacks; ++i) {
             const uint32_t callback = self.read_u32(tls_callbacks_address + 4 * i);
             if (callback == 0) break;
@@ -762,8 +760,9 @@ struct EmulatedDll::Impl {
             return "outside " + file.file_name();
         const uint32_t rva = address - base;
         const PeSection* section = file.section_at(rva);
-        auto after = std::upper_bound(exports_by_address.begin(), exports_by_address.end(),
-                                      std::make_pair(address, std::string("\xff")));
+        auto after = std::upper_bound(
+            exports_by_address.begin(), exports_by_address.end(), address,
+            [](uint32_t a, const std::pair<uint32_t, std::string>& e) { return a < e.first; });
         if (after != exports_by_address.begin()) {
             const auto& [at, name] = *std::prev(after);
             if (section != nullptr && file.section_at(at - base) == section)
