@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <fstream>
 #include <utility>
@@ -195,7 +196,8 @@ struct EmulatedDll::Impl {
         uint32_t arg_words;
         HostFunction function;
     };
-    std::vector<Stub> stubs;
+    // A deque, so that a host function may add another while it runs.
+    std::deque<Stub> stubs;
 
     // Exports by name, and by address for naming the place of a fault.
     std::vector<std::pair<std::string, uint32_t>> exports_by_name;
@@ -331,13 +333,21 @@ struct EmulatedDll::Impl {
         const uint32_t index = static_cast<uint32_t>(address - impl->stubs_begin) / kStubSize;
         if (index >= impl->stubs.size()) return;  // a trap byte: the CPU faults on it
         const Stub& stub = impl->stubs[index];
+        uint32_t esp = 0;
+        uc_reg_read(uc, UC_X86_REG_ESP, &esp);
         try {
-            uint32_t esp = 0;
-            uc_reg_read(uc, UC_X86_REG_ESP, &esp);
             uint32_t args[kMostArguments] = {};
             if (stub.arg_words != 0) impl->self.read(esp + 4, args, stub.arg_words * 4);
             uint32_t eax = stub.function(impl->self, args);
             uc_reg_write(uc, UC_X86_REG_EAX, &eax);
+        } catch (const GuestFault& fault) {
+            // The DLL handed the host a bad address: say which call did.
+            std::string where = "in host function " + stub.name;
+            uint32_t caller = 0;
+            if (uc_mem_read(uc, esp, &caller, 4) == UC_ERR_OK)
+                where += " called from " + hex8(caller) + " (" + impl->place(caller) + ")";
+            impl->thrown = std::make_exception_ptr(GuestFault(fault.what() + (", " + where)));
+            uc_emu_stop(uc);
         } catch (...) {
             impl->thrown = std::current_exception();
             uc_emu_stop(uc);
@@ -756,6 +766,8 @@ struct EmulatedDll::Impl {
     std::string place(uint32_t address) const {
         if (address >= stubs_begin && address - stubs_begin < stubs.size() * kStubSize)
             return "host function " + stubs[(address - stubs_begin) / kStubSize].name;
+        if (address >= trampoline_address && address <= stop_address + 1)
+            return "the host's return path";
         if (address < base || address - base >= file.image_size())
             return "outside " + file.file_name();
         const uint32_t rva = address - base;

@@ -111,6 +111,26 @@ TEST_F(LoaderChecks, TheClockImportCountsFrom1601In64Bits) {
     }
 }
 
+TEST_F(LoaderChecks, ABadPointerHandedToAnImportFaultsNamingTheImportAndItsCaller) {
+    const auto dll = load();
+    try {
+        call(*dll, "read_clock", {0});
+        FAIL() << "no fault";
+    } catch (const GuestFault& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("at 0x00000000"), std::string::npos) << message;
+        EXPECT_NE(
+            message.find("in host function KERNEL32.dll!GetSystemTimeAsFileTime called from "),
+            std::string::npos)
+            << message;
+        // Optimised, read_clock jumps to the import, which returns straight to the host.
+        EXPECT_TRUE(message.find("(read_clock+0x") != std::string::npos ||
+                    message.find("(the host's return path)") != std::string::npos)
+            << message;
+    }
+    EXPECT_EQ(call(*dll, "add_ints", {1, 2}), 3u);
+}
+
 TEST_F(LoaderChecks, TheRealClockIsTodayWhenNoneIsGiven) {
     const auto dll = load();
     const uint32_t out = dll->allocate(8);
