@@ -188,6 +188,18 @@ TEST_F(LoaderChecks, TheDllCallsHostFunctionsAndTheirErrorsReachTheCaller) {
             }
         },
         HostError);
+    // One stack serves every call: a host function may not call back in.
+    const uint32_t reenter =
+        dll->host_function("host reentry", 2, [](EmulatedDll& d, const uint32_t* args) {
+            return d.call(d.export_address("add_ints").value(), {args[0], args[1]});
+        });
+    try {
+        call(*dll, "call_host", {reenter, 3, 4});
+        ADD_FAILURE() << "called back in";
+    } catch (const HostError& e) {
+        EXPECT_NE(std::string(e.what()).find("a host function called back into"), std::string::npos)
+            << e.what();
+    }
     // The stack was balanced by the stub's own return: the DLL goes on.
     EXPECT_EQ(call(*dll, "call_host", {add, 10, 20}), 301u);
 }
