@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ TEST_F(LoaderChecks, TheClockImportCountsFrom1601In64Bits) {
         {2147483700, 137919573000000000ull},  // past 2^31 seconds
         {4102444800, 157469184000000000ull},  // 2100-01-01
         {-11644473600, 0},                    // 1601-01-01
+        // Beyond what a FILETIME holds: the nearest it can say.
+        {std::numeric_limits<int64_t>::min(), 0},
+        {std::numeric_limits<int64_t>::max(), std::numeric_limits<uint64_t>::max()},
     };
     int64_t now = 0;
     EmulatedDll::Options options;
