@@ -50,7 +50,9 @@ class EmulatedDll {
         X87Precision precision = X87Precision::double_;
         // Where to map the image: 0 for its preferred base.
         uint32_t load_base = 0;
-        // Instructions one call into the DLL may run before it counts as a fault.
+        // Instructions one call into the DLL may run before it counts as a fault
+        // (counted by basic blocks, each at least one instruction: a call that is
+        // stopped has run at least this many); 0 for no limit.
         uint64_t instruction_budget = 50'000'000;
         // What the calendar clock imports answer, in seconds since 1970
         // (64 bits, so past 2038 too). The real clock when empty.
