@@ -6,6 +6,7 @@
 //   SumBytes         a 64 KiB loop in the DLL, with the instruction budget and
 //                    without it (what counting instructions costs)
 //   Load             loading the fixture DLL (relocations, TLS, entry point)
+//   LoadModule       loading the Windows module Orrin.gau
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -72,6 +73,15 @@ void Load(benchmark::State& state) {
     for (auto _ : state) EmulatedDll loaded(kFixture, {});
 }
 
+// The Windows module itself, with its 52 MB of bitmaps left in the file.
+void LoadModule(benchmark::State& state) {
+    if (!std::filesystem::exists(ORRIN_WIN32_MODULE_PATH)) {
+        state.SkipWithError("the Windows module is not built");
+        return;
+    }
+    for (auto _ : state) EmulatedDll loaded(ORRIN_WIN32_MODULE_PATH, {});
+}
+
 BENCHMARK(EmptyCall)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(PanelOfCalls)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(HostFunctionCall)
@@ -86,10 +96,13 @@ BENCHMARK(SumBytes)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(LoadModule)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return orrin::bench::run_and_report(
-        argc, argv, {{"110 empty calls into the DLL (a panel update)", "PanelOfCalls", "", 0.002}});
+        argc, argv,
+        {{"110 empty calls into the DLL (a panel update)", "PanelOfCalls", "", 0.002},
+         {"loading the Windows module", "LoadModule", "", 0.1}});
 }

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <exception>
+#include <fstream>
 #include <utility>
 
 #include "pe_file.h"
 #include "pe_resources.h"
+#include "pe_tables.h"
 #include "win32_imports.h"
 
 namespace orrin::host {
@@ -28,6 +31,7 @@ constexpr uint32_t kTebOffset = 0x0000;
 constexpr uint32_t kPebOffset = 0x0800;
 constexpr uint32_t kGdtOffset = 0x1000;
 constexpr uint32_t kCodeOffset = 0x2000;
+constexpr uint32_t kNeverReachedOffset = 0x2800;
 constexpr uint32_t kResultOffset = 0x3000;
 constexpr uint32_t kStubsOffset = 0x10000;
 constexpr uint32_t kStubsSize = 0x10000;
@@ -193,7 +197,8 @@ struct EmulatedDll::Impl {
         uint32_t arg_words;
         HostFunction function;
     };
-    std::vector<Stub> stubs;
+    // A deque, so that a host function may add another while it runs.
+    std::deque<Stub> stubs;
 
     // Exports by name, and by address for naming the place of a fault.
     std::vector<std::pair<std::string, uint32_t>> exports_by_name;
@@ -216,7 +221,6 @@ struct EmulatedDll::Impl {
     std::optional<std::pair<uc_mem_type, uint32_t>> memory_fault;
     std::optional<uint32_t> cpu_exception;
     bool invalid_instruction = false;
-    bool tls_callbacks_present = false;
     uint32_t tls_callbacks_address = 0;
     bool attached = false;
 
@@ -260,7 +264,11 @@ struct EmulatedDll::Impl {
         heap_next = heap_mapped_end = host + kHeapOffset;
         heap_end = host + kHeapOffset + kHeapSize;
 
-        // The return path: fstp qword [result]; then the stop address.
+        // The return path: fstp qword [result]; then the stop address, a
+        // hlt, which ends the run. (Unicorn drops the translated code at the
+        // address a run is told to stop at after every run, which made each
+        // call translate code afresh; so the run is told to stop at an
+        // address in this page that nothing reaches, and ends on the hlt.)
         result_address = host + kResultOffset;
         trampoline_address = host + kCodeOffset;
         stop_address = trampoline_address + 6;
@@ -326,13 +334,21 @@ struct EmulatedDll::Impl {
         const uint32_t index = static_cast<uint32_t>(address - impl->stubs_begin) / kStubSize;
         if (index >= impl->stubs.size()) return;  // a trap byte: the CPU faults on it
         const Stub& stub = impl->stubs[index];
+        uint32_t esp = 0;
+        uc_reg_read(uc, UC_X86_REG_ESP, &esp);
         try {
-            uint32_t esp = 0;
-            uc_reg_read(uc, UC_X86_REG_ESP, &esp);
             uint32_t args[kMostArguments] = {};
             if (stub.arg_words != 0) impl->self.read(esp + 4, args, stub.arg_words * 4);
             uint32_t eax = stub.function(impl->self, args);
             uc_reg_write(uc, UC_X86_REG_EAX, &eax);
+        } catch (const GuestFault& fault) {
+            // The DLL handed the host a bad address: say which call did.
+            std::string where = "in host function " + stub.name;
+            uint32_t caller = 0;
+            if (uc_mem_read(uc, esp, &caller, 4) == UC_ERR_OK)
+                where += " called from " + hex8(caller) + " (" + impl->place(caller) + ")";
+            impl->thrown = std::make_exception_ptr(GuestFault(fault.what() + (", " + where)));
+            uc_emu_stop(uc);
         } catch (...) {
             impl->thrown = std::current_exception();
             uc_emu_stop(uc);
@@ -390,14 +406,21 @@ struct EmulatedDll::Impl {
         build_machine();
         control_word = x87_control_word(options.precision);
 
+        std::vector<uint32_t> relocations;
+        if (base != preferred) {
+            if (file.relocations_stripped() ||
+                file.directory(PeDirectory::base_relocations).size == 0)
+                file.refuse("has no base relocations, so it cannot be loaded at " + hex8(base));
+            relocations = pe_relocations(file);
+        }
         HostPages image(size);
-        choose_lazy_section();
+        choose_lazy_section(relocations);
         file.read_image(0, image.data(), file.headers_size());
         for (const PeSection& s : file.sections()) {
             if (lazy && s.rva == lazy->begin - base) continue;
             file.read_image(s.rva, image.data() + s.rva, s.virtual_size);
         }
-        if (base != preferred) relocate(image.data(), base - preferred);
+        relocate(image.data(), relocations, base - preferred);
         read_exports();
         resolve_imports(image.data());
         map_image(image.data(), size);
@@ -408,19 +431,21 @@ struct EmulatedDll::Impl {
                (s.executable() ? UC_PROT_EXEC : 0);
     }
 
-    void choose_lazy_section() {
+    void choose_lazy_section(const std::vector<uint32_t>& relocations) {
         const PeDataDirectory resources = file.directory(PeDirectory::resources);
         if (resources.size == 0) return;
         const PeSection* s = file.section_at(resources.rva);
         if (s == nullptr || s->virtual_size < kLazySectionMinimum) return;
-        // The loader itself reads the other directories from the mapped
-        // image; a section holding one of them is loaded whole.
+        // The loader writes import addresses and relocations into the image
+        // it builds: a section they touch, or that holds another table, is
+        // loaded whole.
         for (PeDirectory d : {PeDirectory::exports, PeDirectory::imports,
                               PeDirectory::base_relocations, PeDirectory::tls}) {
             const PeDataDirectory other = file.directory(d);
             if (other.size != 0 && file.section_at(other.rva) == s) return;
         }
-        if (base != file.preferred_base() && relocations_touch(*s)) return;
+        for (uint32_t rva : relocations)
+            if (rva + 4 > s->rva && rva < s->rva + s->virtual_size) return;
         LazySection l;
         l.begin = base + s->rva;
         l.end = base + s->rva + round_up(s->virtual_size, kPage);
@@ -429,128 +454,41 @@ struct EmulatedDll::Impl {
         lazy = std::move(l);
     }
 
-    // Calls visit(rva) for every 32-bit address the base relocations fix.
-    template <typename Visit>
-    void for_each_relocation(Visit visit) const {
-        const PeDataDirectory d = file.directory(PeDirectory::base_relocations);
-        std::vector<uint8_t> table(d.size);
-        file.read_image(d.rva, table.data(), table.size());
-        uint32_t offset = 0;
-        while (d.size - offset >= 8) {
-            uint32_t page = 0;
-            uint32_t block = 0;
-            std::memcpy(&page, table.data() + offset, 4);
-            std::memcpy(&block, table.data() + offset + 4, 4);
-            if (block < 8 || block > d.size - offset) file.refuse("damaged base relocations");
-            for (uint32_t at = offset + 8; at + 2 <= offset + block; at += 2) {
-                const uint16_t entry = static_cast<uint16_t>(table[at] | table[at + 1] << 8);
-                const uint32_t type = entry >> 12;
-                if (type == 0) continue;  // padding
-                if (type != 3)
-                    file.refuse("base relocation of type " + std::to_string(type) +
-                                " is not supported");
-                const uint64_t rva = uint64_t{page} + (entry & 0xFFFu);
-                if (rva + 4 > file.image_size()) file.refuse("base relocation outside the image");
-                visit(static_cast<uint32_t>(rva));
-            }
-            offset += block;
-        }
-    }
-
-    bool relocations_touch(const PeSection& s) const {
-        bool touched = false;
-        for_each_relocation([&](uint32_t rva) {
-            if (rva + 4 > s.rva && rva < s.rva + s.virtual_size) touched = true;
-        });
-        return touched;
-    }
-
-    void relocate(uint8_t* image, uint32_t delta) {
-        if (file.relocations_stripped() || file.directory(PeDirectory::base_relocations).size == 0)
-            file.refuse("has no base relocations, so it cannot be loaded at " + hex8(base));
-        for_each_relocation([&](uint32_t rva) {
+    void relocate(uint8_t* image, const std::vector<uint32_t>& relocations, uint32_t delta) {
+        for (uint32_t rva : relocations) {
             uint32_t value = 0;
             std::memcpy(&value, image + rva, 4);
             value += delta;
             std::memcpy(image + rva, &value, 4);
-        });
+        }
     }
 
     void read_exports() {
-        const PeDataDirectory d = file.directory(PeDirectory::exports);
-        if (d.size < 40) return;
-        uint8_t header[40];
-        file.read_image(d.rva, header, sizeof header);
-        uint32_t function_count = 0, name_count = 0, functions = 0, names = 0, ordinals = 0;
-        std::memcpy(&function_count, header + 20, 4);
-        std::memcpy(&name_count, header + 24, 4);
-        std::memcpy(&functions, header + 28, 4);
-        std::memcpy(&names, header + 32, 4);
-        std::memcpy(&ordinals, header + 36, 4);
-        if (function_count > 0x10000 || name_count > 0x10000) file.refuse("damaged export table");
-        std::vector<uint32_t> function_rvas(function_count);
-        std::vector<uint32_t> name_rvas(name_count);
-        std::vector<uint16_t> name_ordinals(name_count);
-        file.read_image(functions, function_rvas.data(), function_count * 4);
-        file.read_image(names, name_rvas.data(), name_count * 4);
-        file.read_image(ordinals, name_ordinals.data(), name_count * 2);
-        for (uint32_t i = 0; i < name_count; ++i) {
-            if (name_ordinals[i] >= function_count) file.refuse("damaged export table");
-            const uint32_t rva = function_rvas[name_ordinals[i]];
-            // Zero is an unused slot; an address inside the export table
-            // forwards to another DLL, which this host does not load.
-            if (rva == 0 || rva >= file.image_size() || (rva >= d.rva && rva - d.rva < d.size))
-                continue;
-            std::string name = file.read_image_string(name_rvas[i], 256);
-            exports_by_address.emplace_back(base + rva, name);
-            exports_by_name.emplace_back(std::move(name), base + rva);
+        for (PeExport& e : pe_exports(file)) {
+            exports_by_address.emplace_back(base + e.rva, e.name);
+            exports_by_name.emplace_back(std::move(e.name), base + e.rva);
         }
         std::sort(exports_by_name.begin(), exports_by_name.end());
         std::sort(exports_by_address.begin(), exports_by_address.end());
     }
 
     void resolve_imports(uint8_t* image) {
-        const PeDataDirectory d = file.directory(PeDirectory::imports);
-        if (d.size == 0) return;
-        std::vector<std::string> missing;
-        for (uint32_t descriptor = d.rva;; descriptor += 20) {
-            uint32_t fields[5];
-            file.read_image(descriptor, fields, sizeof fields);
-            const uint32_t lookup = fields[0] != 0 ? fields[0] : fields[4];
-            const uint32_t name_rva = fields[3];
-            const uint32_t address_table = fields[4];
-            if (name_rva == 0 && address_table == 0) break;
-            const std::string dll = file.read_image_string(name_rva, 256);
-            for (uint32_t i = 0;; ++i) {
-                if (i >= 0x10000) file.refuse("damaged import table of " + dll);
-                const uint32_t entry = file.read_image_u32(lookup + 4 * i);
-                if (entry == 0) break;
-                const uint64_t slot = uint64_t{address_table} + 4 * i;
-                if (slot + 4 > file.image_size()) file.refuse("damaged import table of " + dll);
-                if ((entry & 0x80000000u) != 0) {
-                    missing.push_back(dll + "!#" + std::to_string(entry & 0xFFFFu));
-                    continue;
-                }
-                const std::string function = file.read_image_string(entry + 2, 256);
-                const Win32Import* row = find_win32_import(dll, function);
-                if (row == nullptr) {
-                    missing.push_back(dll + "!" + function);
-                    continue;
-                }
-                const uint32_t stub =
-                    add_stub(dll + "!" + function, row->arg_words,
-                             [this, row](EmulatedDll& dll_, const uint32_t* args) {
-                                 Win32Context context{dll_, options.unix_seconds};
-                                 return row->behaviour(context, args);
-                             });
-                std::memcpy(image + slot, &stub, 4);
+        std::string missing;
+        for (const PeImport& import : pe_imports(file)) {
+            const Win32Import* row =
+                import.function.empty() ? nullptr : find_win32_import(import.dll, import.function);
+            if (row == nullptr) {
+                missing += (missing.empty() ? "" : ", ") + import.name();
+                continue;
             }
+            const uint32_t stub = add_stub(import.name(), row->arg_words,
+                                           [this, row](EmulatedDll& dll, const uint32_t* args) {
+                                               Win32Context context{dll, options.unix_seconds};
+                                               return row->behaviour(context, args);
+                                           });
+            std::memcpy(image + import.slot_rva, &stub, 4);
         }
-        if (!missing.empty()) {
-            std::string list;
-            for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
-            file.refuse("imports what this host cannot provide: " + list);
-        }
+        if (!missing.empty()) file.refuse("imports what this host cannot provide: " + missing);
     }
 
     void map_image(const uint8_t* image, uint32_t size) {
@@ -627,11 +565,10 @@ struct EmulatedDll::Impl {
         self.write_u32(host + kTebOffset + 0x2C, slots);
         if (index_address != 0) self.write_u32(index_address, 0);
         tls_callbacks_address = fields[3];
-        tls_callbacks_present = tls_callbacks_address != 0;
     }
 
     void run_tls_callbacks(uint32_t reason) {
-        if (!tls_callbacks_present) return;
+        if (tls_callbacks_address == 0) return;
         for (uint32_t i = 0; i < kMostTlsCallbacks; ++i) {
             const uint32_t callback = self.read_u32(tls_callbacks_address + 4 * i);
             if (callback == 0) break;
@@ -715,7 +652,7 @@ struct EmulatedDll::Impl {
         invalid_instruction = false;
         blocks_left = options.instruction_budget;
         running = true;
-        const uc_err err = uc_emu_start(uc, function, stop_address, 0, 0);
+        const uc_err err = uc_emu_start(uc, function, host + kNeverReachedOffset, 0, 0);
         running = false;
         if (thrown) std::rethrow_exception(std::exchange(thrown, nullptr));
         uint32_t eip = 0;
@@ -735,9 +672,12 @@ struct EmulatedDll::Impl {
         if (err != UC_ERR_OK)
             throw GuestFault(file.file_name() + ": " + uc_strerror(err) + " at EIP " + hex8(eip) +
                              " (" + place(eip) + ")");
-        if (eip != stop_address)
+        if (eip != stop_address + 1 && options.instruction_budget != 0 && blocks_left == 0)
             throw GuestFault(file.file_name() + ": ran past its budget of " +
                              std::to_string(options.instruction_budget) + " instructions, EIP " +
+                             hex8(eip) + " (" + place(eip) + ")");
+        if (eip != stop_address + 1)
+            throw GuestFault(file.file_name() + ": stopped without returning (hlt), EIP " +
                              hex8(eip) + " (" + place(eip) + ")");
         uint32_t eax = 0;
         uc_reg_read(uc, UC_X86_REG_EAX, &eax);
@@ -749,12 +689,15 @@ struct EmulatedDll::Impl {
     std::string place(uint32_t address) const {
         if (address >= stubs_begin && address - stubs_begin < stubs.size() * kStubSize)
             return "host function " + stubs[(address - stubs_begin) / kStubSize].name;
+        if (address >= trampoline_address && address <= stop_address + 1)
+            return "the host's return path";
         if (address < base || address - base >= file.image_size())
             return "outside " + file.file_name();
         const uint32_t rva = address - base;
         const PeSection* section = file.section_at(rva);
-        auto after = std::upper_bound(exports_by_address.begin(), exports_by_address.end(),
-                                      std::make_pair(address, std::string("\xff")));
+        auto after = std::upper_bound(
+            exports_by_address.begin(), exports_by_address.end(), address,
+            [](uint32_t a, const std::pair<uint32_t, std::string>& e) { return a < e.first; });
         if (after != exports_by_address.begin()) {
             const auto& [at, name] = *std::prev(after);
             if (section != nullptr && file.section_at(at - base) == section)
@@ -772,11 +715,18 @@ EmulatedDll::EmulatedDll(const std::filesystem::path& file, const Options& optio
 
 EmulatedDll::~EmulatedDll() {
     if (!impl_->attached) return;
-    // A module that faults on its way out is not the host's failure.
+    // A module that faults on its way out, or a host function that throws
+    // then, is not the host's failure: a destructor does not throw.
     try {
         impl_->detach_entry_point();
-    } catch (const std::exception&) {
+    } catch (...) {
     }
+}
+
+bool EmulatedDll::is_pe_file(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char magic[2] = {};
+    return in.read(magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
 }
 
 uint32_t EmulatedDll::image_base() const { return impl_->base; }

@@ -50,7 +50,9 @@ class EmulatedDll {
         X87Precision precision = X87Precision::double_;
         // Where to map the image: 0 for its preferred base.
         uint32_t load_base = 0;
-        // Instructions one call into the DLL may run before it counts as a fault.
+        // Instructions one call into the DLL may run before it counts as a fault
+        // (counted by basic blocks, each at least one instruction: a call that is
+        // stopped has run at least this many); 0 for no limit.
         uint64_t instruction_budget = 50'000'000;
         // What the calendar clock imports answer, in seconds since 1970
         // (64 bits, so past 2038 too). The real clock when empty.
@@ -70,6 +72,10 @@ class EmulatedDll {
     ~EmulatedDll();
     EmulatedDll(const EmulatedDll&) = delete;
     EmulatedDll& operator=(const EmulatedDll&) = delete;
+
+    // Whether file begins as a Windows executable does ("MZ"): a cheap test
+    // for choosing this loader over dlopen. Loading still checks the rest.
+    static bool is_pe_file(const std::filesystem::path& file);
 
     uint32_t image_base() const;
 

@@ -1,11 +1,10 @@
 #include "aircraft_settings.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "number_text.h"
-#include "parser.h"
 #include "profile_file.h"
+#include "split_fields.h"
 
 namespace trimset {
 namespace {
@@ -28,74 +27,6 @@ int ReadKeyInt(const AircraftFolder& folder, ProfileKeyId id) {
     return ReadIniInt(key.section, key.key, folder.FileOf(key));
 }
 
-// The files of one command, edited in memory and each replaced once at the
-// end: a command stopped at any point leaves every file either as it was or
-// as it is meant to be, never with only some of its keys written.
-class PendingWrites {
-   public:
-    explicit PendingWrites(WriteFailures& failures) : failures_(failures) {}
-
-    // Answers whether the variant is now in place (once the files are
-    // committed).
-    bool CopyVariant(const AircraftFolder& folder, std::string_view source,
-                     std::string_view target) {
-        const FileBytes variant = ReadWholeFile(folder / source);
-        if (variant.failure) {
-            failures_.push_back({folder / target, "not replaced by " +
-                                                      folder.Shown(folder / source) + ": " +
-                                                      variant.failure->reason});
-            return false;
-        }
-        File& file = Entry(folder / target);
-        file = {file.path, variant.bytes, true, false};
-        return true;
-    }
-
-    void WriteKey(const AircraftFolder& folder, const ProfileKey& key, const std::string& value) {
-        File& file = Entry(folder.FileOf(key));
-        if (!file.loaded) {
-            const FileBytes current = ReadWholeFile(file.path);
-            file.loaded = true;
-            file.failed = current.failure && !current.missing;
-            if (file.failed) failures_.push_back(*current.failure);
-            file.text = current.bytes;
-        }
-        if (file.failed) return;
-        ProfileEdit edit = WriteProfileValue(file.text, key.section, key.key, value);
-        if (edit.refused) {
-            failures_.push_back({file.path, *edit.refused});
-            return;
-        }
-        file.text = std::move(edit.text);
-    }
-
-    void Commit() {
-        for (const File& file : files_) {
-            if (!file.loaded || file.failed) continue;
-            if (auto failure = ReplaceFile(file.path, file.text))
-                failures_.push_back(std::move(*failure));
-        }
-    }
-
-   private:
-    struct File {
-        std::filesystem::path path;
-        std::string text;
-        bool loaded = false;
-        bool failed = false;
-    };
-
-    File& Entry(const std::filesystem::path& path) {
-        for (File& file : files_) {
-            if (file.path == path) return file;
-        }
-        return files_.emplace_back(File{path, {}, false, false});
-    }
-
-    WriteFailures& failures_;
-    std::deque<File> files_;  // in the order they were first touched
-};
-
 const char* Flag(bool on) { return on ? "1" : "0"; }
 
 }  // namespace
@@ -104,11 +35,9 @@ void ReadStationLoads(const AircraftFolder& folder, LoadManager& loads) {
     for (std::size_t station = 0; station < kStationCount; ++station) {
         const ProfileKey& key = StationLoadKey(station);
         const std::string line(TrimBlanks(ReadIniString(key.section, key.key, folder.FileOf(key))));
-        if (line.empty()) continue;
-        Parser parser;
-        parser.SetText(line);
-        if (parser.NumberOfFields() < 1) continue;
-        if (const auto weight = ReadSingle(parser.Field(1)))
+        const std::vector<std::string> fields = SplitFields(line);
+        if (fields.empty()) continue;
+        if (const auto weight = ReadSingle(fields.front()))
             loads.station_weight_lbs[station] = *weight;
     }
 }
@@ -138,9 +67,7 @@ void ReadAllSettings(const AircraftFolder& folder, TrimsetSettings& settings) {
     ReadModelVariant(folder, settings.options);
 }
 
-namespace {
-
-void StagePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings,
+void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings,
                        PendingWrites& files) {
     files.CopyVariant(
         folder,
@@ -149,7 +76,7 @@ void StagePanelVariant(const AircraftFolder& folder, const TrimsetSettings& sett
     files.WriteKey(folder, Key(ProfileKeyId::UseKilograms), Flag(!settings.loads.use_pounds));
 }
 
-void StageStationLoads(const AircraftFolder& folder, const LoadManager& loads,
+void WriteStationLoads(const AircraftFolder& folder, const LoadManager& loads,
                        PendingWrites& files) {
     for (std::size_t station = 0; station < kStationCount; ++station) {
         const ProfileKey& key = StationLoadKey(station);
@@ -161,9 +88,11 @@ void StageStationLoads(const AircraftFolder& folder, const LoadManager& loads,
 
 // The setting written is the one that holds: when the chosen flight-dynamics
 // file cannot be put in place, the older file stays active, and so does the
-// setting that went with it (read before the panel file was replaced).
-void StageFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,
-                         const std::string& spinnable_before, PendingWrites& files) {
+// setting that went with it (read from the panel file on disk, which the
+// command has not replaced yet).
+void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,
+                         PendingWrites& files) {
+    const std::string spinnable_before = ReadKey(folder, ProfileKeyId::UseSpinnable);
     const bool in_place = files.CopyVariant(
         folder,
         options.SpinnableDynamics ? aircraft_path::kSpinnableAir : aircraft_path::kStableAir,
@@ -175,50 +104,19 @@ void StageFlightDynamics(const AircraftFolder& folder, const OptionFlags& option
     }
 }
 
-void StageModelVariant(const AircraftFolder& folder, const OptionFlags& options,
+void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options,
                        PendingWrites& files) {
     files.WriteKey(folder, Key(ProfileKeyId::ModelNormal),
                    std::string(options.WheelPants ? kModelWithPants : kModelWithoutPants));
 }
 
-}  // namespace
-
-void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings,
-                       WriteFailures& failures) {
-    PendingWrites files(failures);
-    StagePanelVariant(folder, settings, files);
-    files.Commit();
-}
-
-void WriteStationLoads(const AircraftFolder& folder, const LoadManager& loads,
-                       WriteFailures& failures) {
-    PendingWrites files(failures);
-    StageStationLoads(folder, loads, files);
-    files.Commit();
-}
-
-void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,
-                         WriteFailures& failures) {
-    PendingWrites files(failures);
-    StageFlightDynamics(folder, options, ReadKey(folder, ProfileKeyId::UseSpinnable), files);
-    files.Commit();
-}
-
-void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options,
-                       WriteFailures& failures) {
-    PendingWrites files(failures);
-    StageModelVariant(folder, options, files);
-    files.Commit();
-}
-
 WriteFailures SaveSettings(const AircraftFolder& folder, const TrimsetSettings& settings) {
     WriteFailures failures;
-    const std::string spinnable_before = ReadKey(folder, ProfileKeyId::UseSpinnable);
     PendingWrites files(failures);
-    StagePanelVariant(folder, settings, files);
-    StageStationLoads(folder, settings.loads, files);
-    StageFlightDynamics(folder, settings.options, spinnable_before, files);
-    StageModelVariant(folder, settings.options, files);
+    WritePanelVariant(folder, settings, files);
+    WriteStationLoads(folder, settings.loads, files);
+    WriteFlightDynamics(folder, settings.options, files);
+    WriteModelVariant(folder, settings.options, files);
     files.Commit();
     return failures;
 }

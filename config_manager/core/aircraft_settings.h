@@ -1,18 +1,19 @@
 // Reading the aircraft's settings at start, writing them on Save and Reset.
 //
 // Readers take what they find and keep their defaults for anything missing.
-// Writers go on after a failure and report every file they could not write,
-// so that the confirmation is shown only when everything was saved. Each
-// writer, and Save as a whole, edits its files in memory and replaces each
-// file once: stopped at any point, a file is either the old or the new one.
+// Writers prepare the new content of their files among the command's pending
+// writes, go on after a failure and report every file they could not write,
+// so that the confirmation is shown only when everything was saved. Save
+// replaces each file once, after all four: stopped at any point, a file is
+// either the old or the new one.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "aircraft_files.h"
-#include "file_replace.h"
 #include "load_manager.h"
+#include "pending_writes.h"
 
 namespace trimset {
 
@@ -37,18 +38,16 @@ void ReadModelVariant(const AircraftFolder& folder, OptionFlags& options);
 // The start-up: empty and fuel weights, then the four readers in order.
 void ReadAllSettings(const AircraftFolder& folder, TrimsetSettings& settings);
 
-using WriteFailures = std::vector<FileFailure>;
-
 void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings,
-                       WriteFailures& failures);
+                       PendingWrites& files);
 void WriteStationLoads(const AircraftFolder& folder, const LoadManager& loads,
-                       WriteFailures& failures);
+                       PendingWrites& files);
 void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& options,
-                         WriteFailures& failures);
+                         PendingWrites& files);
 void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options,
-                       WriteFailures& failures);
+                       PendingWrites& files);
 
-// The four writers in order.
+// The four writers in order, then every file replaced once.
 WriteFailures SaveSettings(const AircraftFolder& folder, const TrimsetSettings& settings);
 
 // Pounds, stable dynamics, no wheel pants, high-resolution gauges and the

@@ -8,7 +8,9 @@
 #include <system_error>
 
 #if defined(_WIN32)
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <unistd.h>
 #endif
@@ -27,6 +29,37 @@ int BeforeStep(FileStep step, const fs::path& target) {
     return hook ? hook(step, target) : 0;
 }
 
+// Windows takes paths with any letters only through its wide-character
+// functions; a narrow path there is read in the local code page, so a folder
+// named with letters outside it would not be found.
+std::FILE* OpenForReading(const fs::path& path) {
+#if defined(_WIN32)
+    return ::_wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+// Creates a new file and opens it for writing; fails with EEXIST when the
+// name is taken.
+std::FILE* CreateExclusively(const fs::path& path) {
+#if defined(_WIN32)
+    const int fd =
+        ::_wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::_fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        ::_close(fd);
+        ::_wunlink(path.c_str());
+        errno = error;
+    }
+    return file;
+#else
+    return std::fopen(path.c_str(), "wbx");
+#endif
+}
+
 // A new file beside the target, opened exclusively so that two writers never
 // share one.
 std::FILE* CreateSiblingFile(const fs::path& target, fs::path& created, int& error) {
@@ -37,7 +70,7 @@ std::FILE* CreateSiblingFile(const fs::path& target, fs::path& created, int& err
             ".trimset-" + std::to_string(random()) + "-" + std::to_string(counter++);
         created = target;
         created += suffix;
-        if (std::FILE* file = std::fopen(created.string().c_str(), "wbx")) return file;
+        if (std::FILE* file = CreateExclusively(created)) return file;
         error = errno;
         if (error != EEXIST) return nullptr;
     }
@@ -69,7 +102,7 @@ FileBytes ReadWholeFile(const fs::path& path) {
         result.failure = FileFailure{path, "it is a folder, not a file"};
         return result;
     }
-    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    std::FILE* file = OpenForReading(path);
     if (!file) {
         result.failure = FileFailure{path, ErrnoText(errno)};
         return result;

@@ -119,19 +119,29 @@ inline constexpr std::array<Label, 21> kLabels = {{
      Align::Left},
 }};
 
-// The weight boxes, centred text; their names are the load manager's.
+// The weight boxes, centred text, one per station in station order, each
+// with the label that shows its unit.
 struct WeightBox {
     Station station;
+    std::string_view name;
     Rect at;
     std::string_view placeholder;
+    std::string_view unit_label;
 };
 inline constexpr std::array<WeightBox, kStationCount> kWeightBoxes = {{
-    {Station::Pilot, {381, 284, 42, 24}, "175"},
-    {Station::Pax1, {381, 314, 42, 24}, "120"},
-    {Station::Pax2, {381, 344, 42, 24}, "110"},
-    {Station::Pax3, {381, 374, 42, 24}, "85"},
-    {Station::Baggage, {381, 404, 42, 24}, "75"},
+    {Station::Pilot, "txt_Pilot", {381, 284, 42, 24}, "175", "lbl_Weight1"},
+    {Station::Pax1, "txt_Pax1", {381, 314, 42, 24}, "120", "lbl_Weight2"},
+    {Station::Pax2, "txt_Pax2", {381, 344, 42, 24}, "110", "lbl_Weight3"},
+    {Station::Pax3, "txt_Pax3", {381, 374, 42, 24}, "85", "lbl_Weight4"},
+    {Station::Baggage, "txt_Baggage", {381, 404, 42, 24}, "75", "lbl_Weight5"},
 }};
+constexpr bool WeightBoxesInStationOrder() {
+    for (std::size_t i = 0; i < kWeightBoxes.size(); ++i) {
+        if (static_cast<std::size_t>(kWeightBoxes[i].station) != i) return false;
+    }
+    return true;
+}
+static_assert(WeightBoxesInStationOrder(), "kWeightBoxes rows stand in Station order");
 
 // The unit check box: Small font, white background, hand pointer.
 inline constexpr std::string_view kUnitCheckBoxName = "chk_Weight";

@@ -27,17 +27,15 @@ enum class Station : std::size_t { Pilot, Pax1, Pax2, Pax3, Baggage };
 inline constexpr std::size_t kStationCount = 5;
 
 struct StationInfo {
-    std::string_view box_name;   // the weight box of the window
-    std::string_view unit_name;  // its unit label
-    float limit_lbs;             // entry limit, always in pounds
+    float limit_lbs;  // entry limit, always in pounds
 };
 
 inline constexpr std::array<StationInfo, kStationCount> kStations = {{
-    {"txt_Pilot", "lbl_Weight1", 300.0f},
-    {"txt_Pax1", "lbl_Weight2", 300.0f},
-    {"txt_Pax2", "lbl_Weight3", 300.0f},
-    {"txt_Pax3", "lbl_Weight4", 300.0f},
-    {"txt_Baggage", "lbl_Weight5", 75.0f},
+    {300.0f},  // pilot
+    {300.0f},  // passenger 1
+    {300.0f},  // passenger 2
+    {300.0f},  // passenger 3
+    {75.0f},   // baggage
 }};
 
 // Pounds to kilograms and back, worked in double precision, kept as singles.

@@ -89,6 +89,14 @@ TEST_F(AircraftSettingsTest, StationWeightsAreReadUnclampedAndKeptWhenUnreadable
     EXPECT_TRUE(settings.loads.loads_ready());
 }
 
+TEST_F(AircraftSettingsTest, AStationLineOfSeparatorsOnlyKeepsTheWeight) {
+    for (const char* line : {",,,", ", ,", ","}) {
+        folder_.Write("Aircraft.cfg",
+                      std::string("[Weight_and_Balance]\r\nstation_load.0=") + line + "\r\n");
+        EXPECT_EQ(ReadAll().loads.station_weight_lbs[0], 0.0f) << line;
+    }
+}
+
 TEST_F(AircraftSettingsTest, ReadersDecideFromTheirKeysAlone) {
     const struct {
         const char* vc_line;
@@ -281,7 +289,9 @@ TEST(AircraftSettingsMissingFilesTest, MissingAircraftCfgIsCreatedWithTheStation
     ReadAllSettings(AircraftFolder(folder.path()), settings);
     settings.loads.weight_lbs(Station::Pilot) = 175.5f;
     WriteFailures failures;
-    WriteStationLoads(AircraftFolder(folder.path()), settings.loads, failures);
+    PendingWrites files(failures);
+    WriteStationLoads(AircraftFolder(folder.path()), settings.loads, files);
+    files.Commit();
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(folder.Read("Aircraft.cfg"),
               "[Weight_and_Balance]\r\n"
@@ -297,7 +307,9 @@ TEST(AircraftSettingsMissingFilesTest, UnwritableAircraftCfgIsReportedByName) {
     std::filesystem::create_directories(folder.path() / "Aircraft.cfg");  // a folder, not a file
     TrimsetSettings settings;
     WriteFailures failures;
-    WriteStationLoads(AircraftFolder(folder.path()), settings.loads, failures);
+    PendingWrites files(failures);
+    WriteStationLoads(AircraftFolder(folder.path()), settings.loads, files);
+    files.Commit();
     ASSERT_FALSE(failures.empty()) << "the station lines were not written";
     for (const FileFailure& failure : failures)
         EXPECT_EQ(failure.path, folder.path() / "Aircraft.cfg");
@@ -334,8 +346,10 @@ TEST(SampleAircraftTest, ReadingAndWritingBackChangesNothing) {
     EXPECT_FALSE(settings.loads.over_max_takeoff_weight());
 
     WriteFailures failures;
-    WriteStationLoads(aircraft, settings.loads, failures);
-    WriteModelVariant(aircraft, settings.options, failures);
+    PendingWrites files(failures);
+    WriteStationLoads(aircraft, settings.loads, files);
+    WriteModelVariant(aircraft, settings.options, files);
+    files.Commit();
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(folder.Read("Aircraft.cfg"), aircraft_before);
     EXPECT_EQ(folder.Read("Model/Model.cfg"), model_before);

@@ -50,7 +50,7 @@ TEST_P(FuzzReplay, EveryCommittedInputKeepsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                          ::testing::Values(Target{"profile_file", RunProfileInput},
-                                           Target{"parser", RunParserInput},
+                                           Target{"parser", RunSplitFieldsInput},
                                            Target{"load_manager", RunLoadManagerInput},
                                            Target{"panel_config", RunPanelConfigInput}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,27 +1,17 @@
+#include "image_button.h"
+
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
-#include "button_commands.h"
-#include "form_control.h"
-#include "small_control.h"
 #include "ui_messages.h"
 #include "window_tests.h"
 
 namespace trimset::test {
 namespace {
 
-// A stand-in for the main window that counts the commands it is asked for.
-class CommandCounter : public QWidget, public ui::ButtonCommands {
-   public:
-    explicit CommandCounter(const char* name) { setObjectName(QString::fromUtf8(name)); }
-    void ExitProgram() override { ++exits; }
-    void SaveSettings() override { ++saves; }
-    void ResetToDefaults() override { ++resets; }
-    int exits = 0;
-    int saves = 0;
-    int resets = 0;
-};
+using ui::ImageButton;
 
 std::vector<QString> g_button_messages;
 
@@ -54,22 +44,19 @@ QImage Band(const QString& bitmap, QRect band) {
     return QImage(bitmap).copy(band).convertToFormat(QImage::Format_RGB32);
 }
 
-std::unique_ptr<ui::SmallControl> SaveButton(QWidget* form,
-                                             const QString& bitmap = MediaFile("btn_save.bmp")) {
-    auto button = std::make_unique<ui::SmallControl>(QStringLiteral("Save"));
+std::unique_ptr<ImageButton> SaveButton(const QString& bitmap = MediaFile("btn_save.bmp")) {
+    auto button = std::make_unique<ImageButton>(ButtonKind::Push, QStringLiteral("Save"));
     button->resize(211, 51);
-    button->set_form_name(form);
-    button->set_button_type(QStringLiteral("save"));
-    button->set_state(QStringLiteral("enabled"));
+    button->set_state(ButtonState::Normal);
     button->set_btn_enabled(true);
     button->set_picture(bitmap);
     button->init_directDraw();
     return button;
 }
 
-const QRect kEnabledBand(0, 0, 211, 51);
-const QRect kHighlightBand(0, 51, 211, 51);
-const QRect kMouseDownBand(0, 102, 211, 51);
+const QRect kNormalBand(0, 0, 211, 51);
+const QRect kHoverBand(0, 51, 211, 51);
+const QRect kPressedBand(0, 102, 211, 51);
 
 }  // namespace
 
@@ -83,105 +70,93 @@ void ImageButtonTest::init() {
 void ImageButtonTest::cleanup() { ui::SetMessageSink({}); }
 
 void ImageButtonTest::bandsFollowEnterPressReleaseLeave() {
-    CommandCounter form("frm_Main");
-    auto button = SaveButton(&form);
+    auto button = SaveButton();
+    QSignalSpy clicks(button.get(), &ImageButton::clicked);
     const QString bitmap = MediaFile("btn_save.bmp");
     const struct {
         void (*action)(QWidget*);
-        const char* state;
+        ButtonState state;
         QRect band;
     } steps[] = {
-        {Move, "highlight", kHighlightBand},
-        {Press, "mouse_down", kMouseDownBand},
-        {Release, "enabled", kEnabledBand},
-        {Move, "enabled", kEnabledBand},  // pointer stays: no highlight
-        {Leave, "enabled", kEnabledBand},
-        {Move, "highlight", kHighlightBand},
-        {Leave, "enabled", kEnabledBand},
+        {Move, ButtonState::Hover, kHoverBand},
+        {Press, ButtonState::Pressed, kPressedBand},
+        {Release, ButtonState::Normal, kNormalBand},
+        {Move, ButtonState::Normal, kNormalBand},  // pointer stays: no highlight
+        {Leave, ButtonState::Normal, kNormalBand},
+        {Move, ButtonState::Hover, kHoverBand},
+        {Leave, ButtonState::Normal, kNormalBand},
     };
-    QCOMPARE(Shown(button.get()), Band(bitmap, kEnabledBand));
+    QCOMPARE(Shown(button.get()), Band(bitmap, kNormalBand));
     for (const auto& step : steps) {
         step.action(button.get());
-        QCOMPARE(button->state(), QString::fromUtf8(step.state));
+        QVERIFY(button->state() == step.state);
         QCOMPARE(Shown(button.get()), Band(bitmap, step.band));
         QCOMPARE(button->source_rect(), step.band);
     }
-    QCOMPARE(form.saves, 1);
-    // A state without a band keeps the band shown last.
-    button->set_state(QStringLiteral("pressed"));
-    QCOMPARE(Shown(button.get()), Band(bitmap, kEnabledBand));
+    QCOMPARE(clicks.count(), 1);
     QVERIFY(g_button_messages.empty());
 }
 
 void ImageButtonTest::disabledButtonIgnoresTheMouse() {
-    CommandCounter form("frm_Main");
-    auto button = SaveButton(&form);
+    auto button = SaveButton();
+    QSignalSpy clicks(button.get(), &ImageButton::clicked);
     button->set_btn_enabled(false);
     const QImage before = Shown(button.get());
     for (auto action : {Move, Press, Release, DoubleClick, Leave}) {
         action(button.get());
-        QCOMPARE(button->state(), QStringLiteral("enabled"));
+        QVERIFY(button->state() == ButtonState::Normal);
         QCOMPARE(Shown(button.get()), before);
     }
-    QCOMPARE(form.saves, 0);
+    QCOMPARE(clicks.count(), 0);
 }
 
-void ImageButtonTest::clicksRunOnlyTheirOwnCommandOnTheMainWindow() {
-    const struct {
-        const char* form_name;
-        const char* type;
-        int exits, saves, resets;
-    } cases[] = {
-        {"frm_Main", "exit", 1, 0, 0},  {"frm_Main", "save", 0, 1, 0},
-        {"frm_Main", "reset", 0, 0, 1}, {"frm_Main", "close", 0, 0, 0},
-        {"frm_Other", "save", 0, 0, 0},
-    };
-    for (const auto& c : cases) {
-        CommandCounter form(c.form_name);
-        auto button = SaveButton(&form);
-        button->set_button_type(QString::fromUtf8(c.type));
-        Move(button.get());
-        QCOMPARE(button->state(), QStringLiteral("highlight"));
-        Press(button.get());
-        Release(button.get());
-        QCOMPARE(form.exits, c.exits);
-        QCOMPARE(form.saves, c.saves);
-        QCOMPARE(form.resets, c.resets);
-    }
+void ImageButtonTest::aClickIsAPressAndAReleaseOnTheButton() {
+    auto button = SaveButton();
+    QSignalSpy clicks(button.get(), &ImageButton::clicked);
+    // A release without a press on the button, or away from it, is no click.
+    Release(button.get());
+    QCOMPARE(clicks.count(), 0);
+    Press(button.get());
+    QMouseEvent away(QEvent::MouseButtonRelease, QPointF(300, 25), QPointF(300, 25), Qt::LeftButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button.get(), &away);
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(button->state() == ButtonState::Normal);
+    Press(button.get());
+    Release(button.get());
+    QCOMPARE(clicks.count(), 1);
 }
 
 void ImageButtonTest::doubleClickRunsTheCommandAgain() {
-    CommandCounter form("frm_Main");
-    auto button = SaveButton(&form);
+    auto button = SaveButton();
+    QSignalSpy clicks(button.get(), &ImageButton::clicked);
     Press(button.get());
     Release(button.get());
     DoubleClick(button.get());
     Release(button.get());
-    QCOMPARE(form.saves, 2);
-    QCOMPARE(button->state(), QStringLiteral("enabled"));
+    QCOMPARE(clicks.count(), 2);
+    QVERIFY(button->state() == ButtonState::Normal);
 }
 
 void ImageButtonTest::paintingBeforeSetUpDrawsNothing() {
-    ui::SmallControl small(QStringLiteral("Save"));
+    ImageButton small(ButtonKind::Push, QStringLiteral("Save"));
     small.resize(211, 51);
     small.set_picture(MediaFile("btn_save.bmp"));
-    small.set_state(QStringLiteral("enabled"));
+    small.set_state(ButtonState::Normal);
     QVERIFY(!small.surfaces_ready());
     QCOMPARE(Shown(&small).pixelColor(100, 25), QColor(0, 0xC0, 0));
-    ui::FormControl close;
+    ImageButton close(ButtonKind::Close, QStringLiteral("x"));
     close.resize(18, 18);
     QCOMPARE(Shown(&close).pixelColor(9, 9), QColor(0xFF, 0, 0));
     QVERIFY(g_button_messages.empty());
 }
 
 void ImageButtonTest::closeButtonBandsAndExit() {
-    CommandCounter form("frm_Main");
-    ui::FormControl close;
+    ImageButton close(ButtonKind::Close, QStringLiteral("x"));
+    QSignalSpy clicks(&close, &ImageButton::clicked);
     close.resize(18, 18);
-    close.set_form_name(&form);
-    close.set_button_type(QStringLiteral("close"));
     close.set_picture(MediaFile("btn_close.bmp"));
-    close.set_state(QStringLiteral("up"));
+    close.set_state(ButtonState::Normal);
     close.init_directDraw();
     const QString bitmap = MediaFile("btn_close.bmp");
     QCOMPARE(Shown(&close), Band(bitmap, QRect(0, 0, 18, 18)));
@@ -189,21 +164,21 @@ void ImageButtonTest::closeButtonBandsAndExit() {
     QCOMPARE(Shown(&close), Band(bitmap, QRect(0, 20, 18, 18)));
     Press(&close);
     QCOMPARE(Shown(&close), Band(bitmap, QRect(0, 40, 18, 18)));
-    QCOMPARE(form.exits, 0);
+    QCOMPARE(clicks.count(), 0);
     Release(&close);
-    QCOMPARE(close.state(), QStringLiteral("up"));
-    QCOMPARE(form.exits, 1);
+    QVERIFY(close.state() == ButtonState::Normal);
+    QCOMPARE(clicks.count(), 1);
+    // A double click is not a second click of the close button.
     DoubleClick(&close);
     Release(&close);
-    QCOMPARE(form.exits, 1);
+    QCOMPARE(clicks.count(), 1);
 }
 
 void ImageButtonTest::aBitmapWithoutTheBandReportsOnce() {
     QTemporaryDir folder;
     const QString short_bitmap = folder.filePath("short.bmp");
-    QVERIFY(QImage(MediaFile("btn_save.bmp")).copy(kEnabledBand).save(short_bitmap, "BMP"));
-    CommandCounter form("frm_Main");
-    auto button = SaveButton(&form, short_bitmap);
+    QVERIFY(QImage(MediaFile("btn_save.bmp")).copy(kNormalBand).save(short_bitmap, "BMP"));
+    auto button = SaveButton(short_bitmap);
     Shown(button.get());
     QVERIFY(g_button_messages.empty());
     Move(button.get());

@@ -10,10 +10,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "form_control.h"
 #include "frm_main.h"
 #include "image_button.h"
-#include "small_control.h"
 #include "ui_messages.h"
 #include "window_tests.h"
 
@@ -443,6 +441,37 @@ void WindowTest::exitWritesNothing() {
     }
 }
 
+void WindowTest::eachImageButtonRunsItsOwnCommand() {
+    // The pilot's weight is typed as 150 before the click; Reset puts back
+    // 180, only Save writes the 150.
+    const struct {
+        const char* button;
+        int exits;
+        std::size_t messages;
+        const char* pilot_after;
+        bool writes_150;
+    } cases[] = {
+        {"btn_Exit", 1, 0, "150", false},
+        {"btn_Close", 1, 0, "150", false},
+        {"btn_Save", 0, 1, "150", true},
+        {"btn_Reset", 0, 1, "180", false},
+    };
+    for (const auto& c : cases) {
+        g_messages.clear();
+        WindowAircraft aircraft;
+        auto window = OpenWindow(aircraft);
+        int exits = 0;
+        window->set_exit_handler([&exits] { ++exits; });
+        TypeInto(Find<QLineEdit>(window.get(), "txt_Pilot"), "150");
+        Click(Find<QWidget>(window.get(), c.button));
+        QCOMPARE(exits, c.exits);
+        QCOMPARE(g_messages.size(), c.messages);
+        QCOMPARE(Find<QLineEdit>(window.get(), "txt_Pilot")->text(),
+                 QString::fromUtf8(c.pilot_after));
+        QCOMPARE(aircraft.Read("Aircraft.cfg").contains("station_load.0=150, "), c.writes_150);
+    }
+}
+
 void WindowTest::saveAndResetThroughTheButtons() {
     WindowAircraft aircraft;
     auto window = OpenWindow(aircraft);
@@ -508,13 +537,13 @@ void WindowTest::missingPicturesAreNamedAndButtonsStillWork() {
     QVERIFY(g_messages[0].text.contains(QStringLiteral("\nMedia/btn_save.bmp")));
     QVERIFY(!g_messages[0].text.contains(QStringLiteral("btn_exit.bmp")));
     QVERIFY(!g_messages[0].text.contains(aircraft.path()));
-    auto* save = Find<ui::SmallControl>(window.get(), "btn_Save");
+    auto* save = Find<ui::ImageButton>(window.get(), "btn_Save");
     QVERIFY(save->picture_missing());
     // Every button in the one plain look, the Exit button's picture loaded or not.
     for (const char* name : {"btn_Reset", "btn_Save", "btn_Exit", "btn_Close"})
         QVERIFY2(Find<ui::ImageButton>(window.get(), name)->plain_look(), name);
     const QImage save_face = save->grab().toImage();
-    const QImage exit_face = Find<ui::SmallControl>(window.get(), "btn_Exit")->grab().toImage();
+    const QImage exit_face = Find<ui::ImageButton>(window.get(), "btn_Exit")->grab().toImage();
     QCOMPARE(exit_face.pixelColor(12, 25), save_face.pixelColor(12, 25));
     // The window draws its own dark ground and the heading in light letters.
     const QImage shot = window->grab().toImage();

@@ -41,6 +41,7 @@ class WindowTest : public QObject {
     void flashTimerTogglesTotalAndMessage();
     void draggingWithTheLeftButtonOnly();
     void exitWritesNothing();
+    void eachImageButtonRunsItsOwnCommand();
     void saveAndResetThroughTheButtons();
     void failedSaveSaysWhichFiles();
     void missingPicturesAreNamedAndButtonsStillWork();
@@ -54,7 +55,7 @@ class ImageButtonTest : public QObject {
     void cleanup();
     void bandsFollowEnterPressReleaseLeave();
     void disabledButtonIgnoresTheMouse();
-    void clicksRunOnlyTheirOwnCommandOnTheMainWindow();
+    void aClickIsAPressAndAReleaseOnTheButton();
     void doubleClickRunsTheCommandAgain();
     void paintingBeforeSetUpDrawsNothing();
     void closeButtonBandsAndExit();

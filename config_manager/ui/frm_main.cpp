@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -16,10 +17,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "form_control.h"
 #include "form_layout.h"
-#include "small_control.h"
+#include "image_button.h"
 #include "ui_messages.h"
+#include "windows_colour.h"
 
 namespace trimset::ui {
 namespace {
@@ -29,11 +30,6 @@ QString Text(std::string_view text) {
 }
 
 QRect At(const layout::Rect& at) { return QRect(at.left, at.top, at.width, at.height); }
-
-// Windows colour values are 0x00BBGGRR.
-QColor WindowsColour(std::uint32_t bbggrr) {
-    return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
-}
 
 // Fonts keep the pixel sizes they have at 96 dpi whatever the display's
 // logical resolution, so that the layout keeps matching the background.
@@ -110,7 +106,12 @@ FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
     setPalette(colours);
     exit_handler_ = [] { QCoreApplication::quit(); };
 
-    BuildControls();
+    BuildLabels();
+    BuildWeightBoxes();
+    BuildUnitCheckBox();
+    BuildOptionFrames();
+    BuildImageButtons();
+    BuildFlashTimer();
     const QString background = InFolder(folder_, media_path::kBackground);
     if (!background_.load(background)) {
         missing_pictures_ << background;
@@ -123,7 +124,7 @@ FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
     }
 }
 
-void FrmMain::BuildControls() {
+void FrmMain::BuildLabels() {
     for (const layout::Label& row : layout::kLabels) {
         auto* label = new QLabel(Text(row.text), this);
         label->setObjectName(Text(row.name));
@@ -133,18 +134,18 @@ void FrmMain::BuildControls() {
         label->setWordWrap(row.at.height > 17);
         SetTextColour(label, WindowsColour(row.colour));
     }
-    for (std::size_t i = 0; i < kStationCount; ++i)
-        unit_labels_[i] = findChild<QLabel*>(Text(kStations[i].unit_name));
     lbl_AircraftEmptyWeight_ = findChild<QLabel*>(QStringLiteral("lbl_AircraftEmptyWeight"));
     lbl_FuelWeight_ = findChild<QLabel*>(QStringLiteral("lbl_FuelWeight"));
     lbl_TotalWeight_ = findChild<QLabel*>(QStringLiteral("lbl_TotalWeight"));
     txt_maxweight_ = findChild<QLabel*>(QStringLiteral("txt_maxweight"));
     txt_maxweight_->hide();
+}
 
+void FrmMain::BuildWeightBoxes() {
     for (const layout::WeightBox& row : layout::kWeightBoxes) {
         const auto index = static_cast<std::size_t>(row.station);
         auto* box = new QLineEdit(Text(row.placeholder), this);
-        box->setObjectName(Text(kStations[index].box_name));
+        box->setObjectName(Text(row.name));
         box->setGeometry(At(row.at));
         box->setAlignment(Qt::AlignCenter);
         box->installEventFilter(this);
@@ -158,8 +159,11 @@ void FrmMain::BuildControls() {
             ShowLoadManager();
         });
         weight_boxes_[index] = box;
+        unit_labels_[index] = findChild<QLabel*>(Text(row.unit_label));
     }
+}
 
+void FrmMain::BuildUnitCheckBox() {
     chk_Weight_ = new QCheckBox(Text(layout::kUnitCheckBoxText), this);
     chk_Weight_->setObjectName(Text(layout::kUnitCheckBoxName));
     chk_Weight_->setGeometry(At(layout::kUnitCheckBoxAt));
@@ -170,7 +174,9 @@ void FrmMain::BuildControls() {
         form_.UnitCheckBoxClicked(ticked);
         ShowLoadManager();
     });
+}
 
+void FrmMain::BuildOptionFrames() {
     std::size_t next_option = 0;
     for (const layout::OptionFrame& row : layout::kOptionFrames) {
         auto* frame = new QGroupBox(Text(row.title), this);
@@ -199,22 +205,29 @@ void FrmMain::BuildControls() {
             if (its_option == option) button->setChecked(true);
         }
     }
+}
 
+void FrmMain::BuildImageButtons() {
     for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
         const layout::ImageButton& row = layout::kImageButtons[i];
-        ImageButton* button = row.button_type == "close"
-                                  ? static_cast<ImageButton*>(new FormControl(this))
-                                  : new SmallControl(Text(row.plain_label), this);
+        auto* button = new ImageButton(KindOf(row), Text(row.plain_label), this);
         button->setObjectName(Text(row.name));
         button->setGeometry(At(row.at));
         if (!row.tool_tip.empty()) button->setToolTip(Text(row.tool_tip));
         image_buttons_[i] = button;
     }
-    btn_Reset_ = findChild<SmallControl*>(QStringLiteral("btn_Reset"));
-    btn_Save_ = findChild<SmallControl*>(QStringLiteral("btn_Save"));
-    btn_Exit_ = findChild<SmallControl*>(QStringLiteral("btn_Exit"));
-    btn_Close_ = findChild<FormControl*>(QStringLiteral("btn_Close"));
+    // What each button runs when clicked.
+    const auto on_click = [this](const char* name, void (FrmMain::*command)()) {
+        connect(findChild<ImageButton*>(QString::fromLatin1(name)), &ImageButton::clicked, this,
+                command);
+    };
+    on_click("btn_Reset", &FrmMain::ResetToDefaults);
+    on_click("btn_Save", &FrmMain::SaveSettings);
+    on_click("btn_Exit", &FrmMain::ExitProgram);
+    on_click("btn_Close", &FrmMain::ExitProgram);
+}
 
+void FrmMain::BuildFlashTimer() {
     tmr_FlashWeight_ = new QTimer(this);
     tmr_FlashWeight_->setObjectName(Text(layout::kFlashTimerName));
     tmr_FlashWeight_->setInterval(layout::kFlashIntervalMs);
@@ -225,27 +238,12 @@ void FrmMain::BuildControls() {
 }
 
 void FrmMain::SetUpButtons() {
-    // The close button first, then the others in their order.
-    for (const bool close : {true, false}) {
-        for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
-            const layout::ImageButton& row = layout::kImageButtons[i];
-            if ((row.button_type == "close") != close) continue;
-            ImageButton* button = image_buttons_[i];
-            button->set_form_name(this);
-            button->set_button_type(Text(row.button_type));
-            if (auto* small = qobject_cast<SmallControl*>(button)) {
-                small->set_state(QStringLiteral("enabled"));
-                small->set_btn_enabled(true);
-                small->set_picture(InFolder(folder_, row.picture));
-            } else {
-                button->set_picture(InFolder(folder_, row.picture));
-                button->set_state(QStringLiteral("up"));
-            }
-            button->init_directDraw();
-        }
-    }
     bool a_button_is_plain = false;
-    for (ImageButton* button : image_buttons_) {
+    for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
+        ImageButton* button = image_buttons_[i];
+        button->set_picture(InFolder(folder_, layout::kImageButtons[i].picture));
+        button->set_state(ButtonState::Normal);
+        button->init_directDraw();
         if (!button->picture_missing()) continue;
         a_button_is_plain = true;
         missing_pictures_ << button->picture();
@@ -304,10 +302,7 @@ void FrmMain::ShowOptions() {
 
 void FrmMain::ExitProgram() {
     form_.Exit();
-    for (ImageButton* button :
-         std::initializer_list<ImageButton*>{btn_Close_, btn_Reset_, btn_Save_, btn_Exit_}) {
-        button->end_sub_class();
-    }
+    for (ImageButton* button : image_buttons_) button->end_sub_class();
     tmr_FlashWeight_->stop();
     hide();
     exit_handler_();
@@ -324,6 +319,7 @@ void FrmMain::ResetToDefaults() {
     ShowOptions();
     ShowLoadManager();
     ShowFormMessage(message);
+    QApplication::beep();
 }
 
 void FrmMain::ShowFormMessage(const FormMessage& message) {

@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include "button_commands.h"
 #include "trimset_form.h"
 
 class QCheckBox;
@@ -26,11 +25,9 @@ class QTimer;
 
 namespace trimset::ui {
 
-class FormControl;
 class ImageButton;
-class SmallControl;
 
-class FrmMain : public QWidget, public ButtonCommands {
+class FrmMain : public QWidget {
     Q_OBJECT
 
    public:
@@ -51,10 +48,6 @@ class FrmMain : public QWidget, public ButtonCommands {
 
     const TrimsetSettings& settings() const { return form_.settings(); }
 
-    void ExitProgram() override;
-    void SaveSettings() override;
-    void ResetToDefaults() override;
-
    protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -64,8 +57,21 @@ class FrmMain : public QWidget, public ButtonCommands {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
    private:
-    void BuildControls();
+    // The controls of the table, section by section.
+    void BuildLabels();
+    void BuildWeightBoxes();
+    void BuildUnitCheckBox();
+    void BuildOptionFrames();
+    void BuildImageButtons();
+    void BuildFlashTimer();
+    // Loads the buttons' pictures; one missing puts them all in the plain look.
     void SetUpButtons();
+
+    // What the image buttons run when clicked.
+    void ExitProgram();
+    void SaveSettings();
+    void ResetToDefaults();
+
     void ShowLoadManager();
     void ShowOptions();
     void ShowFlash();
@@ -91,10 +97,6 @@ class FrmMain : public QWidget, public ButtonCommands {
     std::array<std::pair<QRadioButton*, FormOption>, 6> option_buttons_{};
     // The image buttons in the order of the layout table.
     std::array<ImageButton*, 4> image_buttons_{};
-    SmallControl* btn_Reset_ = nullptr;
-    SmallControl* btn_Save_ = nullptr;
-    SmallControl* btn_Exit_ = nullptr;
-    FormControl* btn_Close_ = nullptr;
     QTimer* tmr_FlashWeight_ = nullptr;
 };
 

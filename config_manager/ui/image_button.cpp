@@ -1,24 +1,36 @@
 #include "image_button.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include "ui_messages.h"
+#include "windows_colour.h"
 
 namespace trimset::ui {
 
-ImageButton::ImageButton(QColor first_paint_background, QString plain_label, QWidget* parent)
-    : QWidget(parent), plain_label_(std::move(plain_label)) {
+ImageButton::ImageButton(ButtonKind kind, QString plain_label, QWidget* parent)
+    : QWidget(parent), kind_(kind), plain_label_(std::move(plain_label)) {
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, first_paint_background);
+    colours.setColor(QPalette::Window, WindowsColour(LookOf(kind_).first_paint));
     setPalette(colours);
     setMouseTracking(true);
+    if (LookOf(kind_).hand_pointer) setCursor(Qt::PointingHandCursor);
 }
 
-void ImageButton::set_state(const QString& state) {
+void ImageButton::set_state(ButtonState state) {
     state_ = state;
     update();
+}
+
+void ImageButton::set_btn_enabled(bool enabled) {
+    btn_enabled_ = enabled;
+    if (enabled) {
+        set_state(ButtonState::Normal);
+    } else {
+        update();
+    }
 }
 
 void ImageButton::init_directDraw() {
@@ -26,7 +38,12 @@ void ImageButton::init_directDraw() {
     setup_mouse_bg();
 }
 
-void ImageButton::end_sub_class() { watching_ = false; }
+void ImageButton::end_sub_class() {
+    watching_ = false;
+    picture_surface_ = QPixmap();
+    back_buffer_ = QPixmap();
+    surfaces_ready_ = false;
+}
 
 void ImageButton::setup_backbuffer() {
     back_buffer_ = QPixmap(size());
@@ -44,12 +61,6 @@ void ImageButton::setup_mouse_bg() {
     surfaces_ready_ = true;
 }
 
-void ImageButton::ReleaseSurfaces() {
-    picture_surface_ = QPixmap();
-    back_buffer_ = QPixmap();
-    surfaces_ready_ = false;
-}
-
 bool ImageButton::check_surfaces() {
     if (picture_surface_.isNull()) {
         setup_mouse_bg();
@@ -65,8 +76,8 @@ bool ImageButton::check_surfaces() {
 
 void ImageButton::redraw_image() {
     if (!check_surfaces()) return;
-    const QRect band = BandOf(state_);
-    if (!band.isNull()) source_rect_ = band;
+    const layout::Rect& band = BandOf(kind_, state_);
+    source_rect_ = QRect(band.left, band.top, band.width, band.height);
     if (!picture_surface_.rect().contains(source_rect_) || back_buffer_.isNull()) {
         ReportDrawingFailure(
             QStringLiteral("We have an error in redraw_screen sub, FormControl.ocx"));
@@ -96,7 +107,31 @@ void ImageButton::paintEvent(QPaintEvent*) {
 }
 
 void ImageButton::leaveEvent(QEvent*) {
-    if (watching_) OnMouseLeave();
+    if (!watching_) return;
+    is_tracking_ = false;
+    if (btn_enabled_) set_state(ButtonState::Normal);
+}
+
+void ImageButton::mouseMoveEvent(QMouseEvent*) {
+    if (is_tracking_) return;
+    is_tracking_ = true;
+    if (btn_enabled_) set_state(ButtonState::Hover);
+}
+
+void ImageButton::mousePressEvent(QMouseEvent*) {
+    pressed_here_ = true;
+    if (btn_enabled_) set_state(ButtonState::Pressed);
+}
+
+void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (btn_enabled_) set_state(ButtonState::Normal);
+    const bool click = pressed_here_ && rect().contains(event->position().toPoint());
+    pressed_here_ = false;
+    if (click && btn_enabled_) emit clicked();
+}
+
+void ImageButton::mouseDoubleClickEvent(QMouseEvent*) {
+    if (LookOf(kind_).double_click_clicks && btn_enabled_) emit clicked();
 }
 
 void ImageButton::ReportDrawingFailure(const QString& text) {
@@ -111,16 +146,16 @@ void ImageButton::ReportDrawingFailure(const QString& text) {
 void ImageButton::DrawPlainButton() {
     QPainter painter(this);
     // The corners show the dark ground the buttons stand on.
-    painter.fillRect(rect(), QColor(16, 28, 52));
+    painter.fillRect(rect(), WindowsColour(layout::kPlainGround));
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor face = PlainFace();
-    if (LooksPressed()) {
+    QColor face = WindowsColour(LookOf(kind_).plain_face);
+    if (state_ == ButtonState::Pressed) {
         face = face.darker(150);
-    } else if (LooksHovered()) {
+    } else if (state_ == ButtonState::Hover) {
         face = face.lighter(140);
     }
     const qreal corner = qMin(9.0, height() / 5.0);
-    painter.setPen(QPen(QColor(150, 170, 210), 1.5));
+    painter.setPen(QPen(WindowsColour(kPlainButtonRim), 1.5));
     painter.setBrush(face);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), corner, corner);
     QFont label = font();
@@ -128,7 +163,7 @@ void ImageButton::DrawPlainButton() {
     label.setPixelSize(qMax(9, height() * 2 / 5));
     painter.setFont(label);
     painter.setPen(Qt::white);
-    const int shift = LooksPressed() ? 1 : 0;
+    const int shift = state_ == ButtonState::Pressed ? 1 : 0;
     painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, plain_label_);
 }
 

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "load_manager.h"
 #include "number_text.h"
-#include "parser.h"
 #include "profile_file.h"
+#include "split_fields.h"
 
 namespace trimset::fuzz {
 namespace {
@@ -117,33 +117,21 @@ std::optional<std::string> RunProfileInput(const uint8_t* data, std::size_t size
     return CheckReaders(after, section, key, expected);
 }
 
-std::optional<std::string> RunParserInput(const uint8_t* data, std::size_t size) {
+std::optional<std::string> RunSplitFieldsInput(const uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
     const char separator = static_cast<char>(in.byte());
     const std::string text = in.rest();
-    Parser parser;
-    parser.SetParse(separator == '\0' ? std::string() : std::string(1, separator));
-    parser.SetText(text);
+    const std::vector<std::string> fields = SplitFields(text, separator);
 
-    if (parser.Field(0) != text) return "field 0 is not the whole text";
     std::string joined;
-    for (int i = 1; i <= parser.NumberOfFields(); ++i) {
-        const std::string& field = parser.Field(i);
+    for (const std::string& field : fields) {
         if (field.empty()) return "an empty field was counted";
-        if (separator != '\0' && field.find(separator) != std::string::npos)
-            return "a field holds the separator";
+        if (field.find(separator) != std::string::npos) return "a field holds the separator";
         joined += field;
     }
     std::string expected = text;
-    if (separator != '\0') std::erase(expected, separator);
+    std::erase(expected, separator);
     if (joined != expected) return "the fields are not the text without its separators";
-    for (const int outside : {-1, parser.NumberOfFields() + 1}) {
-        try {
-            parser.Field(outside);
-            return "a field outside the text was given";
-        } catch (const std::out_of_range&) {
-        }
-    }
     return std::nullopt;
 }
 

@@ -19,9 +19,9 @@ namespace trimset::fuzz {
 // and text) then read the written file.
 std::optional<std::string> RunProfileInput(const uint8_t* data, std::size_t size);
 
-// Parser: the first byte picks the separator (0: none), the rest is the text.
-// The fields must be the non-empty runs between separators, in order.
-std::optional<std::string> RunParserInput(const uint8_t* data, std::size_t size);
+// SplitFields: the first byte is the separator, the rest is the text. The
+// fields must be the non-empty runs between separators, in order.
+std::optional<std::string> RunSplitFieldsInput(const uint8_t* data, std::size_t size);
 
 // The load manager: steps that set the unit, set a stored weight to any
 // 32-bit pattern, or type a text into a weight box. After a box edit its

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ TEST_F(LoaderChecks, TheClockImportCountsFrom1601In64Bits) {
         {2147483700, 137919573000000000ull},  // past 2^31 seconds
         {4102444800, 157469184000000000ull},  // 2100-01-01
         {-11644473600, 0},                    // 1601-01-01
+        // Beyond what a FILETIME holds: the nearest it can say.
+        {std::numeric_limits<int64_t>::min(), 0},
+        {std::numeric_limits<int64_t>::max(), std::numeric_limits<uint64_t>::max()},
     };
     int64_t now = 0;
     EmulatedDll::Options options;
@@ -109,6 +113,26 @@ TEST_F(LoaderChecks, TheClockImportCountsFrom1601In64Bits) {
         dll->read(out, &file_time, 8);
         EXPECT_EQ(file_time, c.file_time) << c.unix_seconds;
     }
+}
+
+TEST_F(LoaderChecks, ABadPointerHandedToAnImportFaultsNamingTheImportAndItsCaller) {
+    const auto dll = load();
+    try {
+        call(*dll, "read_clock", {0});
+        FAIL() << "no fault";
+    } catch (const GuestFault& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("at 0x00000000"), std::string::npos) << message;
+        EXPECT_NE(
+            message.find("in host function KERNEL32.dll!GetSystemTimeAsFileTime called from "),
+            std::string::npos)
+            << message;
+        // Optimised, read_clock jumps to the import, which returns straight to the host.
+        EXPECT_TRUE(message.find("(read_clock+0x") != std::string::npos ||
+                    message.find("(the host's return path)") != std::string::npos)
+            << message;
+    }
+    EXPECT_EQ(call(*dll, "add_ints", {1, 2}), 3u);
 }
 
 TEST_F(LoaderChecks, TheRealClockIsTodayWhenNoneIsGiven) {
@@ -168,6 +192,18 @@ TEST_F(LoaderChecks, TheDllCallsHostFunctionsAndTheirErrorsReachTheCaller) {
             }
         },
         HostError);
+    // One stack serves every call: a host function may not call back in.
+    const uint32_t reenter =
+        dll->host_function("host reentry", 2, [](EmulatedDll& d, const uint32_t* args) {
+            return d.call(d.export_address("add_ints").value(), {args[0], args[1]});
+        });
+    try {
+        call(*dll, "call_host", {reenter, 3, 4});
+        ADD_FAILURE() << "called back in";
+    } catch (const HostError& e) {
+        EXPECT_NE(std::string(e.what()).find("a host function called back into"), std::string::npos)
+            << e.what();
+    }
     // The stack was balanced by the stub's own return: the DLL goes on.
     EXPECT_EQ(call(*dll, "call_host", {add, 10, 20}), 301u);
 }
@@ -184,6 +220,9 @@ TEST_F(LoaderChecks, FaultsNameWhatAndWhereAndLeaveTheDllUsable) {
         {"spin_forever", {}, {"ran past its budget of 100000 instructions", "(spin_forever+0x"}},
         {"run_invalid_instruction", {}, {"invalid instruction", "(run_invalid_instruction"}},
         {"divide", {1, 0}, {"divide error", "(divide+0x"}},
+        {"halt", {}, {"stopped without returning (hlt)", "(halt+0x"}},
+        // The stack ends in unmapped pages.
+        {"recurse", {0}, {"write to unmapped memory at 0x", "(recurse+0x"}},
     };
     EmulatedDll::Options options;
     options.instruction_budget = 100000;
@@ -292,6 +331,15 @@ TEST(EmulatedDllLoad, RefusesADllWhoseEntryPointSaysFalse) {
     } catch (const HostError& e) {
         EXPECT_NE(std::string(e.what()).find("refused DLL_PROCESS_ATTACH"), std::string::npos)
             << e.what();
+    }
+}
+
+TEST(EmulatedDllLoad, TellsAWindowsDllFromALinuxModuleByItsFirstBytes) {
+    EXPECT_FALSE(EmulatedDll::is_pe_file(ORRIN_FIXTURE_MODULE_PATH));
+    EXPECT_FALSE(EmulatedDll::is_pe_file("/nonexistent/Orrin.gau"));
+    EXPECT_FALSE(EmulatedDll::is_pe_file(std::filesystem::path(ORRIN_PE_FIXTURE_DIR)));
+    if (std::filesystem::exists(fixture("loader_checks.dll"))) {
+        EXPECT_TRUE(EmulatedDll::is_pe_file(fixture("loader_checks.dll")));
     }
 }
 

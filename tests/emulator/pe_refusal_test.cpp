@@ -101,6 +101,20 @@ TEST(PeRefusal, DamagedOrForeignFilesAreRefusedSayingWhy) {
              put32(f, kOptionalHeader + 96 + 12, 0x20);
          },
          "data directory 1 lies outside the image"},
+        {"import_by_ordinal",
+         [](Bytes& f) {
+             // One descriptor at RVA 0x1010 importing KERNEL32.dll ordinal 12.
+             put32(f, kSectionTable + 8, 0x100);
+             put32(f, kOptionalHeader + 96 + 8, 0x1010);
+             put32(f, kOptionalHeader + 96 + 12, 40);
+             put32(f, 0x210, 0x1040);
+             put32(f, 0x210 + 12, 0x1060);
+             put32(f, 0x210 + 16, 0x1050);
+             put32(f, 0x240, 0x8000000C);
+             put32(f, 0x250, 0x8000000C);
+             std::memcpy(f.data() + 0x260, "KERNEL32.dll", 12);
+         },
+         "imports what this host cannot provide: KERNEL32.dll!#12"},
         {"image_past_4_gib",
          [](Bytes& f) {
              put32(f, kOptionalHeader + 28, 0xFFFF0000);

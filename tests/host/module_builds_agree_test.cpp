@@ -116,7 +116,7 @@ class ModuleBuildsAgree : public HostTest {
 };
 
 TEST_F(ModuleBuildsAgree, OnRandomScripts) {
-    if (std::string_view(ORRIN_WIN32_MODULE_PATH).empty())
+    if (std::string_view(ORRIN_FAULTING_DLL_PATH).empty())
         GTEST_SKIP() << "no 32-bit Windows module in this build";
     const std::vector<uint32_t> ids = token_ids();
     std::vector<std::string> gauges;

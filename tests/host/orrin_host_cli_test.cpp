@@ -14,7 +14,7 @@
 namespace orrin::test {
 namespace {
 
-bool have_windows_builds() { return !std::string_view(ORRIN_WIN32_MODULE_PATH).empty(); }
+bool have_windows_builds() { return !std::string_view(ORRIN_FAULTING_DLL_PATH).empty(); }
 
 // A file of the given bytes in the test's temporary folder.
 std::string scratch_file(const std::string& name, const std::string& bytes) {

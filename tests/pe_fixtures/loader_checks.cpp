@@ -64,6 +64,12 @@ FIXTURE_EXPORT void STDCALL spin_forever() {
 }
 FIXTURE_EXPORT void STDCALL run_invalid_instruction() { __asm__ volatile("ud2"); }
 FIXTURE_EXPORT int STDCALL divide(int a, int b) { return a / b; }
+FIXTURE_EXPORT void STDCALL halt() { __asm__ volatile("hlt"); }
+FIXTURE_EXPORT __attribute__((noinline)) int STDCALL recurse(int depth) {
+    volatile char frame[256];
+    frame[0] = static_cast<char>(depth);
+    return recurse(depth + 1) + frame[0];
+}
 
 // The sum of count bytes from from: the test points it at the bitmaps'
 // section, which the loader reads from the file only when touched.

@@ -7,37 +7,20 @@
 
 #include "art_table.h"
 #include "kit.h"
+#include "needle_scales.h"
 
 namespace orrin::artwork {
 namespace {
 
-const Scale kRpm(QPointF(267, 267), {{0, {130, 355}},
-                                     {500, {48, 281}},
-                                     {1000, {135, 185}},
-                                     {1500, {210, 120}},
-                                     {2000, {305, 115}},
-                                     {2500, {385, 170}},
-                                     {3000, {420, 260}}});
-const Scale kEgt(QPointF(175, 385), {{-1500, {375, 440}}, {-500, {323, 526}}});
-const Scale kFuelFlow(QPointF(600, 385),
-                      {{0, {504, 567}}, {38, {423, 476}}, {57, {410, 336}}, {72, {504, 206}}});
-const Scale kSuction(QPointF(125, 300),
-                     {{-7, {224, 153}}, {-5, {298, 302}}, {-3, {224, 459}}, {0, {200, 500}}});
-const Scale kAmmeter(QPointF(460, 300), {{-60, {372, 444}}, {0, {301, 301}}, {60, {374, 157}}});
-const Scale kLeftTank(
-    QPointF(75, 192),
-    {{-26, {143, 99}}, {-20, {169, 125}}, {-10, {189, 199}}, {-5, {173, 239}}, {0, {147, 271}}});
-const Scale kRightTank(
-    QPointF(300, 192),
-    {{0, {236, 276}}, {5, {208, 240}}, {10, {194, 199}}, {20, {218, 127}}, {26, {244, 98}}});
-const Scale kOilTemp(QPointF(126, 300), {{-245, {209, 181}},
-                                         {-200, {246, 239}},
-                                         {-150, {258, 322}},
-                                         {-100, {222, 388}},
-                                         {-75, {204, 404}}});
-const Scale kOilPressure(
-    QPointF(465, 300),
-    {{0, {381, 434}}, {20, {331, 402}}, {60, {302, 288}}, {100, {352, 187}}, {115, {385, 156}}});
+const Scale& kRpm = needle_scale(Needle::engine_rpm);
+const Scale& kEgt = needle_scale(Needle::exhaust_gas_temperature);
+const Scale& kFuelFlow = needle_scale(Needle::fuel_flow);
+const Scale& kSuction = needle_scale(Needle::suction);
+const Scale& kAmmeter = needle_scale(Needle::ammeter);
+const Scale& kLeftTank = needle_scale(Needle::left_tank);
+const Scale& kRightTank = needle_scale(Needle::right_tank);
+const Scale& kOilTemp = needle_scale(Needle::oil_temperature);
+const Scale& kOilPressure = needle_scale(Needle::oil_pressure);
 
 // The fuel-flow needle reads the flow in pounds per hour times two thirds:
 // at six pounds a gallon one gallon per hour is 4 units.

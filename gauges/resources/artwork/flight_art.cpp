@@ -7,43 +7,20 @@
 
 #include "art_table.h"
 #include "kit.h"
+#include "needle_scales.h"
 
 namespace orrin::artwork {
 namespace {
 
-// ---- needle tables of the pointers (gauge pixels) ----
+// ---- the scales of the pointers, from their gauges ----
 
-const Scale kAirspeed(QPointF(360, 360), {{0, {350, 125}},
-                                          {40, {499, 107}},
-                                          {60, {622, 252}},
-                                          {80, {606, 471}},
-                                          {100, {433, 614}},
-                                          {120, {226, 592}},
-                                          {140, {121, 487}},
-                                          {160, {77, 359}},
-                                          {200, {170, 142}}});
-const Scale kThousands(QPointF(350, 350), {{0, {363, 59}},
-                                           {2500, {620, 357}},
-                                           {5000, {357, 689}},
-                                           {7500, {73, 354}},
-                                           {10000, {363, 20}}});
-const Scale kVerticalSpeed(QPointF(425, 425), {{-2000, {754, 456}},
-                                               {-1500, {650, 675}},
-                                               {-1000, {375, 750}},
-                                               {-500, {150, 615}},
-                                               {0, {12, 420}},
-                                               {500, {156, 232}},
-                                               {1000, {366, 86}},
-                                               {1500, {647, 163}},
-                                               {2000, {750, 380}}});
-const Scale kTurnRate(
-    QPointF(300, 292),
-    {{-2, {440, 170}}, {-1, {507, 217}}, {0, {527, 293}}, {1, {525, 366}}, {2, {440, 400}}});
-const Scale kVor1Course(QPointF(300, 160),
-                        {{-127, {477, 365}}, {0, {305, 589}}, {127, {131, 371}}});
-const Scale kVor1Slope(QPointF(162, 293), {{-127, {420, 188}}, {0, {589, 292}}, {127, {438, 406}}});
-const Scale kVor2Course(QPointF(300, 160),
-                        {{-127, {450, 406}}, {0, {300, 447}}, {127, {160, 398}}});
+const Scale& kAirspeed = needle_scale(Needle::airspeed);
+const Scale& kThousands = needle_scale(Needle::altimeter_thousands);
+const Scale& kVerticalSpeed = needle_scale(Needle::vertical_speed);
+const Scale& kTurnRate = needle_scale(Needle::turn_rate);
+const Scale& kVor1Course = needle_scale(Needle::vor1_course);
+const Scale& kVor1Slope = needle_scale(Needle::vor1_glide_slope);
+const Scale& kVor2Course = needle_scale(Needle::vor2_course);
 
 // A round instrument's case: black corners (transparent), a bezel ring.
 void round_case(QImage& image, QPointF centre, double radius) {

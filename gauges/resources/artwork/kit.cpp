@@ -7,17 +7,14 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "needle_geometry.h"
 
 namespace orrin::artwork {
 
-Scale::Scale(QPointF pivot, std::initializer_list<std::pair<double, QPointF>> points)
-    : pivot_(pivot) {
-    for (const auto& [value, point] : points)
-        points_.push_back(NeedlePoint{static_cast<int32_t>(point.x()),
-                                      static_cast<int32_t>(point.y()), value, 0.0});
-}
+Scale::Scale(QPointF pivot, std::vector<NeedlePoint> points)
+    : pivot_(pivot), points_(std::move(points)) {}
 
 double Scale::angle_deg(double value) const {
     return host::table_angle_deg(static_cast<int32_t>(pivot_.x()), static_cast<int32_t>(pivot_.y()),

@@ -41,7 +41,8 @@ inline const QColor kBug(255, 140, 20);
 // A needle's value-to-point table, with the angle the host gives each value.
 class Scale {
    public:
-    Scale(QPointF pivot, std::initializer_list<std::pair<double, QPointF>> points);
+    Scale() = default;  // no points: every value at 0 degrees
+    Scale(QPointF pivot, std::vector<NeedlePoint> points);
     double angle_deg(double value) const;  // as the panel host aims the needle
     QPointF pivot() const { return pivot_; }
 

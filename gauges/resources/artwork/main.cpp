@@ -2,7 +2,8 @@
 // OUT_DIR/<number in hex>.bmp at the listed size and depth, then the resource
 // script OUT_DIR/Orrin.rc that puts them all into the Windows module (type 2,
 // language 1033), and OUT_DIR/bitmaps.stamp when everything was written.
-// Exit status 1 when a bitmap has no drawing or a file cannot be written.
+// Exit status 1 when a scale's needle is not in the module's gauges, a bitmap
+// has no drawing or a file cannot be written.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include "art_table.h"
 #include "bitmap_list.h"
 #include "bmp_writer.h"
+#include "needle_scales.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orrin_artwork: cannot create %s\n", argv[1]);
         return 1;
     }
+
+    const auto& missing = orrin::artwork::missing_needles();
+    for (const std::string& message : missing)
+        std::fprintf(stderr, "orrin_artwork: %s\n", message.c_str());
+    if (!missing.empty()) return 1;
 
     orrin::artwork::ArtTable art;
     orrin::artwork::add_flight_art(art);

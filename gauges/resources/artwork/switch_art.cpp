@@ -7,11 +7,12 @@
 
 #include "art_table.h"
 #include "kit.h"
+#include "needle_scales.h"
 
 namespace orrin::artwork {
 namespace {
 
-const Scale kFuelHandle(QPointF(507, 503), {{0, {0, 503}}, {1, {493, 92}}, {2, {1136, 503}}});
+const Scale& kFuelHandle = needle_scale(Needle::fuel_selector_handle);
 
 // Angles of the ignition key, clockwise from straight up: OFF, R, L, BOTH, START.
 constexpr double kKeyAngles[5] = {-70, -35, 0, 35, 75};
