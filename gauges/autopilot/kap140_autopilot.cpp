@@ -50,7 +50,8 @@ double ORRIN_CALL vertical_mode_line(ElementHeader* element);
 
 // ---- elements (leaves first, so each element can name its children) ----
 
-constexpr FailureRecord kap140_failures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
+constexpr FailureRecord kap140_failures[] = {
+    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
 
 // The size of a text's box, whose top-left corner is the element's position.
 struct TextBox {
@@ -83,7 +84,9 @@ constexpr uint32_t kAltitudeSources[3] = {kSelectedAltitudeToken, kSelectedVerti
 // 10: vertical mode
 constinit StringElement vertical_mode_text_element =
     string_element(&gauge_kap140_autopilot,
-                   {.position = {337, 30}, .image_flags = 0x7, .failures = kap140_failures},
+                   {.position = {337, 30},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
+                    .failures = kap140_failures},
                    display_text(kAltitudeHoldToken, {112, 55}, 3, vertical_mode_line));
 ElementHeader* vertical_speed_children[] = {&vertical_mode_text_element.header, nullptr};
 
@@ -91,7 +94,7 @@ ElementHeader* vertical_speed_children[] = {&vertical_mode_text_element.header, 
 constinit StringElement vertical_speed_text = string_element(
     &gauge_kap140_autopilot,
     {.position = {529, 91},
-     .image_flags = 0x7,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
      .failures = kap140_failures,
      .children = vertical_speed_children},
     display_text(kSelectedVerticalSpeedToken, {140, 52}, 5, selected_vertical_speed));
@@ -101,7 +104,7 @@ ElementHeader* altitude_children[] = {&vertical_speed_text.header, nullptr};
 constinit StringElement altitude_text =
     string_element(&gauge_kap140_autopilot,
                    {.position = {478, 19},
-                    .image_flags = 0x6,
+                    .image_flags = ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
                     .failures = kap140_failures,
                     .children = altitude_children},
                    display_text(kAltitudeSources, {219, 74}, 5, selected_altitude));
@@ -112,7 +115,8 @@ constinit IconElement arm_icon =
     icon_element(&gauge_kap140_autopilot,
                  {.bitmap = 0x4144,
                   .position = {248, 71},
-                  .image_flags = 0x87,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                                 ORRIN_IMAGE_OWN_SURFACE,
                   .failures = kap140_failures,
                   .children = arm_children},
                  {.source = kEngagedToken, .icon_count = 2, .update = arm_annunciator});
@@ -122,7 +126,7 @@ ElementHeader* armed_line_children[] = {&arm_icon.header, nullptr};
 constinit StringElement armed_mode_text_element =
     string_element(&gauge_kap140_autopilot,
                    {.position = {140, 82},
-                    .image_flags = 0x7,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
                     .failures = kap140_failures,
                     .children = armed_line_children},
                    display_text(kModeLineSources, {112, 55}, 3, armed_mode_line));
@@ -132,35 +136,40 @@ ElementHeader* lateral_line_children[] = {&armed_mode_text_element.header, nullp
 constinit StringElement lateral_mode_text_element =
     string_element(&gauge_kap140_autopilot,
                    {.position = {140, 30},
-                    .image_flags = 0x7,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
                     .failures = kap140_failures,
                     .children = lateral_line_children},
                    display_text(kModeLineSources, {112, 55}, 3, lateral_mode_line));
 
 // 4: "AP" in a box (0x4146), or blank (0x4147)
-constinit IconElement ap_icon = icon_element(
-    &gauge_kap140_autopilot,
-    {.bitmap = 0x4146, .position = {263, 33}, .image_flags = 0x87, .failures = kap140_failures},
-    {.source = kEngagedToken, .icon_count = 2, .update = ap_annunciator});
+constinit IconElement ap_icon =
+    icon_element(&gauge_kap140_autopilot,
+                 {.bitmap = 0x4146,
+                  .position = {263, 33},
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                                 ORRIN_IMAGE_OWN_SURFACE,
+                  .failures = kap140_failures},
+                 {.source = kEngagedToken, .icon_count = 2, .update = ap_annunciator});
 
 // 3: engage lamp, green (0x4142) or dark (0x4143); the one element with two
 // children: the "AP" icon and the chain of display lines.
 ElementHeader* lamp_children[] = {&ap_icon.header, &lateral_mode_text_element.header, nullptr};
-constinit IconElement lamp_icon =
-    icon_element(&gauge_kap140_autopilot,
-                 {.bitmap = 0x4142,
-                  .position = {50, 111},
-                  .image_flags = 0x4081,
-                  .failures = kap140_failures,
-                  .children = lamp_children},
-                 {.source = kEngagedToken, .icon_count = 2, .update = engage_lamp});
+constinit IconElement lamp_icon = icon_element(
+    &gauge_kap140_autopilot,
+    {.bitmap = 0x4142,
+     .position = {50, 111},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kap140_failures,
+     .children = lamp_children},
+    {.source = kEngagedToken, .icon_count = 2, .update = engage_lamp});
 ElementHeader* backlighting_children[] = {&lamp_icon.header, nullptr};
 
 // 2: button backlighting
 constinit IconElement backlighting_icon =
     icon_element(&gauge_kap140_autopilot,
                  {.bitmap = 0x4141,
-                  .image_flags = 0x4083,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                   .failures = kap140_failures,
                   .children = backlighting_children},
                  {.source = kEngagedToken, .icon_count = 1, .update = backlighting});
@@ -168,7 +177,9 @@ ElementHeader* face_children[] = {&backlighting_icon.header, nullptr};
 
 // 1: the face with buttons, display window and knob
 constinit StaticElement kap140_face = static_element(
-    &gauge_kap140_autopilot, {.bitmap = 0x4140, .image_flags = 0x81, .children = face_children});
+    &gauge_kap140_autopilot, {.bitmap = 0x4140,
+                              .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                              .children = face_children});
 ElementHeader* kap140_autopilot_elements[] = {&kap140_face.header, nullptr};
 
 // ---- mouse areas ----

@@ -71,7 +71,7 @@ int32_t ORRIN_CALL dim_handler(const PixelPoint*, uint32_t);
 
 // Electrical failure: the whole annunciator.
 constexpr FailureRecord annunciator_failures[] = {
-    failure(kElectricalFailure, 3),
+    failure(kElectricalFailure, ORRIN_FAILURE_HIDE),
     kEndOfFailures,
 };
 
@@ -112,35 +112,39 @@ ElementHeader* bright_lower_children[] = {&dim_lower.header, nullptr};
 ElementHeader* dim_lower_children[] = {&bright_upper.header, nullptr};
 ElementHeader* bright_upper_children[] = {&dim_upper.header, nullptr};
 
-constinit StaticElement annunciator_background =
-    static_element(&gauge_annunciator, {.bitmap = 0x2f08,
-                                        .image_flags = 0x81,
-                                        .failures = annunciator_failures,
-                                        .children = annunciator_background_children});
+constinit StaticElement annunciator_background = static_element(
+    &gauge_annunciator, {.bitmap = 0x2f08,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                         .failures = annunciator_failures,
+                         .children = annunciator_background_children});
 constinit StringElement bright_lower =
     string_element(&gauge_annunciator,
                    {.position = {10, 40},
-                    .image_flags = 0x87,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = annunciator_failures,
                     .children = bright_lower_children},
                    row(kLowerRowSources, 302, 36, kBrightRed, kLowerRowChars, bright_lower_row));
 constinit StringElement dim_lower =
     string_element(&gauge_annunciator,
                    {.position = {10, 40},
-                    .image_flags = 0x81,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = annunciator_failures,
                     .children = dim_lower_children},
                    row(kDimLowerRowSources, 302, 36, kDimRed, kLowerRowChars, dim_lower_row));
 constinit StringElement bright_upper =
     string_element(&gauge_annunciator,
                    {.position = {13, 12},
-                    .image_flags = 0x87,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = annunciator_failures,
                     .children = bright_upper_children},
                    row(kUpperRowSources, 301, 33, kBrightRed, kUpperRowChars, bright_upper_row));
 constinit StringElement dim_upper =
     string_element(&gauge_annunciator,
-                   {.position = {13, 12}, .image_flags = 0x81, .failures = annunciator_failures},
+                   {.position = {13, 12},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                    .failures = annunciator_failures},
                    row(kUpperRowSources, 301, 33, kDimRed, kUpperRowChars, dim_upper_row));
 
 ElementHeader* annunciator_elements[] = {&annunciator_background.header, nullptr};
@@ -159,12 +163,15 @@ enum LeverImage : int32_t { kLeverUp, kLeverCentre, kLeverDown, kLeverImages };
 extern IconElement switch_lever;
 ElementHeader* switch_plate_children[] = {&switch_lever.header, nullptr};
 
-constinit StaticElement switch_plate =
-    static_element(&gauge_annunciator_switch,
-                   {.bitmap = 0x2f10, .image_flags = 0x81, .children = switch_plate_children});
-constinit IconElement switch_lever =
-    icon_element(&gauge_annunciator_switch, {.bitmap = 0x2f11, .image_flags = 0x83},
-                 {.source = kSwitchSourceToken, .icon_count = kLeverImages, .update = switch_icon});
+constinit StaticElement switch_plate = static_element(
+    &gauge_annunciator_switch, {.bitmap = 0x2f10,
+                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                                .children = switch_plate_children});
+constinit IconElement switch_lever = icon_element(
+    &gauge_annunciator_switch,
+    {.bitmap = 0x2f11,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
+    {.source = kSwitchSourceToken, .icon_count = kLeverImages, .update = switch_icon});
 
 ElementHeader* annunciator_switch_elements[] = {&switch_plate.header, nullptr};
 

@@ -16,14 +16,16 @@ double ORRIN_CALL rocker_image(ElementHeader* element);
 
 // ---- elements (innermost first, so each row can name its child) ----
 
-constinit IconElement avionics_rocker =
-    icon_element(&gauge_avionics_switch, {.bitmap = 0x3931, .image_flags = 0x83},
-                 {.source = kAvionicsMasterToken, .icon_count = 2, .update = rocker_image});
+constinit IconElement avionics_rocker = icon_element(
+    &gauge_avionics_switch,
+    {.bitmap = 0x3931,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
+    {.source = kAvionicsMasterToken, .icon_count = 2, .update = rocker_image});
 ElementHeader* avionics_face_children[] = {&avionics_rocker.header, nullptr};
 
-constinit StaticElement avionics_face =
-    static_element(&gauge_avionics_switch,
-                   {.bitmap = 0x3931, .image_flags = 0x80, .children = avionics_face_children});
+constinit StaticElement avionics_face = static_element(
+    &gauge_avionics_switch,
+    {.bitmap = 0x3931, .image_flags = ORRIN_IMAGE_OWN_SURFACE, .children = avionics_face_children});
 ElementHeader* avionics_switch_elements[] = {&avionics_face.header, nullptr};
 
 // ---- mouse areas ----

@@ -34,7 +34,10 @@ double ORRIN_CALL lever_image(ElementHeader* element);
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement flap_lever = icon_element(
-    &gauge_flaps_control, {.bitmap = 0x4221, .position = {110, 70}, .image_flags = 0x83},
+    &gauge_flaps_control,
+    {.bitmap = 0x4221,
+     .position = {110, 70},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
     {.source = kFlapLeverToken, .icon_count = 4, .update = lever_image});
 ElementHeader* flap_pointer_children[] = {&flap_lever.header, nullptr};
 
@@ -42,14 +45,14 @@ constinit SliderElement flap_pointer = slider_element(
     &gauge_flaps_control,
     {.bitmap = 0x4226,
      .position = {107, 68},
-     .image_flags = 0x83,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = flap_pointer_children},
     {.x = {.scale = 1.0}, .y = {.source = kFlapPositionToken, .scale = kPointerPixelsPerFlapUnit}});
 ElementHeader* flaps_panel_children[] = {&flap_pointer.header, nullptr};
 
-constinit StaticElement flaps_panel =
-    static_element(&gauge_flaps_control,
-                   {.bitmap = 0x4220, .image_flags = 0x80, .children = flaps_panel_children});
+constinit StaticElement flaps_panel = static_element(
+    &gauge_flaps_control,
+    {.bitmap = 0x4220, .image_flags = ORRIN_IMAGE_OWN_SURFACE, .children = flaps_panel_children});
 ElementHeader* flaps_control_elements[] = {&flaps_panel.header, nullptr};
 
 // ---- mouse areas ----

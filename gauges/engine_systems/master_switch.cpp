@@ -33,13 +33,13 @@ int32_t ORRIN_CALL battery_half_clicked(const PixelPoint*, uint32_t);
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement master_rocker =
-    icon_element(&gauge_master_switch, {.bitmap = 0x4000, .image_flags = 0x80},
+    icon_element(&gauge_master_switch, {.bitmap = 0x4000, .image_flags = ORRIN_IMAGE_OWN_SURFACE},
                  {.source = kAlternatorMasterToken, .icon_count = 4, .update = rocker_image});
 ElementHeader* master_face_children[] = {&master_rocker.header, nullptr};
 
-constinit StaticElement master_face =
-    static_element(&gauge_master_switch,
-                   {.bitmap = 0x4000, .image_flags = 0x80, .children = master_face_children});
+constinit StaticElement master_face = static_element(
+    &gauge_master_switch,
+    {.bitmap = 0x4000, .image_flags = ORRIN_IMAGE_OWN_SURFACE, .children = master_face_children});
 ElementHeader* master_switch_elements[] = {&master_face.header, nullptr};
 
 // ---- mouse areas ----

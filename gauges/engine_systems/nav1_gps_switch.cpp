@@ -19,13 +19,18 @@ int32_t ORRIN_CALL source_button_clicked(const PixelPoint*, uint32_t);
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement source_legend =
-    icon_element(&gauge_nav1_gps_switch, {.bitmap = 0x4203, .image_flags = 0x4083},
+    icon_element(&gauge_nav1_gps_switch,
+                 {.bitmap = 0x4203,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
                  {.source = kGpsDrivesNav1Token, .icon_count = 2, .update = legend_image});
 ElementHeader* source_face_children[] = {&source_legend.header, nullptr};
 
-constinit StaticElement source_face =
-    static_element(&gauge_nav1_gps_switch,
-                   {.bitmap = 0x4202, .image_flags = 0x4081, .children = source_face_children});
+constinit StaticElement source_face = static_element(
+    &gauge_nav1_gps_switch,
+    {.bitmap = 0x4202,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .children = source_face_children});
 ElementHeader* nav1_gps_switch_elements[] = {&source_face.header, nullptr};
 
 // ---- mouse areas ----

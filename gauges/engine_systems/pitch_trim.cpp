@@ -24,18 +24,25 @@ double ORRIN_CALL wheel_image(ElementHeader* element);
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit SliderElement takeoff_pointer = slider_element(
-    &gauge_pitch_trim, {.bitmap = 0x4219, .position = {50, 711}, .image_flags = 0x83},
+    &gauge_pitch_trim,
+    {.bitmap = 0x4219,
+     .position = {50, 711},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
     {.x = {.scale = 1.0}, .y = {.source = kElevatorTrimToken, .scale = kPointerPixelsPerTrimUnit}});
 ElementHeader* trim_wheel_children[] = {&takeoff_pointer.header, nullptr};
 
 constinit IconElement trim_wheel = icon_element(
     &gauge_pitch_trim,
-    {.bitmap = 0x4214, .position = {143, 8}, .image_flags = 0x83, .children = trim_wheel_children},
+    {.bitmap = 0x4214,
+     .position = {143, 8},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = trim_wheel_children},
     {.source = kElevatorTrimToken, .icon_count = kWheelImages, .update = wheel_image});
 ElementHeader* trim_panel_children[] = {&trim_wheel.header, nullptr};
 
 constinit StaticElement trim_panel = static_element(
-    &gauge_pitch_trim, {.bitmap = 0x4210, .image_flags = 0x80, .children = trim_panel_children});
+    &gauge_pitch_trim,
+    {.bitmap = 0x4210, .image_flags = ORRIN_IMAGE_OWN_SURFACE, .children = trim_panel_children});
 ElementHeader* pitch_trim_elements[] = {&trim_panel.header, nullptr};
 
 // ---- mouse areas ----

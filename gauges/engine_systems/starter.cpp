@@ -16,12 +16,17 @@ double ORRIN_CALL key_image(ElementHeader* element);
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement ignition_key =
-    icon_element(&gauge_starter, {.bitmap = 0x30, .position = {21, 30}, .image_flags = 0x81},
+    icon_element(&gauge_starter,
+                 {.bitmap = 0x30,
+                  .position = {21, 30},
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE},
                  {.source = kIgnitionKeyToken, .icon_count = 5, .update = key_image});
 ElementHeader* starter_face_children[] = {&ignition_key.header, nullptr};
 
 constinit StaticElement starter_face = static_element(
-    &gauge_starter, {.bitmap = 0x28, .image_flags = 0x81, .children = starter_face_children});
+    &gauge_starter, {.bitmap = 0x28,
+                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                     .children = starter_face_children});
 ElementHeader* starter_elements[] = {&starter_face.header, nullptr};
 
 // ---- mouse areas ----

@@ -42,12 +42,17 @@ int32_t ORRIN_CALL navigation_lights_clicked(const PixelPoint*, uint32_t);
 
 // A lever that shows its token without a callback.
 constexpr IconElement lever(GAUGEHDR* gauge, uint32_t face, uint32_t switch_token) {
-    return icon_element(gauge, {.bitmap = face - 1, .image_flags = 0x83},
-                        {.source = switch_token, .icon_count = 2});
+    return icon_element(
+        gauge,
+        {.bitmap = face - 1,
+         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
+        {.source = switch_token, .icon_count = 2});
 }
 
 constexpr StaticElement switch_face(GAUGEHDR* gauge, uint32_t face, ElementHeader** lever_layer) {
-    return static_element(gauge, {.bitmap = face, .image_flags = 0x81, .children = lever_layer});
+    return static_element(gauge, {.bitmap = face,
+                                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                                  .children = lever_layer});
 }
 
 using SwitchMouse = std::array<MouseArea, 4>;

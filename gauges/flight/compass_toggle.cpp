@@ -9,8 +9,9 @@ namespace {
 
 int32_t ORRIN_CALL toggle_compass_window(const PixelPoint* point, uint32_t mouse_flags);
 
-constinit StaticElement button =
-    static_element(&gauge_compass_toggle, {.bitmap = 0x4017, .image_flags = 0x81});
+constinit StaticElement button = static_element(
+    &gauge_compass_toggle,
+    {.bitmap = 0x4017, .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE});
 
 ElementHeader* compass_toggle_elements[] = {&button.header, nullptr};
 

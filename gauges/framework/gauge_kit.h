@@ -4,7 +4,9 @@
 //
 //   constinit NeedleElement airspeed_pointer = needle_element(&gauge_airspeed,
 //       {.bitmap = 0x1700, .position = {360, 360}, .offset = {75, 24},
-//        .image_flags = 0x4083, .failures = airspeed_failures},
+//        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
+//                       ORRIN_IMAGE_LUMINOUS,
+//        .failures = airspeed_failures},
 //       {.source = 61, .table = table_of(airspeed_points), .max_degrees_per_update = 2,
 //        .update = airspeed_value});
 //

@@ -12,7 +12,7 @@ namespace {
 // Tiles in two rows: TRIM WHEEL, SWITCH PANEL, THROT MIXT FLAPS over RADIOS
 // AUTO PILOT, AUDIO XPNDR, FUEL MGMNT.
 constinit StaticElement icon_panel_tiles =
-    static_element(&gauge_icon_panel, {.bitmap = 0x4200, .image_flags = 0x80});
+    static_element(&gauge_icon_panel, {.bitmap = 0x4200, .image_flags = ORRIN_IMAGE_OWN_SURFACE});
 ElementHeader* icon_panel_elements[] = {&icon_panel_tiles.header, nullptr};
 
 // ---- mouse areas ----

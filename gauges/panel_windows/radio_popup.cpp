@@ -9,8 +9,9 @@ namespace {
 // ---- elements ----
 
 // All black: the host draws it transparent.
-constinit StaticElement radio_popup_strip =
-    static_element(&gauge_radio_popup, {.bitmap = 0x4509, .image_flags = 0x81});
+constinit StaticElement radio_popup_strip = static_element(
+    &gauge_radio_popup,
+    {.bitmap = 0x4509, .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE});
 ElementHeader* radio_popup_elements[] = {&radio_popup_strip.header, nullptr};
 
 // ---- mouse areas ----

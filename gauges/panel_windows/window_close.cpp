@@ -15,7 +15,8 @@ namespace {
 constexpr uint32_t kCloseButtonBitmap = 0x4013;
 
 constexpr StaticElement close_button(GAUGEHDR* gauge) {
-    return static_element(gauge, {.bitmap = kCloseButtonBitmap, .image_flags = 0x80});
+    return static_element(gauge,
+                          {.bitmap = kCloseButtonBitmap, .image_flags = ORRIN_IMAGE_OWN_SURFACE});
 }
 
 using CloseButtonMouse = std::array<MouseArea, 4>;

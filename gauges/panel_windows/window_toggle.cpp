@@ -13,7 +13,9 @@ namespace {
 int32_t ORRIN_CALL toggle_windows_28_and_0(const PixelPoint*, uint32_t);
 
 constexpr StaticElement round_button(GAUGEHDR* gauge, uint32_t bitmap) {
-    return static_element(gauge, {.bitmap = bitmap, .image_flags = 0x81});
+    return static_element(
+        gauge,
+        {.bitmap = bitmap, .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE});
 }
 
 using RoundButtonMouse = std::array<MouseArea, 4>;

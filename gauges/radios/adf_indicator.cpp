@@ -21,7 +21,10 @@ constexpr uint32_t kCardUpEvent = 0x10159;
 
 constexpr double kParkedNeedle = 90;
 
-constexpr FailureRecord kIndicatorFailures[] = {{20, 1, 0}, {5, 1, 0}, {21, 1, 0}, {0, 0, 0}};
+constexpr FailureRecord kIndicatorFailures[] = {{20, ORRIN_FAILURE_FREEZE, 0},
+                                                {5, ORRIN_FAILURE_FREEZE, 0},
+                                                {21, ORRIN_FAILURE_FREEZE, 0},
+                                                {0, 0, 0}};
 
 double ORRIN_CALL bearing_needle(ElementHeader* element);
 
@@ -34,30 +37,34 @@ extern ElementHeader* needle_child[2];
 extern ElementHeader* knob_child[2];
 
 constinit StaticElement bezel =
-    static_element(&gauge_adf, {.bitmap = 0x4700, .image_flags = 0x81, .children = bezel_child});
+    static_element(&gauge_adf, {.bitmap = 0x4700,
+                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                                .children = bezel_child});
 
 // Compass card; mask 0x4702.
-constinit SpriteElement card =
-    sprite_element(&gauge_adf,
-                   {.bitmap = 0x4701,
-                    .position = {20, 20},
-                    .offset = {300, 300},
-                    .image_flags = 0x4081,
-                    .failures = kIndicatorFailures,
-                    .children = card_child},
-                   {.rotation = {.source = kCardRotationToken, .scale = 1.0}});
+constinit SpriteElement card = sprite_element(
+    &gauge_adf,
+    {.bitmap = 0x4701,
+     .position = {20, 20},
+     .offset = {300, 300},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kIndicatorFailures,
+     .children = card_child},
+    {.rotation = {.source = kCardRotationToken, .scale = 1.0}});
 
-constinit NeedleElement needle = needle_element(&gauge_adf,
-                                                {.bitmap = 0x4703,
-                                                 .position = {300, 300},
-                                                 .offset = {194, 13},
-                                                 .image_flags = 0x4083,
-                                                 .failures = kIndicatorFailures,
-                                                 .children = needle_child},
-                                                {.source = kStationBearingToken,
-                                                 .table = table_of(bearing_points),
-                                                 .max_degrees_per_update = 6,
-                                                 .update = bearing_needle});
+constinit NeedleElement needle =
+    needle_element(&gauge_adf,
+                   {.bitmap = 0x4703,
+                    .position = {300, 300},
+                    .offset = {194, 13},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = kIndicatorFailures,
+                    .children = needle_child},
+                   {.source = kStationBearingToken,
+                    .table = table_of(bearing_points),
+                    .max_degrees_per_update = 6,
+                    .update = bearing_needle});
 
 // Turns with the card.
 constinit NeedleElement card_knob =
@@ -65,12 +72,15 @@ constinit NeedleElement card_knob =
                    {.bitmap = 0x4704,
                     .position = {83, 524},
                     .offset = {55, 55},
-                    .image_flags = 0x81,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .children = knob_child},
                    {.source = kCardRotationToken, .max_degrees_per_update = 360});
 
-constinit StaticElement aircraft_symbol =
-    static_element(&gauge_adf, {.bitmap = 0x4705, .position = {261, 273}, .image_flags = 0x4081});
+constinit StaticElement aircraft_symbol = static_element(
+    &gauge_adf,
+    {.bitmap = 0x4705,
+     .position = {261, 273},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS});
 
 ElementHeader* bezel_child[2] = {&card.header, nullptr};
 ElementHeader* card_child[2] = {&needle.header, nullptr};

@@ -13,7 +13,8 @@
 namespace orrin {
 namespace {
 
-constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
+constexpr FailureRecord kRadioFailures[] = {
+    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
 
 double ORRIN_CALL legends_shown(ElementHeader* element);
 double ORRIN_CALL lamp_image(ElementHeader* element);
@@ -37,20 +38,25 @@ constexpr IconElement button_lamp(int32_t x, const audio::AudioButton& button,
     return icon_element(&gauge_audio_panel,
                         {.bitmap = kLampBitmap,
                          .position = {x, kLampRowY},
-                         .image_flags = 0x4083,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                        ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                          .failures = kRadioFailures,
                          .children = children},
                         {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
 }
 
 constinit StaticElement face = static_element(
-    &gauge_audio_panel, {.bitmap = 0x4505, .image_flags = 0x81, .children = face_child});
-constinit IconElement legends = icon_element(&gauge_audio_panel,
-                                             {.bitmap = 0x4506,
-                                              .image_flags = 0x4083,
-                                              .failures = kRadioFailures,
-                                              .children = legends_child},
-                                             {.icon_count = 1, .update = legends_shown});
+    &gauge_audio_panel, {.bitmap = 0x4505,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                         .children = face_child});
+constinit IconElement legends =
+    icon_element(&gauge_audio_panel,
+                 {.bitmap = 0x4506,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .failures = kRadioFailures,
+                  .children = legends_child},
+                 {.icon_count = 1, .update = legends_shown});
 constinit IconElement dme_lamp = button_lamp(1190, audio::kDme, dme_lamp_child);
 constinit IconElement adf_lamp = button_lamp(1373, audio::kAdf, adf_lamp_child);
 constinit IconElement marker_lamp = button_lamp(1004, audio::kMarker, marker_lamp_child);

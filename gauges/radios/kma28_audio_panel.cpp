@@ -42,7 +42,8 @@ int64_t kma28_marker_test_start_s = 0;  // calendar second the test was started 
 
 // ---- "KMA28 Audio Panel" ----
 
-constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
+constexpr FailureRecord kRadioFailures[] = {
+    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
 
 double ORRIN_CALL legends_shown(ElementHeader* element);
 double ORRIN_CALL test_switch_image(ElementHeader* element);
@@ -72,27 +73,38 @@ constexpr IconElement button_lamp(Point position, const audio::AudioButton& butt
     return icon_element(&gauge_kma28_audio_panel,
                         {.bitmap = kLampBitmap,
                          .position = position,
-                         .image_flags = 0x4083,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                        ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                          .failures = kRadioFailures,
                          .children = children},
                         {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
 }
 
 constinit StaticElement face = static_element(
-    &gauge_kma28_audio_panel, {.bitmap = 0x4500, .image_flags = 0x81, .children = face_child});
-constinit IconElement legends = icon_element(&gauge_kma28_audio_panel,
-                                             {.bitmap = 0x4501,
-                                              .image_flags = 0x4083,
-                                              .failures = kRadioFailures,
-                                              .children = legends_child},
-                                             {.icon_count = 1, .update = legends_shown});
+    &gauge_kma28_audio_panel, {.bitmap = 0x4500,
+                               .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                               .children = face_child});
+constinit IconElement legends =
+    icon_element(&gauge_kma28_audio_panel,
+                 {.bitmap = 0x4501,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .failures = kRadioFailures,
+                  .children = legends_child},
+                 {.icon_count = 1, .update = legends_shown});
 constinit IconElement test_switch = icon_element(  // marker lamp test
     &gauge_kma28_audio_panel,
-    {.bitmap = 0x4515, .position = {176, 43}, .image_flags = 0x83, .children = test_switch_child},
+    {.bitmap = 0x4515,
+     .position = {176, 43},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = test_switch_child},
     {.icon_count = 2, .update = test_switch_image});
 constinit IconElement volume_knob = icon_element(  // the panel's power
     &gauge_kma28_audio_panel,
-    {.bitmap = 0x4519, .position = {48, 84}, .image_flags = 0x83, .children = knob_child},
+    {.bitmap = 0x4519,
+     .position = {48, 84},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = knob_child},
     {.icon_count = 2, .update = knob_image});
 constinit IconElement dme_lamp = button_lamp({756, 53}, audio::kDme, dme_lamp_child);
 constinit IconElement adf_lamp = button_lamp({655, 52}, audio::kAdf, adf_lamp_child);
@@ -105,12 +117,16 @@ constinit IconElement marker_lamps = icon_element(  // O, M and I
     &gauge_kma28_audio_panel,
     {.bitmap = 0x4510,
      .position = {18, 35},
-     .image_flags = 0x4083,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
+                    ORRIN_IMAGE_LUMINOUS,
      .failures = kRadioFailures,
      .children = marker_lamps_child},
     {.source = kMarkerBeaconToken, .icon_count = 5, .update = marker_lamps_image});
 constinit IconElement selector_knob = icon_element(  // transmit selector
-    &gauge_kma28_audio_panel, {.bitmap = 0x4517, .position = {842, 40}, .image_flags = 0x81},
+    &gauge_kma28_audio_panel,
+    {.bitmap = 0x4517,
+     .position = {842, 40},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE},
     {.source = audio::kCom1.lamp_token, .icon_count = 2, .update = selector_knob_image});
 
 ElementHeader* face_child[] = {&legends.header, nullptr};

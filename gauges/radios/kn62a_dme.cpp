@@ -47,7 +47,8 @@ int32_t dme_source = kSourceNav1;
 
 // ---- "KN62A DME" ----
 
-constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
+constexpr FailureRecord kRadioFailures[] = {
+    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
 
 double ORRIN_CALL legends_shown(ElementHeader* element);
 double ORRIN_CALL power_switch_image(ElementHeader* element);
@@ -82,7 +83,8 @@ constexpr StringSpec display_text(const TextSpec& text) {
 
 constexpr ElementPlace text_place(Point position, ElementHeader** children) {
     return {.position = position,
-            .image_flags = 0x87,
+            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                           ORRIN_IMAGE_OWN_SURFACE,
             .failures = kRadioFailures,
             .children = children};
 }
@@ -99,17 +101,28 @@ extern ElementHeader* time_child[];
 extern ElementHeader* speed_child[];
 
 constinit StaticElement face = static_element(
-    &gauge_kn62a_dme, {.bitmap = 0x5060, .image_flags = 0x80, .children = face_child});
+    &gauge_kn62a_dme,
+    {.bitmap = 0x5060, .image_flags = ORRIN_IMAGE_OWN_SURFACE, .children = face_child});
 constinit IconElement legends = icon_element(  // lit NAV 1, NAV 2 and OFF legends
-    &gauge_kn62a_dme, {.bitmap = 0x5061, .image_flags = 0x4083, .children = legends_child},
+    &gauge_kn62a_dme,
+    {.bitmap = 0x5061,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
+                    ORRIN_IMAGE_LUMINOUS,
+     .children = legends_child},
     {.icon_count = 1, .update = legends_shown});
 constinit IconElement power_switch = icon_element(
     &gauge_kn62a_dme,
-    {.bitmap = 0x5063, .position = {628, 151}, .image_flags = 0x83, .children = power_switch_child},
+    {.bitmap = 0x5063,
+     .position = {628, 151},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = power_switch_child},
     {.icon_count = 2, .update = power_switch_image});
 constinit IconElement selector = icon_element(  // NAV 1 / NAV 2
     &gauge_kn62a_dme,
-    {.bitmap = 0x5065, .position = {628, 61}, .image_flags = 0x83, .children = selector_child},
+    {.bitmap = 0x5065,
+     .position = {628, 61},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = selector_child},
     {.icon_count = 3, .update = selector_image});
 constinit StringElement distance_unit_label =
     string_element(&gauge_kn62a_dme, text_place({45, 96}, distance_unit_child),

@@ -34,7 +34,8 @@ constexpr uint32_t kPowerKnobOffBitmap = 0x4602;
 constexpr uint32_t kFrequencyChars = 4;  // whole kHz
 constexpr uint32_t kModeChars = 3;
 
-constexpr FailureRecord kDisplayFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
+constexpr FailureRecord kDisplayFailures[] = {
+    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
 
 // The display's text: amber on black, centred in its box.
 constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
@@ -69,30 +70,34 @@ extern ElementHeader* standby_child[2];
 extern ElementHeader* active_child[2];
 
 constinit StaticElement face = static_element(
-    &gauge_kr87_adf, {.bitmap = kFaceBitmap, .image_flags = 0x80, .children = face_child});
+    &gauge_kr87_adf,
+    {.bitmap = kFaceBitmap, .image_flags = ORRIN_IMAGE_OWN_SURFACE, .children = face_child});
 
 // Lit button labels.
-constinit IconElement lit_labels = icon_element(&gauge_kr87_adf,
-                                                {.bitmap = kBacklightBitmap,
-                                                 .image_flags = 0x4083,
-                                                 .failures = kDisplayFailures,
-                                                 .children = backlight_child},
-                                                {.icon_count = 1, .update = backlight});
+constinit IconElement lit_labels =
+    icon_element(&gauge_kr87_adf,
+                 {.bitmap = kBacklightBitmap,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .failures = kDisplayFailures,
+                  .children = backlight_child},
+                 {.icon_count = 1, .update = backlight});
 
 // The power knob turned to OFF, shown only while the receiver is off.
-constinit IconElement power_knob =
-    icon_element(&gauge_kr87_adf,
-                 {.bitmap = kPowerKnobOffBitmap,
-                  .position = {721, 131},
-                  .image_flags = 0x83,
-                  .failures = kDisplayFailures,
-                  .children = knob_child},
-                 {.source = kFrequencyToken, .icon_count = 1, .update = power_knob_picture});
+constinit IconElement power_knob = icon_element(
+    &gauge_kr87_adf,
+    {.bitmap = kPowerKnobOffBitmap,
+     .position = {721, 131},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .failures = kDisplayFailures,
+     .children = knob_child},
+    {.source = kFrequencyToken, .icon_count = 1, .update = power_knob_picture});
 
 constinit StringElement standby_text =
     string_element(&gauge_kr87_adf,
                    {.position = {434, 40},
-                    .image_flags = 0x87,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = kDisplayFailures,
                     .children = standby_child},
                    display_text(kFrequencyChars, 171, 62, standby_frequency));
@@ -100,15 +105,20 @@ constinit StringElement standby_text =
 constinit StringElement active_text = string_element(
     &gauge_kr87_adf,
     {.position = {160, 40},
-     .image_flags = 0x87,
+     .image_flags =
+         ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
      .failures = kDisplayFailures,
      .children = active_child},
     display_text(kFrequencyChars, 171, 62, active_frequency,
                  {kFrequencyToken, kFrequencyExtensionToken, kFrequencyExtraSourceToken}));
 
-constinit StringElement mode_text = string_element(
-    &gauge_kr87_adf, {.position = {66, 68}, .image_flags = 0x87, .failures = kDisplayFailures},
-    display_text(kModeChars, 74, 28, mode_annunciator));
+constinit StringElement mode_text =
+    string_element(&gauge_kr87_adf,
+                   {.position = {66, 68},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+                    .failures = kDisplayFailures},
+                   display_text(kModeChars, 74, 28, mode_annunciator));
 
 ElementHeader* face_child[2] = {&lit_labels.header, nullptr};
 ElementHeader* backlight_child[2] = {&power_knob.header, nullptr};

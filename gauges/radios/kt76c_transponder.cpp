@@ -61,7 +61,8 @@ int64_t ident_time_s = 0;  // calendar second of the last IDT press
 
 // ---- "KT76C Transponder" ----
 
-constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
+constexpr FailureRecord kRadioFailures[] = {
+    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
 
 double ORRIN_CALL backlight_shown(ElementHeader* element);
 double ORRIN_CALL mode_knob_position(ElementHeader* element);
@@ -99,23 +100,31 @@ extern ElementHeader* altitude_label_child[];
 
 constexpr ElementPlace text_place(Point position, ElementHeader** children) {
     return {.position = position,
-            .image_flags = 0x87,
+            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                           ORRIN_IMAGE_OWN_SURFACE,
             .failures = kRadioFailures,
             .children = children};
 }
 
 constinit StaticElement face = static_element(
-    &gauge_kt76c_transponder, {.bitmap = 0x4120, .image_flags = 0x81, .children = face_child});
-constinit IconElement backlight = icon_element(&gauge_kt76c_transponder,
-                                               {.bitmap = 0x4124,
-                                                .image_flags = 0x4083,
-                                                .failures = kRadioFailures,
-                                                .children = backlight_child},
-                                               {.icon_count = 1, .update = backlight_shown});
-constinit IconElement mode_knob = icon_element(
-    &gauge_kt76c_transponder,
-    {.bitmap = 0x4128, .position = {836, 63}, .image_flags = 0x81, .children = knob_child},
-    {.icon_count = kModeCount, .update = mode_knob_position});
+    &gauge_kt76c_transponder, {.bitmap = 0x4120,
+                               .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                               .children = face_child});
+constinit IconElement backlight =
+    icon_element(&gauge_kt76c_transponder,
+                 {.bitmap = 0x4124,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .failures = kRadioFailures,
+                  .children = backlight_child},
+                 {.icon_count = 1, .update = backlight_shown});
+constinit IconElement mode_knob =
+    icon_element(&gauge_kt76c_transponder,
+                 {.bitmap = 0x4128,
+                  .position = {836, 63},
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                  .children = knob_child},
+                 {.icon_count = kModeCount, .update = mode_knob_position});
 constinit StringElement code =
     string_element(&gauge_kt76c_transponder, text_place({539, 25}, code_child),
                    display_text({.source = kSquawkCodeToken,

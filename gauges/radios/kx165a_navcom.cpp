@@ -139,7 +139,8 @@ constexpr uint32_t kLineChars = 13;  // two frequencies and a space
 constexpr uint32_t kAnnunciatorChars = 2;
 constexpr uint32_t kDeviationBarChars = 15;
 
-constexpr FailureRecord kDisplayFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
+constexpr FailureRecord kDisplayFailures[] = {
+    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
 
 // The display's text: amber on black, centred in its box.
 constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
@@ -194,32 +195,36 @@ struct NavcomElements {
 
 template <UnitIndex U>
 constinit NavcomElements navcom_elements = {
-    .face = static_element(
-        kUnits[U].gauge,
-        {.bitmap = kFaceBitmap, .image_flags = 0x81, .children = navcom_elements<U>.child_of[0]}),
+    .face = static_element(kUnits[U].gauge,
+                           {.bitmap = kFaceBitmap,
+                            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                            .children = navcom_elements<U>.child_of[0]}),
     .backlight = icon_element(kUnits[U].gauge,
                               {.bitmap = kBacklightBitmap,
-                               .image_flags = 0x4083,
+                               .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                              ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                                .failures = kDisplayFailures,
                                .children = navcom_elements<U>.child_of[1]},
                               {.icon_count = 1, .update = backlight<U>}),
-    .power_knob = icon_element(kUnits[U].gauge,
-                               {.bitmap = kKnobBitmaps,
-                                .position = {83, 235},
-                                .image_flags = 0x83,
-                                .children = navcom_elements<U>.child_of[2]},
-                               {.icon_count = kKnobIcons, .update = power_knob_icon<U>}),
+    .power_knob = icon_element(
+        kUnits[U].gauge,
+        {.bitmap = kKnobBitmaps,
+         .position = {83, 235},
+         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+         .children = navcom_elements<U>.child_of[2]},
+        {.icon_count = kKnobIcons, .update = power_knob_icon<U>}),
     .ident_knob = icon_element(
         kUnits[U].gauge,
         {.bitmap = kKnobBitmaps,
          .position = {596, 235},
-         .image_flags = 0x83,
+         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
          .children = navcom_elements<U>.child_of[3]},
         {.source = kNavVolumeToken, .icon_count = kKnobIcons, .update = ident_knob_icon<U>}),
     .com_line = string_element(
         kUnits[U].gauge,
         {.position = {20, 42},
-         .image_flags = 0x87,
+         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                        ORRIN_IMAGE_OWN_SURFACE,
          .failures = kDisplayFailures,
          .children = navcom_elements<U>.child_of[4]},
         display_text(kLineChars, 458, 62,
@@ -227,7 +232,8 @@ constinit NavcomElements navcom_elements = {
     .nav_line =
         string_element(kUnits[U].gauge,
                        {.position = {510, 42},
-                        .image_flags = 0x87,
+                        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                       ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
                         .failures = kDisplayFailures,
                         .children = navcom_elements<U>.child_of[5]},
                        display_text(kLineChars, 458, 62,
@@ -237,16 +243,21 @@ constinit NavcomElements navcom_elements = {
     .annunciator = string_element(
         kUnits[U].gauge,
         {.position = {860, 54},
-         .image_flags = 0x87,
+         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                        ORRIN_IMAGE_OWN_SURFACE,
          .failures = kDisplayFailures,
          .children = navcom_elements<U>.child_of[6]},
         display_text(kAnnunciatorChars, 45, 27, {kUnits[U].to_from_token, 0, 0}, annunciator<U>)),
-    .deviation_bar = string_element(
-        kUnits[U].gauge, {.position = {490, 95}, .image_flags = 0x87, .failures = kDisplayFailures},
-        display_text(kDeviationBarChars, 458, 62,
-                     {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
-                      kUnits[U].station_bearing_token},
-                     deviation_bar<U>)),
+    .deviation_bar =
+        string_element(kUnits[U].gauge,
+                       {.position = {490, 95},
+                        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                       ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+                        .failures = kDisplayFailures},
+                       display_text(kDeviationBarChars, 458, 62,
+                                    {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
+                                     kUnits[U].station_bearing_token},
+                                    deviation_bar<U>)),
     .child_of = {{&navcom_elements<U>.backlight.header, nullptr},
                  {&navcom_elements<U>.power_knob.header, nullptr},
                  {&navcom_elements<U>.ident_knob.header, nullptr},
