@@ -9,13 +9,14 @@
 // modules and clears another module's "ALTITUDE_ALERTER_ARMED" when the
 // altitude knob turns.
 
+#include "bitmap_list.h"
 #include "calendar_clock.h"
 #include "gauge_kit.h"
-#include "radio_display.h"
 #include "host_calls.h"
 #include "kap140_controls.h"
 #include "kap140_modes.h"
 #include "numeric.h"
+#include "radio_display.h"
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
 #include "text_format.h"
@@ -110,10 +111,10 @@ constinit StringElement altitude_text =
                    display_text(kAltitudeSources, {219, 74}, 5, selected_altitude));
 ElementHeader* arm_children[] = {&altitude_text.header, nullptr};
 
-// 7: "ARM" written downward (0x4144), or blank (0x4145)
+// 7: "ARM" written downward (kAutopilotArmAnnunciation), or blank (kAutopilotArmBlank)
 constinit IconElement arm_icon =
     icon_element(&gauge_kap140_autopilot,
-                 {.bitmap = 0x4144,
+                 {.bitmap = kAutopilotArmAnnunciation.number,
                   .position = {248, 71},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
                                  ORRIN_IMAGE_OWN_SURFACE,
@@ -141,22 +142,22 @@ constinit StringElement lateral_mode_text_element =
                     .children = lateral_line_children},
                    display_text(kModeLineSources, {112, 55}, 3, lateral_mode_line));
 
-// 4: "AP" in a box (0x4146), or blank (0x4147)
+// 4: "AP" in a box (kAutopilotApAnnunciation), or blank (kAutopilotApBlank)
 constinit IconElement ap_icon =
     icon_element(&gauge_kap140_autopilot,
-                 {.bitmap = 0x4146,
+                 {.bitmap = kAutopilotApAnnunciation.number,
                   .position = {263, 33},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
                                  ORRIN_IMAGE_OWN_SURFACE,
                   .failures = kap140_failures},
                  {.source = kEngagedToken, .icon_count = 2, .update = ap_annunciator});
 
-// 3: engage lamp, green (0x4142) or dark (0x4143); the one element with two
-// children: the "AP" icon and the chain of display lines.
+// 3: engage lamp, green (kAutopilotLampGreen) or dark (kAutopilotLampDark); the one element with
+// two children: the "AP" icon and the chain of display lines.
 ElementHeader* lamp_children[] = {&ap_icon.header, &lateral_mode_text_element.header, nullptr};
 constinit IconElement lamp_icon = icon_element(
     &gauge_kap140_autopilot,
-    {.bitmap = 0x4142,
+    {.bitmap = kAutopilotLampGreen.number,
      .position = {50, 111},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = kap140_failures,
@@ -167,7 +168,7 @@ ElementHeader* backlighting_children[] = {&lamp_icon.header, nullptr};
 // 2: button backlighting
 constinit IconElement backlighting_icon =
     icon_element(&gauge_kap140_autopilot,
-                 {.bitmap = 0x4141,
+                 {.bitmap = kAutopilotBacklight.number,
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                   .failures = kap140_failures,
@@ -177,7 +178,7 @@ ElementHeader* face_children[] = {&backlighting_icon.header, nullptr};
 
 // 1: the face with buttons, display window and knob
 constinit StaticElement kap140_face = static_element(
-    &gauge_kap140_autopilot, {.bitmap = 0x4140,
+    &gauge_kap140_autopilot, {.bitmap = kAutopilotFace.number,
                               .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                               .children = face_children});
 ElementHeader* kap140_autopilot_elements[] = {&kap140_face.header, nullptr};

@@ -16,6 +16,7 @@
 // the same update on.
 #include <cstdint>
 
+#include "bitmap_list.h"
 #include "calendar_clock.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
@@ -113,7 +114,7 @@ ElementHeader* dim_lower_children[] = {&bright_upper.header, nullptr};
 ElementHeader* bright_upper_children[] = {&dim_upper.header, nullptr};
 
 constinit StaticElement annunciator_background = static_element(
-    &gauge_annunciator, {.bitmap = 0x2f08,
+    &gauge_annunciator, {.bitmap = kAnnunciatorLamps.number,
                          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                          .failures = annunciator_failures,
                          .children = annunciator_background_children});
@@ -157,19 +158,19 @@ constexpr MouseArea annunciator_mouse[] = {
 
 // ---- "Annunciator Switch" element tree: plate > lever ----
 
-// The lever's images, from bitmap 0x2f11 on.
+// The lever's images, from kAnnunciatorSwitchTest on.
 enum LeverImage : int32_t { kLeverUp, kLeverCentre, kLeverDown, kLeverImages };
 
 extern IconElement switch_lever;
 ElementHeader* switch_plate_children[] = {&switch_lever.header, nullptr};
 
 constinit StaticElement switch_plate = static_element(
-    &gauge_annunciator_switch, {.bitmap = 0x2f10,
+    &gauge_annunciator_switch, {.bitmap = kAnnunciatorSwitchPlate.number,
                                 .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                 .children = switch_plate_children});
 constinit IconElement switch_lever = icon_element(
     &gauge_annunciator_switch,
-    {.bitmap = 0x2f11,
+    {.bitmap = kAnnunciatorSwitchTest.number,
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
     {.source = kSwitchSourceToken, .icon_count = kLeverImages, .update = switch_icon});
 

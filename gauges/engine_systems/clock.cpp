@@ -3,6 +3,7 @@
 // time, an elapsed-time counter or universal time. The O.A.T./VOLTS button
 // steps the upper line, SELECT steps the lower line, CONTROL restarts the
 // counter, which runs on the computer's calendar clock in whole seconds.
+#include "bitmap_list.h"
 #include "calendar_clock.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
@@ -73,13 +74,13 @@ ElementHeader* clock_display_children[] = {&clock_lower_line.header, nullptr};
 ElementHeader* clock_lower_line_children[] = {&clock_upper_line.header, nullptr};
 
 constinit StaticElement clock_face =
-    static_element(&gauge_clock, {.bitmap = 0x2e00,
+    static_element(&gauge_clock, {.bitmap = kClockFace.number,
                                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                   .failures = clock_failures,
                                   .children = clock_face_children});
 constinit StaticElement clock_display = static_element(
     &gauge_clock,
-    {.bitmap = 0x2e07,
+    {.bitmap = kClockDisplay.number,
      .position = {53, 144},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = clock_failures,

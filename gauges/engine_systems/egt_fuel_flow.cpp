@@ -1,5 +1,6 @@
 // egt_fuel_flow.cpp - "EGT - Fuel Flow Indicator": exhaust gas temperature
 // on the left scale, fuel flow on the right.
+#include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 
@@ -44,20 +45,20 @@ ElementHeader* egt_inner_face_children[] = {&egt_temperature_needle.header, null
 ElementHeader* egt_temperature_needle_children[] = {&egt_fuel_flow_needle.header, nullptr};
 
 constinit StaticElement egt_face = static_element(
-    &gauge_egt_fuel_flow, {.bitmap = 0x2200,
+    &gauge_egt_fuel_flow, {.bitmap = kEgtFuelFlowFace.number,
                            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                            .failures = egt_failures,
                            .children = egt_face_children});
 constinit StaticElement egt_inner_face = static_element(
     &gauge_egt_fuel_flow,
-    {.bitmap = 0x2202,
+    {.bitmap = kEgtFuelFlowScale.number,
      .position = {197, 86},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = egt_failures,
      .children = egt_inner_face_children});
 constinit NeedleElement egt_temperature_needle =
     needle_element(&gauge_egt_fuel_flow,
-                   {.bitmap = 0x2300,
+                   {.bitmap = kEgtFuelFlowNeedle.number,
                     .position = {175, 385},
                     .offset = {5, 14},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
@@ -70,7 +71,7 @@ constinit NeedleElement egt_temperature_needle =
                     .update = exhaust_gas_temperature_value});
 constinit NeedleElement egt_fuel_flow_needle =
     needle_element(&gauge_egt_fuel_flow,
-                   {.bitmap = 0x2300,
+                   {.bitmap = kEgtFuelFlowNeedle.number,
                     .position = {600, 385},
                     .offset = {5, 14},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |

@@ -2,6 +2,7 @@
 // tanks, 0 to 26 US gallons each.
 #include <algorithm>
 
+#include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 
@@ -43,18 +44,18 @@ ElementHeader* fuel_inner_face_children[] = {&left_tank_needle.header, nullptr};
 ElementHeader* left_tank_needle_children[] = {&right_tank_needle.header, nullptr};
 
 constinit StaticElement fuel_face = static_element(
-    &gauge_fuel_gauge, {.bitmap = 0x2c00,
+    &gauge_fuel_gauge, {.bitmap = kFuelGaugeFace.number,
                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                         .children = fuel_face_children});
 constinit StaticElement fuel_inner_face = static_element(
     &gauge_fuel_gauge,
-    {.bitmap = 0x2c02,
+    {.bitmap = kFuelGaugeScale.number,
      .position = {94, 31},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .children = fuel_inner_face_children});
 constinit NeedleElement left_tank_needle =
     needle_element(&gauge_fuel_gauge,
-                   {.bitmap = 0x2d00,
+                   {.bitmap = kFuelGaugeNeedle.number,
                     .position = {75, 192},
                     .offset = {-22, 5},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
@@ -67,7 +68,7 @@ constinit NeedleElement left_tank_needle =
                     .update = left_tank_value});
 constinit NeedleElement right_tank_needle =
     needle_element(&gauge_fuel_gauge,
-                   {.bitmap = 0x2d00,
+                   {.bitmap = kFuelGaugeNeedle.number,
                     .position = {300, 192},
                     .offset = {-22, 5},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |

@@ -3,6 +3,7 @@
 // pounds per square inch).
 #include <algorithm>
 
+#include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 
@@ -48,20 +49,20 @@ ElementHeader* oil_inner_face_children[] = {&oil_temperature_needle.header, null
 ElementHeader* oil_temperature_needle_children[] = {&oil_pressure_needle.header, nullptr};
 
 constinit StaticElement oil_face = static_element(
-    &gauge_oil_temp_pressure, {.bitmap = 0x2f00,
+    &gauge_oil_temp_pressure, {.bitmap = kOilFace.number,
                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                .failures = oil_failures,
                                .children = oil_face_children});
 constinit StaticElement oil_inner_face = static_element(
     &gauge_oil_temp_pressure,
-    {.bitmap = 0x2f02,
+    {.bitmap = kOilScale.number,
      .position = {150, 55},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = oil_failures,
      .children = oil_inner_face_children});
 constinit NeedleElement oil_temperature_needle =
     needle_element(&gauge_oil_temp_pressure,
-                   {.bitmap = 0x2f04,
+                   {.bitmap = kOilNeedle.number,
                     .position = {126, 300},
                     .offset = {1, 9},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
@@ -74,7 +75,7 @@ constinit NeedleElement oil_temperature_needle =
                     .update = oil_temperature_value});
 constinit NeedleElement oil_pressure_needle =
     needle_element(&gauge_oil_temp_pressure,
-                   {.bitmap = 0x2f04,
+                   {.bitmap = kOilNeedle.number,
                     .position = {465, 300},
                     .offset = {1, 9},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |

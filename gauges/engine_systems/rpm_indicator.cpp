@@ -1,5 +1,6 @@
 // rpm_indicator.cpp - "RPM Indicator": the tachometer, one needle over a
 // 0 to 3000 rpm scale.
+#include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 
@@ -25,18 +26,18 @@ ElementHeader* rpm_face_children[] = {&rpm_inner_face.header, nullptr};
 ElementHeader* rpm_inner_face_children[] = {&rpm_needle.header, nullptr};
 
 constinit StaticElement rpm_face = static_element(
-    &gauge_rpm_indicator, {.bitmap = 0x1400,
+    &gauge_rpm_indicator, {.bitmap = kRpmFace.number,
                            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                            .children = rpm_face_children});
 constinit StaticElement rpm_inner_face = static_element(
     &gauge_rpm_indicator,
-    {.bitmap = 0x1402,
+    {.bitmap = kRpmScale.number,
      .position = {40, 33},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .children = rpm_inner_face_children});
 constinit NeedleElement rpm_needle =
     needle_element(&gauge_rpm_indicator,
-                   {.bitmap = 0x1500,
+                   {.bitmap = kRpmNeedle.number,
                     .position = {267, 267},
                     .offset = {30, 24},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |

@@ -2,6 +2,7 @@
 // of mercury), battery current on the right (-60 to +60 amperes).
 #include <algorithm>
 
+#include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 
@@ -40,18 +41,18 @@ ElementHeader* vacuum_amps_inner_face_children[] = {&suction_needle.header, null
 ElementHeader* suction_needle_children[] = {&ammeter_needle.header, nullptr};
 
 constinit StaticElement vacuum_amps_face = static_element(
-    &gauge_vacuum_amps, {.bitmap = 0x2400,
+    &gauge_vacuum_amps, {.bitmap = kVacuumAmpsFace.number,
                          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                          .children = vacuum_amps_face_children});
 constinit StaticElement vacuum_amps_inner_face = static_element(
     &gauge_vacuum_amps,
-    {.bitmap = 0x2402,
+    {.bitmap = kVacuumAmpsScale.number,
      .position = {141, 53},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .children = vacuum_amps_inner_face_children});
 constinit NeedleElement suction_needle =
     needle_element(&gauge_vacuum_amps,
-                   {.bitmap = 0x2500,
+                   {.bitmap = kVacuumAmpsNeedle.number,
                     .position = {125, 300},
                     .offset = {5, 12},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
@@ -63,7 +64,7 @@ constinit NeedleElement suction_needle =
                     .update = suction_value});
 constinit NeedleElement ammeter_needle =
     needle_element(&gauge_vacuum_amps,
-                   {.bitmap = 0x2500,
+                   {.bitmap = kVacuumAmpsNeedle.number,
                     .position = {460, 300},
                     .offset = {5, 12},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |

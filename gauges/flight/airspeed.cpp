@@ -1,6 +1,7 @@
 // airspeed.cpp - "Airspeed": the airspeed indicator, with a true-airspeed
 // ring that its calibration knob turns. The knob sends the simulator's own
 // calibration events, so the gauge keeps no state.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -32,22 +33,22 @@ extern ElementHeader* ring_child[2];
 extern ElementHeader* knob_child[2];
 
 constinit StaticElement face = static_element(
-    &gauge_airspeed, {.bitmap = 0x1600,
+    &gauge_airspeed, {.bitmap = kAirspeedFace.number,
                       .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                       .failures = kPitotFailures,
                       .children = face_child});
 
 constinit StaticElement inner_face = static_element(
     &gauge_airspeed,
-    {.bitmap = 0x1601,
+    {.bitmap = kAirspeedScale.number,
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = kPitotFailures,
      .children = inner_face_child});
 
-// Mask 0x1801.
+// Mask kAirspeedTrueAirspeedRingMask.
 constinit SpriteElement true_airspeed_ring = sprite_element(
     &gauge_airspeed,
-    {.bitmap = 0x1800,
+    {.bitmap = kAirspeedTrueAirspeedRing.number,
      .offset = {350, 350},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .children = ring_child},
@@ -55,7 +56,7 @@ constinit SpriteElement true_airspeed_ring = sprite_element(
 
 constinit NeedleElement calibration_knob = needle_element(
     &gauge_airspeed,
-    {.bitmap = 0x1900,
+    {.bitmap = kAirspeedKnob.number,
      .position = {95, 605},
      .offset = {60, 60},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
@@ -65,7 +66,7 @@ constinit NeedleElement calibration_knob = needle_element(
 
 constinit NeedleElement airspeed_pointer =
     needle_element(&gauge_airspeed,
-                   {.bitmap = 0x1700,
+                   {.bitmap = kAirspeedNeedle.number,
                     .position = {360, 360},
                     .offset = {75, 24},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |

@@ -1,6 +1,7 @@
 // altimeter.cpp - "Altimeter": the three-pointer altimeter with its
 // barometric-setting window and knob. The knob sends the simulator's own
 // barometric events, so the gauge keeps no state.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "text_format.h"
 
@@ -69,14 +70,14 @@ extern ElementHeader* window_child[2];
 extern ElementHeader* thousands_child[2];
 
 constinit StaticElement face = static_element(
-    &gauge_altimeter, {.bitmap = 0x1e00,
+    &gauge_altimeter, {.bitmap = kAltimeterFace.number,
                        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                        .failures = kStaticFailures,
                        .children = face_child});
 
 constinit StaticElement inner_face = static_element(
     &gauge_altimeter,
-    {.bitmap = 0x1e02,
+    {.bitmap = kAltimeterScale.number,
      .position = {55, 46},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = kStaticFailures,
@@ -84,7 +85,7 @@ constinit StaticElement inner_face = static_element(
 
 constinit NeedleElement ten_thousands_pointer =
     needle_element(&gauge_altimeter,
-                   {.bitmap = 0x2100,
+                   {.bitmap = kAltimeterTenThousandsPointer.number,
                     .position = {350, 350},
                     .offset = {160, 145},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
@@ -115,7 +116,7 @@ constinit StringElement barometric_window =
 
 constinit NeedleElement thousands_pointer =
     needle_element(&gauge_altimeter,
-                   {.bitmap = 0x2000,
+                   {.bitmap = kAltimeterThousandsPointer.number,
                     .position = {350, 350},
                     .offset = {95, 25},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
@@ -128,7 +129,7 @@ constinit NeedleElement thousands_pointer =
 
 constinit NeedleElement hundreds_pointer =
     needle_element(&gauge_altimeter,
-                   {.bitmap = 0x1f00,
+                   {.bitmap = kAltimeterHundredsPointer.number,
                     .position = {350, 350},
                     .offset = {80, 20},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |

@@ -1,6 +1,7 @@
 // attitude_indicator.cpp - "Attitude Indicator": the vacuum-driven
 // artificial horizon, with its adjustable miniature aircraft and the "GYRO"
 // flag that drops when suction is too low to keep the gyro running.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -40,14 +41,14 @@ extern ElementHeader* miniature_aircraft_child[2];
 extern ElementHeader* bank_index_child[2];
 
 constinit StaticElement face = static_element(
-    &gauge_attitude_indicator, {.bitmap = 0x3000,
+    &gauge_attitude_indicator, {.bitmap = kAttitudeFace.number,
                                 .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                 .failures = kGyroFailures,
                                 .children = face_child});
 
 constinit NeedleElement adjustment_knob =
     needle_element(&gauge_attitude_indicator,
-                   {.bitmap = 0x3200,
+                   {.bitmap = kAttitudeKnob.number,
                     .position = {287, 551},
                     .offset = {49, 48},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
@@ -55,10 +56,10 @@ constinit NeedleElement adjustment_knob =
                     .children = knob_child},
                    {.source = kMiniatureAircraftToken, .max_degrees_per_update = 6});
 
-// Sky-ground ball with the bank scale; mask 0x3101.
+// Sky-ground ball with the bank scale; mask kAttitudeBallMask.
 constinit SpriteElement sky_ground_ball =
     sprite_element(&gauge_attitude_indicator,
-                   {.bitmap = 0x3100,
+                   {.bitmap = kAttitudeBall.number,
                     .offset = {300, 300},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -66,10 +67,10 @@ constinit SpriteElement sky_ground_ball =
                     .children = ball_child},
                    {.rotation = {.source = kBankToken, .scale = kBankRotationScale}});
 
-// Pitch card; mask 0x3111.
+// Pitch card; mask kAttitudePitchCardMask.
 constinit SpriteElement pitch_card =
     sprite_element(&gauge_attitude_indicator,
-                   {.bitmap = 0x3110,
+                   {.bitmap = kAttitudePitchCard.number,
                     .offset = {300, 300},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -80,7 +81,7 @@ constinit SpriteElement pitch_card =
 
 constinit SliderElement miniature_aircraft =
     slider_element(&gauge_attitude_indicator,
-                   {.bitmap = 0x3400,
+                   {.bitmap = kAttitudeMiniatureAircraft.number,
                     .position = {170, 285},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -89,14 +90,14 @@ constinit SliderElement miniature_aircraft =
 
 constinit StaticElement bank_index = static_element(
     &gauge_attitude_indicator,
-    {.bitmap = 0x3300,
+    {.bitmap = kAttitudeBankIndex.number,
      .position = {286, 95},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .children = bank_index_child});
 
 constinit IconElement gyro_flag =
     icon_element(&gauge_attitude_indicator,
-                 {.bitmap = 0x3500,
+                 {.bitmap = kAttitudeGyroFlag.number,
                   .position = {133, 76},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},

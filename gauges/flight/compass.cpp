@@ -1,6 +1,7 @@
 // compass.cpp - "Compass": the magnetic compass, its card strip panned
 // behind the window of the compass body. A left click hides the window
 // that holds the compass.
+#include "bitmap_list.h"
 #include "compass_window.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
@@ -29,7 +30,7 @@ extern ElementHeader* body_child[2];
 
 constinit StaticElement face = static_element(
     &gauge_compass,
-    {.bitmap = 0x901,
+    {.bitmap = kCompassPlate.number,
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .failures = kCompassFailures,
      .children = face_child});
@@ -37,15 +38,15 @@ constinit StaticElement face = static_element(
 // The compass body with its window.
 constinit IconElement body = icon_element(
     &gauge_compass,
-    {.bitmap = 0x900,
+    {.bitmap = kCompassBody.number,
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = body_child},
     {.switch_mode = ORRIN_ICON_INDEX, .icon_count = kBodyIcons, .update = compass_body_icon});
 
-// Card strip; mask 0x903.
+// Card strip; mask kCompassCardMask.
 constinit MovingImageElement card_strip = moving_image_element(
     &gauge_compass,
-    {.bitmap = 0x902,
+    {.bitmap = kCompassCardStrip.number,
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_LUMINOUS,
      .failures = kCompassFailures},
     {.source = kMagneticHeadingDegToken,

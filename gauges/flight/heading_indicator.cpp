@@ -2,6 +2,7 @@
 // with its rotating card, the heading bug and two knobs. The bug lives in
 // the simulator: the gauge reads it and changes it only by sending the
 // heading-bug event with a new value, so every reader sees the same bug.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "numeric.h"
@@ -40,14 +41,14 @@ extern ElementHeader* bug_knob_child[2];
 extern ElementHeader* card_child[2];
 
 constinit StaticElement face = static_element(
-    &gauge_heading_indicator, {.bitmap = 0x1c00,
+    &gauge_heading_indicator, {.bitmap = kHeadingFace.number,
                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                .failures = kGyroFailures,
                                .children = face_child});
 
 constinit NeedleElement bug_knob =
     needle_element(&gauge_heading_indicator,
-                   {.bitmap = 0x8d00,
+                   {.bitmap = kHeadingBugKnob.number,
                     .position = {541, 543},
                     .offset = {45, 45},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
@@ -55,10 +56,10 @@ constinit NeedleElement bug_knob =
                     .children = bug_knob_child},
                    {.source = kHeadingBugDegToken, .max_degrees_per_update = 1});
 
-// Compass card; mask 0x1d01.
+// Compass card; mask kHeadingCardMask.
 constinit SpriteElement card = sprite_element(
     &gauge_heading_indicator,
-    {.bitmap = 0x1d00,
+    {.bitmap = kHeadingCard.number,
      .position = {45, 45},
      .offset = {300, 300},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -68,7 +69,7 @@ constinit SpriteElement card = sprite_element(
 
 constinit NeedleElement heading_bug =
     needle_element(&gauge_heading_indicator,
-                   {.bitmap = 0x8d0c,
+                   {.bitmap = kHeadingBug.number,
                     .position = {300, 300},
                     .offset = {50, 26},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |

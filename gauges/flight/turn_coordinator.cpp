@@ -1,5 +1,6 @@
 // turn_coordinator.cpp - "Turn Coordinator": the electric turn coordinator,
 // with its inclinometer ball and the "OFF" flag shown while it does not run.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -34,14 +35,14 @@ extern ElementHeader* ball_child[2];
 extern ElementHeader* miniature_aircraft_child[2];
 
 constinit StaticElement face = static_element(
-    &gauge_turn_coordinator, {.bitmap = 0x1000,
+    &gauge_turn_coordinator, {.bitmap = kTurnCoordinatorFace.number,
                               .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                               .failures = kTurnFailures,
                               .children = face_child});
 
 constinit StaticElement inner_face = static_element(
     &gauge_turn_coordinator,
-    {.bitmap = 0x1002,
+    {.bitmap = kTurnCoordinatorScale.number,
      .position = {45, 39},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = kTurnFailures,
@@ -49,7 +50,7 @@ constinit StaticElement inner_face = static_element(
 
 constinit SliderElement inclinometer_ball =
     slider_element(&gauge_turn_coordinator,
-                   {.bitmap = 0x1200,
+                   {.bitmap = kInclinometerBall.number,
                     .position = {275, 375},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -59,7 +60,7 @@ constinit SliderElement inclinometer_ball =
 // No limit per update: the aircraft follows the turn rate at once.
 constinit NeedleElement miniature_aircraft =
     needle_element(&gauge_turn_coordinator,
-                   {.bitmap = 0x1100,
+                   {.bitmap = kTurnCoordinatorAircraft.number,
                     .position = {300, 292},
                     .offset = {175, 40},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
@@ -73,7 +74,7 @@ constinit NeedleElement miniature_aircraft =
 
 constinit IconElement off_flag =
     icon_element(&gauge_turn_coordinator,
-                 {.bitmap = 0x1300,
+                 {.bitmap = kTurnCoordinatorOffFlag.number,
                   .position = {422, 247},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},

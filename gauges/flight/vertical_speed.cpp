@@ -1,5 +1,6 @@
 // vertical_speed.cpp - "Vertical Speed": the vertical speed indicator, its
 // pointer held at the stops just beyond 2000 feet per minute either way.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -27,14 +28,14 @@ extern ElementHeader* face_child[2];
 extern ElementHeader* inner_face_child[2];
 
 constinit StaticElement face = static_element(
-    &gauge_vertical_speed, {.bitmap = 0x1a00,
+    &gauge_vertical_speed, {.bitmap = kVerticalSpeedFace.number,
                             .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                             .failures = kStaticFailures,
                             .children = face_child});
 
 constinit StaticElement inner_face = static_element(
     &gauge_vertical_speed,
-    {.bitmap = 0x1a02,
+    {.bitmap = kVerticalSpeedScale.number,
      .position = {69, 63},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = kStaticFailures,
@@ -42,7 +43,7 @@ constinit StaticElement inner_face = static_element(
 
 constinit NeedleElement pointer =
     needle_element(&gauge_vertical_speed,
-                   {.bitmap = 0x1b00,
+                   {.bitmap = kVerticalSpeedNeedle.number,
                     .position = {425, 425},
                     .offset = {91, 28},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |

@@ -2,6 +2,7 @@
 // the two navigation receivers. Needles and flags follow the receiver only
 // while its radio is switched on (asked afresh on every update); with the
 // radio off the needles centre and the flag shows OFF.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "shared_services.h"
@@ -11,7 +12,8 @@ namespace {
 
 // ---- what both indicators share ----
 
-// Icons of the TO/FROM/OFF flag (0x2a00 ...) and the glide-slope flag (0x2b00 ...).
+// Icons of the TO/FROM/OFF flag (from kVorFlagOff) and the glide-slope flag
+// (from kGlideSlopeFlagStriped).
 constexpr double kFlagOff = 0;  // red and white stripes
 constexpr double kFlagFrom = 2;
 constexpr double kFlagTo = 3;
@@ -81,14 +83,14 @@ extern ElementHeader* vor1_course_needle_child[2];
 
 constinit StaticElement vor1_face = static_element(
     &gauge_vor1,
-    {.bitmap = 0x2580,
+    {.bitmap = kVor1Face.number,
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = kRadioFailures,
      .children = vor1_face_child});
 
 constinit IconElement vor1_flag =
     icon_element(&gauge_vor1,
-                 {.bitmap = 0x2a00,
+                 {.bitmap = kVorFlagOff.number,
                   .position = {273, 401},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -100,7 +102,7 @@ constinit IconElement vor1_flag =
 
 constinit IconElement vor1_glide_slope_flag =
     icon_element(&gauge_vor1,
-                 {.bitmap = 0x2b00,
+                 {.bitmap = kGlideSlopeFlagStriped.number,
                   .position = {366, 264},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -110,10 +112,10 @@ constinit IconElement vor1_glide_slope_flag =
                   .icon_count = kGlideSlopeFlagIcons,
                   .update = glide_slope_flag_icon});
 
-// Course card; mask 0x2701.
+// Course card; mask kVorCourseCardMask.
 constinit SpriteElement vor1_card = sprite_element(
     &gauge_vor1,
-    {.bitmap = 0x2700,
+    {.bitmap = kVorCourseCard.number,
      .position = {46, 40},
      .offset = {300, 300},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -122,7 +124,7 @@ constinit SpriteElement vor1_card = sprite_element(
 
 constinit NeedleElement vor1_obs_knob =
     needle_element(&gauge_vor1,
-                   {.bitmap = 0x2800,
+                   {.bitmap = kVorCourseKnob.number,
                     .position = {89, 548},
                     .offset = {56, 56},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
@@ -132,7 +134,7 @@ constinit NeedleElement vor1_obs_knob =
 // Hangs from the top of the face.
 constinit NeedleElement vor1_course =
     needle_element(&gauge_vor1,
-                   {.bitmap = 0x2900,
+                   {.bitmap = kVorDeviationNeedle.number,
                     .position = {300, 160},
                     .offset = {0, 5},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
@@ -147,7 +149,7 @@ constinit NeedleElement vor1_course =
 // Swings from the left edge of the face.
 constinit NeedleElement vor1_glide_slope =
     needle_element(&gauge_vor1,
-                   {.bitmap = 0x2900,
+                   {.bitmap = kVorDeviationNeedle.number,
                     .position = {162, 293},
                     .offset = {0, 5},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
@@ -226,13 +228,13 @@ extern ElementHeader* vor2_knob_child[2];
 
 constinit StaticElement vor2_face = static_element(
     &gauge_vor2,
-    {.bitmap = 0x2600,
+    {.bitmap = kVor2Face.number,
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .children = vor2_face_child});
 
 constinit IconElement vor2_flag =
     icon_element(&gauge_vor2,
-                 {.bitmap = 0x2a00,
+                 {.bitmap = kVorFlagOff.number,
                   .position = {363, 291},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -242,10 +244,10 @@ constinit IconElement vor2_flag =
                   .icon_count = kToFromFlagIcons,
                   .update = vor2_flag_icon});
 
-// Course card; mask 0x2701.
+// Course card; mask kVorCourseCardMask.
 constinit SpriteElement vor2_card = sprite_element(
     &gauge_vor2,
-    {.bitmap = 0x2700,
+    {.bitmap = kVorCourseCard.number,
      .position = {45, 46},
      .offset = {300, 300},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -254,7 +256,7 @@ constinit SpriteElement vor2_card = sprite_element(
 
 constinit NeedleElement vor2_obs_knob = needle_element(
     &gauge_vor2,
-    {.bitmap = 0x2800,
+    {.bitmap = kVorCourseKnob.number,
      .position = {89, 548},
      .offset = {56, 56},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
@@ -263,7 +265,7 @@ constinit NeedleElement vor2_obs_knob = needle_element(
 
 constinit NeedleElement vor2_course =
     needle_element(&gauge_vor2,
-                   {.bitmap = 0x2900,
+                   {.bitmap = kVorDeviationNeedle.number,
                     .position = {300, 160},
                     .offset = {0, 5},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |

@@ -3,7 +3,7 @@
 // named fields.
 //
 //   constinit NeedleElement airspeed_pointer = needle_element(&gauge_airspeed,
-//       {.bitmap = 0x1700, .position = {360, 360}, .offset = {75, 24},
+//       {.bitmap = kAirspeedNeedle.number, .position = {360, 360}, .offset = {75, 24},
 //        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
 //                       ORRIN_IMAGE_LUMINOUS,
 //        .failures = airspeed_failures},

@@ -5,6 +5,7 @@
 // The needle parks at 90 while the KR87 receiver is switched off or nothing
 // is received. The receiver's power flag is looked up by name on every
 // update; where no receiver has published it, only the reception counts.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "shared_services.h"
@@ -37,14 +38,14 @@ extern ElementHeader* needle_child[2];
 extern ElementHeader* knob_child[2];
 
 constinit StaticElement bezel =
-    static_element(&gauge_adf, {.bitmap = 0x4700,
+    static_element(&gauge_adf, {.bitmap = kAdfBezel.number,
                                 .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                 .children = bezel_child});
 
-// Compass card; mask 0x4702.
+// Compass card; mask kAdfCardMask.
 constinit SpriteElement card = sprite_element(
     &gauge_adf,
-    {.bitmap = 0x4701,
+    {.bitmap = kAdfCard.number,
      .position = {20, 20},
      .offset = {300, 300},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -54,7 +55,7 @@ constinit SpriteElement card = sprite_element(
 
 constinit NeedleElement needle =
     needle_element(&gauge_adf,
-                   {.bitmap = 0x4703,
+                   {.bitmap = kAdfNeedle.number,
                     .position = {300, 300},
                     .offset = {194, 13},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
@@ -69,7 +70,7 @@ constinit NeedleElement needle =
 // Turns with the card.
 constinit NeedleElement card_knob =
     needle_element(&gauge_adf,
-                   {.bitmap = 0x4704,
+                   {.bitmap = kAdfCardKnob.number,
                     .position = {83, 524},
                     .offset = {55, 55},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
@@ -78,7 +79,7 @@ constinit NeedleElement card_knob =
 
 constinit StaticElement aircraft_symbol = static_element(
     &gauge_adf,
-    {.bitmap = 0x4705,
+    {.bitmap = kAdfAircraft.number,
      .position = {261, 273},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS});
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "audio_buttons.h"
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "shared_services.h"
@@ -30,13 +31,12 @@ extern ElementHeader* nav1_lamp_child[];
 extern ElementHeader* both_lamp_child[];
 extern ElementHeader* com2_lamp_child[];
 
-constexpr uint32_t kLampBitmap = 0x4507;  // 0x4507 lit green, 0x4508 dark
 constexpr int32_t kLampRowY = 158;
 
 constexpr IconElement button_lamp(int32_t x, const audio::AudioButton& button,
                                   ElementHeader** children) {
     return icon_element(&gauge_audio_panel,
-                        {.bitmap = kLampBitmap,
+                        {.bitmap = kAudioPanelLampLit.number,
                          .position = {x, kLampRowY},
                          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                         ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -46,12 +46,12 @@ constexpr IconElement button_lamp(int32_t x, const audio::AudioButton& button,
 }
 
 constinit StaticElement face = static_element(
-    &gauge_audio_panel, {.bitmap = 0x4505,
+    &gauge_audio_panel, {.bitmap = kAudioPanelFace.number,
                          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                          .children = face_child});
 constinit IconElement legends =
     icon_element(&gauge_audio_panel,
-                 {.bitmap = 0x4506,
+                 {.bitmap = kAudioPanelBacklight.number,
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                   .failures = kRadioFailures,

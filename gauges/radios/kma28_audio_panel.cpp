@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "audio_buttons.h"
+#include "bitmap_list.h"
 #include "calendar_clock.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
@@ -66,12 +67,10 @@ extern ElementHeader* com2_lamp_child[];
 extern ElementHeader* com1_lamp_child[];
 extern ElementHeader* marker_lamps_child[];
 
-constexpr uint32_t kLampBitmap = 0x4503;  // 0x4503 lit, 0x4504 dark
-
 constexpr IconElement button_lamp(Point position, const audio::AudioButton& button,
                                   ElementHeader** children) {
     return icon_element(&gauge_kma28_audio_panel,
-                        {.bitmap = kLampBitmap,
+                        {.bitmap = kKma28LampLit.number,
                          .position = position,
                          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                         ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
@@ -81,12 +80,12 @@ constexpr IconElement button_lamp(Point position, const audio::AudioButton& butt
 }
 
 constinit StaticElement face = static_element(
-    &gauge_kma28_audio_panel, {.bitmap = 0x4500,
+    &gauge_kma28_audio_panel, {.bitmap = kKma28Face.number,
                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                .children = face_child});
 constinit IconElement legends =
     icon_element(&gauge_kma28_audio_panel,
-                 {.bitmap = 0x4501,
+                 {.bitmap = kKma28Backlight.number,
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                   .failures = kRadioFailures,
@@ -94,14 +93,14 @@ constinit IconElement legends =
                  {.icon_count = 1, .update = legends_shown});
 constinit IconElement test_switch = icon_element(  // marker lamp test
     &gauge_kma28_audio_panel,
-    {.bitmap = 0x4515,
+    {.bitmap = kKma28TestSwitchHeld.number,
      .position = {176, 43},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = test_switch_child},
     {.icon_count = 2, .update = test_switch_image});
 constinit IconElement volume_knob = icon_element(  // the panel's power
     &gauge_kma28_audio_panel,
-    {.bitmap = 0x4519,
+    {.bitmap = kKma28VolumeKnobPushedIn.number,
      .position = {48, 84},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = knob_child},
@@ -115,7 +114,7 @@ constinit IconElement com2_lamp = button_lamp({305, 116}, audio::kCom2, com2_lam
 constinit IconElement com1_lamp = button_lamp({305, 53}, audio::kCom1, com1_lamp_child);
 constinit IconElement marker_lamps = icon_element(  // O, M and I
     &gauge_kma28_audio_panel,
-    {.bitmap = 0x4510,
+    {.bitmap = kKma28MarkerLampsDark.number,
      .position = {18, 35},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
                     ORRIN_IMAGE_LUMINOUS,
@@ -124,7 +123,7 @@ constinit IconElement marker_lamps = icon_element(  // O, M and I
     {.source = kMarkerBeaconToken, .icon_count = 5, .update = marker_lamps_image});
 constinit IconElement selector_knob = icon_element(  // transmit selector
     &gauge_kma28_audio_panel,
-    {.bitmap = 0x4517,
+    {.bitmap = kKma28SelectorCom1.number,
      .position = {842, 40},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE},
     {.source = audio::kCom1.lamp_token, .icon_count = 2, .update = selector_knob_image});

@@ -6,9 +6,10 @@
 // here, shared by every instance; nothing is sent to the simulator.
 #include <cstdint>
 
+#include "bitmap_list.h"
 #include "gauge_kit.h"
-#include "radio_display.h"
 #include "host_calls.h"
+#include "radio_display.h"
 #include "shared_services.h"
 #include "text_format.h"
 
@@ -102,24 +103,24 @@ extern ElementHeader* speed_child[];
 
 constinit StaticElement face = static_element(
     &gauge_kn62a_dme,
-    {.bitmap = 0x5060, .image_flags = ORRIN_IMAGE_OWN_SURFACE, .children = face_child});
+    {.bitmap = kDmeFace.number, .image_flags = ORRIN_IMAGE_OWN_SURFACE, .children = face_child});
 constinit IconElement legends = icon_element(  // lit NAV 1, NAV 2 and OFF legends
     &gauge_kn62a_dme,
-    {.bitmap = 0x5061,
+    {.bitmap = kDmeBacklight.number,
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
                     ORRIN_IMAGE_LUMINOUS,
      .children = legends_child},
     {.icon_count = 1, .update = legends_shown});
 constinit IconElement power_switch = icon_element(
     &gauge_kn62a_dme,
-    {.bitmap = 0x5063,
+    {.bitmap = kDmePowerSwitchOn.number,
      .position = {628, 151},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = power_switch_child},
     {.icon_count = 2, .update = power_switch_image});
 constinit IconElement selector = icon_element(  // NAV 1 / NAV 2
     &gauge_kn62a_dme,
-    {.bitmap = 0x5065,
+    {.bitmap = kDmeSelectorNav1.number,
      .position = {628, 61},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = selector_child},

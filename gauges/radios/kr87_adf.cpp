@@ -6,9 +6,10 @@
 // The standby frequency and the power knob live here, shared by every
 // instance of the gauge; the power flag is published by name for the
 // bearing indicator. Frequencies are held in tenths of kHz (344.0 kHz is 3440).
+#include "bitmap_list.h"
 #include "gauge_kit.h"
-#include "radio_display.h"
 #include "host_calls.h"
+#include "radio_display.h"
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
 #include "text_format.h"
@@ -26,10 +27,6 @@ constexpr uint32_t kFrequencyExtraSourceToken = 17;
 int32_t receiver_on = 1;         // the power knob; published by name
 int32_t standby_tenths_khz = 0;  // taken from the active frequency on the first update
 bool receiver_registered = false;
-
-constexpr uint32_t kFaceBitmap = 0x4600;
-constexpr uint32_t kBacklightBitmap = 0x4601;
-constexpr uint32_t kPowerKnobOffBitmap = 0x4602;
 
 constexpr uint32_t kFrequencyChars = 4;  // whole kHz
 constexpr uint32_t kModeChars = 3;
@@ -69,14 +66,15 @@ extern ElementHeader* knob_child[2];
 extern ElementHeader* standby_child[2];
 extern ElementHeader* active_child[2];
 
-constinit StaticElement face = static_element(
-    &gauge_kr87_adf,
-    {.bitmap = kFaceBitmap, .image_flags = ORRIN_IMAGE_OWN_SURFACE, .children = face_child});
+constinit StaticElement face =
+    static_element(&gauge_kr87_adf, {.bitmap = kAdfReceiverFace.number,
+                                     .image_flags = ORRIN_IMAGE_OWN_SURFACE,
+                                     .children = face_child});
 
 // Lit button labels.
 constinit IconElement lit_labels =
     icon_element(&gauge_kr87_adf,
-                 {.bitmap = kBacklightBitmap,
+                 {.bitmap = kAdfReceiverBacklight.number,
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                   .failures = kDisplayFailures,
@@ -86,7 +84,7 @@ constinit IconElement lit_labels =
 // The power knob turned to OFF, shown only while the receiver is off.
 constinit IconElement power_knob = icon_element(
     &gauge_kr87_adf,
-    {.bitmap = kPowerKnobOffBitmap,
+    {.bitmap = kAdfReceiverPowerKnobOff.number,
      .position = {721, 131},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .failures = kDisplayFailures,

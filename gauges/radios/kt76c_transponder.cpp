@@ -8,6 +8,7 @@
 // shared by every instance of the gauge. The mode is not sent anywhere.
 #include <cstdint>
 
+#include "bitmap_list.h"
 #include "calendar_clock.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
@@ -107,12 +108,12 @@ constexpr ElementPlace text_place(Point position, ElementHeader** children) {
 }
 
 constinit StaticElement face = static_element(
-    &gauge_kt76c_transponder, {.bitmap = 0x4120,
+    &gauge_kt76c_transponder, {.bitmap = kTransponderFace.number,
                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                .children = face_child});
 constinit IconElement backlight =
     icon_element(&gauge_kt76c_transponder,
-                 {.bitmap = 0x4124,
+                 {.bitmap = kTransponderBacklight.number,
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                   .failures = kRadioFailures,
@@ -120,7 +121,7 @@ constinit IconElement backlight =
                  {.icon_count = 1, .update = backlight_shown});
 constinit IconElement mode_knob =
     icon_element(&gauge_kt76c_transponder,
-                 {.bitmap = 0x4128,
+                 {.bitmap = kTransponderKnobOff.number,
                   .position = {836, 63},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                   .children = knob_child},

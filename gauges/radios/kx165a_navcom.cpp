@@ -11,6 +11,7 @@
 // that unit's gauge.
 #include <cstddef>
 
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "kx165a_display.h"
@@ -126,9 +127,6 @@ constexpr uint32_t kSecondBearingTermToken = 81;
 // Source of the ident knob's icon; the knob shows the unit's own ident flag.
 constexpr uint32_t kNavVolumeToken = 623;
 
-constexpr uint32_t kFaceBitmap = 0x4106;
-constexpr uint32_t kBacklightBitmap = 0x410e;
-constexpr uint32_t kKnobBitmaps = 0x4110;  // 0x4110 pushed in / on, 0x4111 turned or pulled
 constexpr uint32_t kKnobIcons = 2;
 constexpr double kKnobIconOn = 0;
 constexpr double kKnobIconOff = 1;     // power knob turned to off
@@ -196,11 +194,11 @@ struct NavcomElements {
 template <UnitIndex U>
 constinit NavcomElements navcom_elements = {
     .face = static_element(kUnits[U].gauge,
-                           {.bitmap = kFaceBitmap,
+                           {.bitmap = kNavcomFace.number,
                             .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                             .children = navcom_elements<U>.child_of[0]}),
     .backlight = icon_element(kUnits[U].gauge,
-                              {.bitmap = kBacklightBitmap,
+                              {.bitmap = kNavcomBacklight.number,
                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                               ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                                .failures = kDisplayFailures,
@@ -208,14 +206,14 @@ constinit NavcomElements navcom_elements = {
                               {.icon_count = 1, .update = backlight<U>}),
     .power_knob = icon_element(
         kUnits[U].gauge,
-        {.bitmap = kKnobBitmaps,
+        {.bitmap = kNavcomKnobPushedIn.number,
          .position = {83, 235},
          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
          .children = navcom_elements<U>.child_of[2]},
         {.icon_count = kKnobIcons, .update = power_knob_icon<U>}),
     .ident_knob = icon_element(
         kUnits[U].gauge,
-        {.bitmap = kKnobBitmaps,
+        {.bitmap = kNavcomKnobPushedIn.number,
          .position = {596, 235},
          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
          .children = navcom_elements<U>.child_of[3]},
