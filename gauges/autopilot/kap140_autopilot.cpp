@@ -51,9 +51,6 @@ double ORRIN_CALL vertical_mode_line(ElementHeader* element);
 
 // ---- elements (leaves first, so each element can name its children) ----
 
-constexpr FailureRecord kap140_failures[] = {
-    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
-
 // The size of a text's box, whose top-left corner is the element's position.
 struct TextBox {
     int32_t width = 0;
@@ -87,7 +84,7 @@ constinit StringElement vertical_mode_text_element =
     string_element(&gauge_kap140_autopilot,
                    {.position = {337, 30},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kap140_failures},
+                    .failures = kRadioStackFailures},
                    display_text(kAltitudeHoldToken, {112, 55}, 3, vertical_mode_line));
 ElementHeader* vertical_speed_children[] = {&vertical_mode_text_element.header, nullptr};
 
@@ -96,7 +93,7 @@ constinit StringElement vertical_speed_text = string_element(
     &gauge_kap140_autopilot,
     {.position = {529, 91},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-     .failures = kap140_failures,
+     .failures = kRadioStackFailures,
      .children = vertical_speed_children},
     display_text(kSelectedVerticalSpeedToken, {140, 52}, 5, selected_vertical_speed));
 ElementHeader* altitude_children[] = {&vertical_speed_text.header, nullptr};
@@ -106,7 +103,7 @@ constinit StringElement altitude_text =
     string_element(&gauge_kap140_autopilot,
                    {.position = {478, 19},
                     .image_flags = ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kap140_failures,
+                    .failures = kRadioStackFailures,
                     .children = altitude_children},
                    display_text(kAltitudeSources, {219, 74}, 5, selected_altitude));
 ElementHeader* arm_children[] = {&altitude_text.header, nullptr};
@@ -118,7 +115,7 @@ constinit IconElement arm_icon =
                   .position = {248, 71},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
                                  ORRIN_IMAGE_OWN_SURFACE,
-                  .failures = kap140_failures,
+                  .failures = kRadioStackFailures,
                   .children = arm_children},
                  {.source = kEngagedToken, .icon_count = 2, .update = arm_annunciator});
 ElementHeader* armed_line_children[] = {&arm_icon.header, nullptr};
@@ -128,7 +125,7 @@ constinit StringElement armed_mode_text_element =
     string_element(&gauge_kap140_autopilot,
                    {.position = {140, 82},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kap140_failures,
+                    .failures = kRadioStackFailures,
                     .children = armed_line_children},
                    display_text(kModeLineSources, {112, 55}, 3, armed_mode_line));
 ElementHeader* lateral_line_children[] = {&armed_mode_text_element.header, nullptr};
@@ -138,7 +135,7 @@ constinit StringElement lateral_mode_text_element =
     string_element(&gauge_kap140_autopilot,
                    {.position = {140, 30},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kap140_failures,
+                    .failures = kRadioStackFailures,
                     .children = lateral_line_children},
                    display_text(kModeLineSources, {112, 55}, 3, lateral_mode_line));
 
@@ -149,7 +146,7 @@ constinit IconElement ap_icon =
                   .position = {263, 33},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
                                  ORRIN_IMAGE_OWN_SURFACE,
-                  .failures = kap140_failures},
+                  .failures = kRadioStackFailures},
                  {.source = kEngagedToken, .icon_count = 2, .update = ap_annunciator});
 
 // 3: engage lamp, green (kAutopilotLampGreen) or dark (kAutopilotLampDark); the one element with
@@ -160,7 +157,7 @@ constinit IconElement lamp_icon = icon_element(
     {.bitmap = kAutopilotLampGreen.number,
      .position = {50, 111},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-     .failures = kap140_failures,
+     .failures = kRadioStackFailures,
      .children = lamp_children},
     {.source = kEngagedToken, .icon_count = 2, .update = engage_lamp});
 ElementHeader* backlighting_children[] = {&lamp_icon.header, nullptr};
@@ -171,7 +168,7 @@ constinit IconElement backlighting_icon =
                  {.bitmap = kAutopilotBacklight.number,
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                  .failures = kap140_failures,
+                  .failures = kRadioStackFailures,
                   .children = backlighting_children},
                  {.source = kEngagedToken, .icon_count = 1, .update = backlighting});
 ElementHeader* face_children[] = {&backlighting_icon.header, nullptr};

@@ -13,6 +13,11 @@ inline constexpr uint32_t kRadioDisplayAmber = rgb(255, 126, 0);
 inline constexpr uint32_t kRadioDisplayBlack = rgb(0, 0, 0);
 inline constexpr uint32_t kRadioDisplayHighlight = rgb(92, 92, 92);
 
+// Failures that darken the radio stack and the autopilot: the avionics bus
+// (21) or the whole electrical system (20) failed.
+inline constexpr FailureRecord kRadioStackFailures[] = {
+    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
+
 struct RadioTextSpec {
     uint32_t sources[3] = {0, 0, 0};  // tokens, 0 for none
     int32_t box_width = 0;

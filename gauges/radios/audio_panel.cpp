@@ -9,13 +9,11 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
+#include "radio_display.h"
 #include "shared_services.h"
 
 namespace orrin {
 namespace {
-
-constexpr FailureRecord kRadioFailures[] = {
-    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
 
 double ORRIN_CALL legends_shown(ElementHeader* element);
 double ORRIN_CALL lamp_image(ElementHeader* element);
@@ -40,7 +38,7 @@ constexpr IconElement button_lamp(int32_t x, const audio::AudioButton& button,
                          .position = {x, kLampRowY},
                          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                         ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                         .failures = kRadioFailures,
+                         .failures = kRadioStackFailures,
                          .children = children},
                         {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
 }
@@ -54,7 +52,7 @@ constinit IconElement legends =
                  {.bitmap = kAudioPanelBacklight.number,
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                  .failures = kRadioFailures,
+                  .failures = kRadioStackFailures,
                   .children = legends_child},
                  {.icon_count = 1, .update = legends_shown});
 constinit IconElement dme_lamp = button_lamp(1190, audio::kDme, dme_lamp_child);

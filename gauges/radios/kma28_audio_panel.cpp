@@ -12,6 +12,7 @@
 #include "calendar_clock.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
+#include "radio_display.h"
 
 namespace orrin {
 namespace {
@@ -43,9 +44,6 @@ int64_t kma28_marker_test_start_s = 0;  // calendar second the test was started 
 
 // ---- "KMA28 Audio Panel" ----
 
-constexpr FailureRecord kRadioFailures[] = {
-    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
-
 double ORRIN_CALL legends_shown(ElementHeader* element);
 double ORRIN_CALL test_switch_image(ElementHeader* element);
 double ORRIN_CALL knob_image(ElementHeader* element);
@@ -74,7 +72,7 @@ constexpr IconElement button_lamp(Point position, const audio::AudioButton& butt
                          .position = position,
                          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                         ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                         .failures = kRadioFailures,
+                         .failures = kRadioStackFailures,
                          .children = children},
                         {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
 }
@@ -88,7 +86,7 @@ constinit IconElement legends =
                  {.bitmap = kKma28Backlight.number,
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                  .failures = kRadioFailures,
+                  .failures = kRadioStackFailures,
                   .children = legends_child},
                  {.icon_count = 1, .update = legends_shown});
 constinit IconElement test_switch = icon_element(  // marker lamp test
@@ -118,7 +116,7 @@ constinit IconElement marker_lamps = icon_element(  // O, M and I
      .position = {18, 35},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
                     ORRIN_IMAGE_LUMINOUS,
-     .failures = kRadioFailures,
+     .failures = kRadioStackFailures,
      .children = marker_lamps_child},
     {.source = kMarkerBeaconToken, .icon_count = 5, .update = marker_lamps_image});
 constinit IconElement selector_knob = icon_element(  // transmit selector

@@ -48,9 +48,6 @@ int32_t dme_source = kSourceNav1;
 
 // ---- "KN62A DME" ----
 
-constexpr FailureRecord kRadioFailures[] = {
-    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
-
 double ORRIN_CALL legends_shown(ElementHeader* element);
 double ORRIN_CALL power_switch_image(ElementHeader* element);
 double ORRIN_CALL selector_image(ElementHeader* element);
@@ -86,7 +83,7 @@ constexpr ElementPlace text_place(Point position, ElementHeader** children) {
     return {.position = position,
             .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
                            ORRIN_IMAGE_OWN_SURFACE,
-            .failures = kRadioFailures,
+            .failures = kRadioStackFailures,
             .children = children};
 }
 

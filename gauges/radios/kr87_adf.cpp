@@ -31,9 +31,6 @@ bool receiver_registered = false;
 constexpr uint32_t kFrequencyChars = 4;  // whole kHz
 constexpr uint32_t kModeChars = 3;
 
-constexpr FailureRecord kDisplayFailures[] = {
-    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
-
 // The display's text: amber on black, centred in its box.
 constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
                                   UpdateCallback update, const uint32_t (&sources)[3] = {0, 0, 0}) {
@@ -77,7 +74,7 @@ constinit IconElement lit_labels =
                  {.bitmap = kAdfReceiverBacklight.number,
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                  .failures = kDisplayFailures,
+                  .failures = kRadioStackFailures,
                   .children = backlight_child},
                  {.icon_count = 1, .update = backlight});
 
@@ -87,7 +84,7 @@ constinit IconElement power_knob = icon_element(
     {.bitmap = kAdfReceiverPowerKnobOff.number,
      .position = {721, 131},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
-     .failures = kDisplayFailures,
+     .failures = kRadioStackFailures,
      .children = knob_child},
     {.source = kFrequencyToken, .icon_count = 1, .update = power_knob_picture});
 
@@ -96,7 +93,7 @@ constinit StringElement standby_text =
                    {.position = {434, 40},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                    .failures = kDisplayFailures,
+                    .failures = kRadioStackFailures,
                     .children = standby_child},
                    display_text(kFrequencyChars, 171, 62, standby_frequency));
 
@@ -105,7 +102,7 @@ constinit StringElement active_text = string_element(
     {.position = {160, 40},
      .image_flags =
          ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-     .failures = kDisplayFailures,
+     .failures = kRadioStackFailures,
      .children = active_child},
     display_text(kFrequencyChars, 171, 62, active_frequency,
                  {kFrequencyToken, kFrequencyExtensionToken, kFrequencyExtraSourceToken}));
@@ -115,7 +112,7 @@ constinit StringElement mode_text =
                    {.position = {66, 68},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                    .failures = kDisplayFailures},
+                    .failures = kRadioStackFailures},
                    display_text(kModeChars, 74, 28, mode_annunciator));
 
 ElementHeader* face_child[2] = {&lit_labels.header, nullptr};

@@ -62,9 +62,6 @@ int64_t ident_time_s = 0;  // calendar second of the last IDT press
 
 // ---- "KT76C Transponder" ----
 
-constexpr FailureRecord kRadioFailures[] = {
-    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
-
 double ORRIN_CALL backlight_shown(ElementHeader* element);
 double ORRIN_CALL mode_knob_position(ElementHeader* element);
 double ORRIN_CALL code_text(ElementHeader* element);
@@ -103,7 +100,7 @@ constexpr ElementPlace text_place(Point position, ElementHeader** children) {
     return {.position = position,
             .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
                            ORRIN_IMAGE_OWN_SURFACE,
-            .failures = kRadioFailures,
+            .failures = kRadioStackFailures,
             .children = children};
 }
 
@@ -116,7 +113,7 @@ constinit IconElement backlight =
                  {.bitmap = kTransponderBacklight.number,
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                  .failures = kRadioFailures,
+                  .failures = kRadioStackFailures,
                   .children = backlight_child},
                  {.icon_count = 1, .update = backlight_shown});
 constinit IconElement mode_knob =

@@ -137,9 +137,6 @@ constexpr uint32_t kLineChars = 13;  // two frequencies and a space
 constexpr uint32_t kAnnunciatorChars = 2;
 constexpr uint32_t kDeviationBarChars = 15;
 
-constexpr FailureRecord kDisplayFailures[] = {
-    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
-
 // The display's text: amber on black, centred in its box.
 constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
                                   const uint32_t (&sources)[3], UpdateCallback update) {
@@ -201,7 +198,7 @@ constinit NavcomElements navcom_elements = {
                               {.bitmap = kNavcomBacklight.number,
                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                               ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                               .failures = kDisplayFailures,
+                               .failures = kRadioStackFailures,
                                .children = navcom_elements<U>.child_of[1]},
                               {.icon_count = 1, .update = backlight<U>}),
     .power_knob = icon_element(
@@ -223,7 +220,7 @@ constinit NavcomElements navcom_elements = {
         {.position = {20, 42},
          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
                         ORRIN_IMAGE_OWN_SURFACE,
-         .failures = kDisplayFailures,
+         .failures = kRadioStackFailures,
          .children = navcom_elements<U>.child_of[4]},
         display_text(kLineChars, 458, 62,
                      {kUnits[U].com_active_token, kUnits[U].com_standby_token, 0}, com_line<U>)),
@@ -232,7 +229,7 @@ constinit NavcomElements navcom_elements = {
                        {.position = {510, 42},
                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                        ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                        .failures = kDisplayFailures,
+                        .failures = kRadioStackFailures,
                         .children = navcom_elements<U>.child_of[5]},
                        display_text(kLineChars, 458, 62,
                                     {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
@@ -243,7 +240,7 @@ constinit NavcomElements navcom_elements = {
         {.position = {860, 54},
          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
                         ORRIN_IMAGE_OWN_SURFACE,
-         .failures = kDisplayFailures,
+         .failures = kRadioStackFailures,
          .children = navcom_elements<U>.child_of[6]},
         display_text(kAnnunciatorChars, 45, 27, {kUnits[U].to_from_token, 0, 0}, annunciator<U>)),
     .deviation_bar =
@@ -251,7 +248,7 @@ constinit NavcomElements navcom_elements = {
                        {.position = {490, 95},
                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                        ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                        .failures = kDisplayFailures},
+                        .failures = kRadioStackFailures},
                        display_text(kDeviationBarChars, 458, 62,
                                     {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
                                      kUnits[U].station_bearing_token},
