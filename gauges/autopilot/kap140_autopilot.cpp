@@ -30,7 +30,6 @@ using namespace kap140;
 // publishes it and never changes it.
 uint32_t vertical_mode_word = 0;
 bool vertical_mode_registered = false;
-constexpr uint32_t kVerticalModeVarType = 19;
 
 // Icon indexes of the lamp and the two annunciator icons.
 constexpr double kIconLit = 0.0;
@@ -258,7 +257,7 @@ double ORRIN_CALL backlighting(ElementHeader* element) {
 
 double ORRIN_CALL engage_lamp(ElementHeader*) {
     if (!vertical_mode_registered) {
-        register_var_by_name(&vertical_mode_word, kVerticalModeVarType,
+        register_var_by_name(&vertical_mode_word, ORRIN_NAMED_TYPE_MODE_WORD,
                              named::kAutopilotVerticalMode);
         vertical_mode_registered = true;
     }
