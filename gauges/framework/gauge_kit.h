@@ -239,6 +239,10 @@ inline void set_hidden(ElementHeader* header, bool hidden) {
 
 // ---- mouse lists ---------------------------------------------------------
 
+// What a mouse handler answers the host: whether it took the click.
+inline constexpr int32_t kClickTaken = 1;
+inline constexpr int32_t kClickPassed = 0;
+
 constexpr MouseArea mouse_area(uint32_t kind, Box box, int32_t cursor, uint32_t help_id,
                                uint32_t mouse_flags, uint32_t event_id) {
     MouseArea m{};

@@ -246,8 +246,6 @@ double ORRIN_CALL mode_annunciator(ElementHeader* element) {
 
 // ---- mouse handlers -------------------------------------------------------------
 
-constexpr int32_t kClickTaken = 1;
-
 // The outer knob moves the standby frequency by 10 kHz, the inner by 1 kHz,
 // each within the receiver's band; the tenths stay as they are.
 constexpr int32_t kOuterStepTenths = 100;

@@ -444,8 +444,6 @@ double ORRIN_CALL deviation_bar(ElementHeader* element) {
 
 // ---- mouse handlers -------------------------------------------------------------
 
-constexpr int32_t kClickTaken = 1;
-
 // In frequency mode the knob tunes the standby frequency. In the bearing and
 // radial modes the standby frequency is not on the display, so the knob
 // tunes the active one: swap, tune, swap back.
