@@ -238,11 +238,6 @@ constexpr MouseArea kap140_autopilot_mouse[] = {
 // bus is up.
 bool engaged_and_lit() { return read_autopilot().engaged != 0 && displays_powered(); }
 
-void write_text(ElementHeader* element, const char* text) {
-    StringElement& string = element_as<StringElement>(element);
-    format_text(string.text, string.max_chars + 1, "%s", text);
-}
-
 // A formatted selection longer than its window shows dashes instead.
 void hold_to_window(ElementHeader* element, int formatted_length) {
     const StringElement& string = element_as<StringElement>(element);

@@ -215,11 +215,6 @@ DmeReading selected_reading() {
 
 // ---- callbacks ----
 
-void write_text(ElementHeader* element, const char* text) {
-    StringElement& s = element_as<StringElement>(element);
-    if (s.text != nullptr) format_text(s.text, s.max_chars + 1u, "%s", text);
-}
-
 // value written with a printf format of one conversion.
 template <typename Value>
 void write_format(ElementHeader* element, const char* format, Value value) {

@@ -244,11 +244,6 @@ void type_digit(int32_t digit) {
 
 // ---- callbacks ----
 
-void write_text(ElementHeader* element, const char* text) {
-    StringElement& s = element_as<StringElement>(element);
-    if (s.text != nullptr) format_text(s.text, s.max_chars + 1u, "%s", text);
-}
-
 double ORRIN_CALL backlight_shown(ElementHeader* element) {
     set_hidden(element, !display_powered());
     return 0.0;
