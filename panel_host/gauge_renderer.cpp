@@ -14,11 +14,6 @@
 namespace orrin::render {
 namespace {
 
-constexpr uint32_t kImageTransparentBlack = 0x1;
-constexpr uint32_t kFailureHidesElement = 3;
-constexpr uint32_t kDtRight = 0x2;
-constexpr uint32_t kDtBottom = 0x8;
-
 QColor from_colorref(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 
 std::string upper(const char* text, std::size_t max) {
@@ -45,7 +40,7 @@ void paint_string(QPainter& painter, const StringElement& s, const std::string& 
     if (box.isEmpty()) return;
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
-    if (!((s.header.image_flags & kImageTransparentBlack) && (s.background_color & 0xffffff) == 0))
+    if (!((s.header.image_flags & ORRIN_IMAGE_TRANSPARENT) && (s.background_color & 0xffffff) == 0))
         painter.fillRect(box, from_colorref(s.background_color));
 
     const std::string face = upper(s.font_face, sizeof s.font_face);
@@ -75,10 +70,10 @@ void paint_string(QPainter& painter, const StringElement& s, const std::string& 
     double x = box.left();
     if (s.draw_text_flags & ORRIN_DT_CENTER)
         x = box.center().x() - width / 2;
-    else if (s.draw_text_flags & kDtRight)
+    else if (s.draw_text_flags & ORRIN_DT_RIGHT)
         x = box.right() - width;
     const bool vcenter = s.draw_text_flags & ORRIN_DT_VCENTER;
-    const bool bottom = s.draw_text_flags & kDtBottom;
+    const bool bottom = s.draw_text_flags & ORRIN_DT_BOTTOM;
 
     if (is_display_face(face)) {
         double y = box.top();
@@ -148,7 +143,7 @@ bool GaugeRenderer::drawn(const host::ElementView& view) const {
     if (view.hidden) return false;
     if (view.element->failures == nullptr) return true;
     for (const FailureRecord* f = view.element->failures; f->key != 0; ++f)
-        if (f->action == kFailureHidesElement && host_.failure_active(f->key)) return false;
+        if (f->action == ORRIN_FAILURE_HIDE && host_.failure_active(f->key)) return false;
     return true;
 }
 
@@ -164,8 +159,8 @@ void GaugeRenderer::draw(Canvas& canvas, GAUGEHDR* gauge, const QRect& box) {
 }
 
 const QImage* GaugeRenderer::bitmap_for(const ElementHeader& element, uint32_t number) {
-    return (element.image_flags & kImageTransparentBlack) ? bitmaps_.black_transparent(number)
-                                                          : bitmaps_.opaque(number);
+    return (element.image_flags & ORRIN_IMAGE_TRANSPARENT) ? bitmaps_.black_transparent(number)
+                                                           : bitmaps_.opaque(number);
 }
 
 const Picture& GaugeRenderer::scaled(const QImage& bitmap, QSize size) {

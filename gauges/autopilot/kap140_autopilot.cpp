@@ -9,13 +9,14 @@
 // modules and clears another module's "ALTITUDE_ALERTER_ARMED" when the
 // altitude knob turns.
 
+#include "bitmap_list.h"
 #include "calendar_clock.h"
 #include "gauge_kit.h"
-#include "radio_display.h"
 #include "host_calls.h"
 #include "kap140_controls.h"
 #include "kap140_modes.h"
 #include "numeric.h"
+#include "radio_display.h"
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
 #include "text_format.h"
@@ -29,7 +30,6 @@ using namespace kap140;
 // publishes it and never changes it.
 uint32_t vertical_mode_word = 0;
 bool vertical_mode_registered = false;
-constexpr uint32_t kVerticalModeVarType = 19;
 
 // Icon indexes of the lamp and the two annunciator icons.
 constexpr double kIconLit = 0.0;
@@ -49,8 +49,6 @@ double ORRIN_CALL selected_vertical_speed(ElementHeader* element);
 double ORRIN_CALL vertical_mode_line(ElementHeader* element);
 
 // ---- elements (leaves first, so each element can name its children) ----
-
-constexpr FailureRecord kap140_failures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
 
 // The size of a text's box, whose top-left corner is the element's position.
 struct TextBox {
@@ -83,7 +81,9 @@ constexpr uint32_t kAltitudeSources[3] = {kSelectedAltitudeToken, kSelectedVerti
 // 10: vertical mode
 constinit StringElement vertical_mode_text_element =
     string_element(&gauge_kap140_autopilot,
-                   {.position = {337, 30}, .image_flags = 0x7, .failures = kap140_failures},
+                   {.position = {337, 30},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
+                    .failures = kRadioStackFailures},
                    display_text(kAltitudeHoldToken, {112, 55}, 3, vertical_mode_line));
 ElementHeader* vertical_speed_children[] = {&vertical_mode_text_element.header, nullptr};
 
@@ -91,8 +91,8 @@ ElementHeader* vertical_speed_children[] = {&vertical_mode_text_element.header, 
 constinit StringElement vertical_speed_text = string_element(
     &gauge_kap140_autopilot,
     {.position = {529, 91},
-     .image_flags = 0x7,
-     .failures = kap140_failures,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
+     .failures = kRadioStackFailures,
      .children = vertical_speed_children},
     display_text(kSelectedVerticalSpeedToken, {140, 52}, 5, selected_vertical_speed));
 ElementHeader* altitude_children[] = {&vertical_speed_text.header, nullptr};
@@ -101,19 +101,20 @@ ElementHeader* altitude_children[] = {&vertical_speed_text.header, nullptr};
 constinit StringElement altitude_text =
     string_element(&gauge_kap140_autopilot,
                    {.position = {478, 19},
-                    .image_flags = 0x6,
-                    .failures = kap140_failures,
+                    .image_flags = ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
+                    .failures = kRadioStackFailures,
                     .children = altitude_children},
                    display_text(kAltitudeSources, {219, 74}, 5, selected_altitude));
 ElementHeader* arm_children[] = {&altitude_text.header, nullptr};
 
-// 7: "ARM" written downward (0x4144), or blank (0x4145)
+// 7: "ARM" written downward (kAutopilotArmAnnunciation), or blank (kAutopilotArmBlank)
 constinit IconElement arm_icon =
     icon_element(&gauge_kap140_autopilot,
-                 {.bitmap = 0x4144,
+                 {.bitmap = kAutopilotArmAnnunciation.number,
                   .position = {248, 71},
-                  .image_flags = 0x87,
-                  .failures = kap140_failures,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                                 ORRIN_IMAGE_OWN_SURFACE,
+                  .failures = kRadioStackFailures,
                   .children = arm_children},
                  {.source = kEngagedToken, .icon_count = 2, .update = arm_annunciator});
 ElementHeader* armed_line_children[] = {&arm_icon.header, nullptr};
@@ -122,8 +123,8 @@ ElementHeader* armed_line_children[] = {&arm_icon.header, nullptr};
 constinit StringElement armed_mode_text_element =
     string_element(&gauge_kap140_autopilot,
                    {.position = {140, 82},
-                    .image_flags = 0x7,
-                    .failures = kap140_failures,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
+                    .failures = kRadioStackFailures,
                     .children = armed_line_children},
                    display_text(kModeLineSources, {112, 55}, 3, armed_mode_line));
 ElementHeader* lateral_line_children[] = {&armed_mode_text_element.header, nullptr};
@@ -132,43 +133,50 @@ ElementHeader* lateral_line_children[] = {&armed_mode_text_element.header, nullp
 constinit StringElement lateral_mode_text_element =
     string_element(&gauge_kap140_autopilot,
                    {.position = {140, 30},
-                    .image_flags = 0x7,
-                    .failures = kap140_failures,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
+                    .failures = kRadioStackFailures,
                     .children = lateral_line_children},
                    display_text(kModeLineSources, {112, 55}, 3, lateral_mode_line));
 
-// 4: "AP" in a box (0x4146), or blank (0x4147)
-constinit IconElement ap_icon = icon_element(
-    &gauge_kap140_autopilot,
-    {.bitmap = 0x4146, .position = {263, 33}, .image_flags = 0x87, .failures = kap140_failures},
-    {.source = kEngagedToken, .icon_count = 2, .update = ap_annunciator});
-
-// 3: engage lamp, green (0x4142) or dark (0x4143); the one element with two
-// children: the "AP" icon and the chain of display lines.
-ElementHeader* lamp_children[] = {&ap_icon.header, &lateral_mode_text_element.header, nullptr};
-constinit IconElement lamp_icon =
+// 4: "AP" in a box (kAutopilotApAnnunciation), or blank (kAutopilotApBlank)
+constinit IconElement ap_icon =
     icon_element(&gauge_kap140_autopilot,
-                 {.bitmap = 0x4142,
-                  .position = {50, 111},
-                  .image_flags = 0x4081,
-                  .failures = kap140_failures,
-                  .children = lamp_children},
-                 {.source = kEngagedToken, .icon_count = 2, .update = engage_lamp});
+                 {.bitmap = kAutopilotApAnnunciation.number,
+                  .position = {263, 33},
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                                 ORRIN_IMAGE_OWN_SURFACE,
+                  .failures = kRadioStackFailures},
+                 {.source = kEngagedToken, .icon_count = 2, .update = ap_annunciator});
+
+// 3: engage lamp, green (kAutopilotLampGreen) or dark (kAutopilotLampDark); the one element with
+// two children: the "AP" icon and the chain of display lines.
+ElementHeader* lamp_children[] = {&ap_icon.header, &lateral_mode_text_element.header, nullptr};
+constinit IconElement lamp_icon = icon_element(
+    &gauge_kap140_autopilot,
+    {.bitmap = kAutopilotLampGreen.number,
+     .position = {50, 111},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kRadioStackFailures,
+     .children = lamp_children},
+    {.source = kEngagedToken, .icon_count = 2, .update = engage_lamp});
 ElementHeader* backlighting_children[] = {&lamp_icon.header, nullptr};
 
 // 2: button backlighting
 constinit IconElement backlighting_icon =
     icon_element(&gauge_kap140_autopilot,
-                 {.bitmap = 0x4141,
-                  .image_flags = 0x4083,
-                  .failures = kap140_failures,
+                 {.bitmap = kAutopilotBacklight.number,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .failures = kRadioStackFailures,
                   .children = backlighting_children},
                  {.source = kEngagedToken, .icon_count = 1, .update = backlighting});
 ElementHeader* face_children[] = {&backlighting_icon.header, nullptr};
 
 // 1: the face with buttons, display window and knob
 constinit StaticElement kap140_face = static_element(
-    &gauge_kap140_autopilot, {.bitmap = 0x4140, .image_flags = 0x81, .children = face_children});
+    &gauge_kap140_autopilot, {.bitmap = kAutopilotFace.number,
+                              .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                              .children = face_children});
 ElementHeader* kap140_autopilot_elements[] = {&kap140_face.header, nullptr};
 
 // ---- mouse areas ----
@@ -230,11 +238,6 @@ constexpr MouseArea kap140_autopilot_mouse[] = {
 // bus is up.
 bool engaged_and_lit() { return read_autopilot().engaged != 0 && displays_powered(); }
 
-void write_text(ElementHeader* element, const char* text) {
-    StringElement& string = element_as<StringElement>(element);
-    format_text(string.text, string.max_chars + 1, "%s", text);
-}
-
 // A formatted selection longer than its window shows dashes instead.
 void hold_to_window(ElementHeader* element, int formatted_length) {
     const StringElement& string = element_as<StringElement>(element);
@@ -249,7 +252,7 @@ double ORRIN_CALL backlighting(ElementHeader* element) {
 
 double ORRIN_CALL engage_lamp(ElementHeader*) {
     if (!vertical_mode_registered) {
-        register_var_by_name(&vertical_mode_word, kVerticalModeVarType,
+        register_var_by_name(&vertical_mode_word, ORRIN_NAMED_TYPE_MODE_WORD,
                              named::kAutopilotVerticalMode);
         vertical_mode_registered = true;
     }

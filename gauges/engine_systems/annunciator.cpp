@@ -16,6 +16,7 @@
 // the same update on.
 #include <cstdint>
 
+#include "bitmap_list.h"
 #include "calendar_clock.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
@@ -71,7 +72,7 @@ int32_t ORRIN_CALL dim_handler(const PixelPoint*, uint32_t);
 
 // Electrical failure: the whole annunciator.
 constexpr FailureRecord annunciator_failures[] = {
-    failure(kElectricalFailure, 3),
+    failure(kElectricalFailure, ORRIN_FAILURE_HIDE),
     kEndOfFailures,
 };
 
@@ -112,35 +113,39 @@ ElementHeader* bright_lower_children[] = {&dim_lower.header, nullptr};
 ElementHeader* dim_lower_children[] = {&bright_upper.header, nullptr};
 ElementHeader* bright_upper_children[] = {&dim_upper.header, nullptr};
 
-constinit StaticElement annunciator_background =
-    static_element(&gauge_annunciator, {.bitmap = 0x2f08,
-                                        .image_flags = 0x81,
-                                        .failures = annunciator_failures,
-                                        .children = annunciator_background_children});
+constinit StaticElement annunciator_background = static_element(
+    &gauge_annunciator, {.bitmap = kAnnunciatorLamps.number,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                         .failures = annunciator_failures,
+                         .children = annunciator_background_children});
 constinit StringElement bright_lower =
     string_element(&gauge_annunciator,
                    {.position = {10, 40},
-                    .image_flags = 0x87,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = annunciator_failures,
                     .children = bright_lower_children},
                    row(kLowerRowSources, 302, 36, kBrightRed, kLowerRowChars, bright_lower_row));
 constinit StringElement dim_lower =
     string_element(&gauge_annunciator,
                    {.position = {10, 40},
-                    .image_flags = 0x81,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = annunciator_failures,
                     .children = dim_lower_children},
                    row(kDimLowerRowSources, 302, 36, kDimRed, kLowerRowChars, dim_lower_row));
 constinit StringElement bright_upper =
     string_element(&gauge_annunciator,
                    {.position = {13, 12},
-                    .image_flags = 0x87,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = annunciator_failures,
                     .children = bright_upper_children},
                    row(kUpperRowSources, 301, 33, kBrightRed, kUpperRowChars, bright_upper_row));
 constinit StringElement dim_upper =
     string_element(&gauge_annunciator,
-                   {.position = {13, 12}, .image_flags = 0x81, .failures = annunciator_failures},
+                   {.position = {13, 12},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                    .failures = annunciator_failures},
                    row(kUpperRowSources, 301, 33, kDimRed, kUpperRowChars, dim_upper_row));
 
 ElementHeader* annunciator_elements[] = {&annunciator_background.header, nullptr};
@@ -153,18 +158,21 @@ constexpr MouseArea annunciator_mouse[] = {
 
 // ---- "Annunciator Switch" element tree: plate > lever ----
 
-// The lever's images, from bitmap 0x2f11 on.
+// The lever's images, from kAnnunciatorSwitchTest on.
 enum LeverImage : int32_t { kLeverUp, kLeverCentre, kLeverDown, kLeverImages };
 
 extern IconElement switch_lever;
 ElementHeader* switch_plate_children[] = {&switch_lever.header, nullptr};
 
-constinit StaticElement switch_plate =
-    static_element(&gauge_annunciator_switch,
-                   {.bitmap = 0x2f10, .image_flags = 0x81, .children = switch_plate_children});
-constinit IconElement switch_lever =
-    icon_element(&gauge_annunciator_switch, {.bitmap = 0x2f11, .image_flags = 0x83},
-                 {.source = kSwitchSourceToken, .icon_count = kLeverImages, .update = switch_icon});
+constinit StaticElement switch_plate = static_element(
+    &gauge_annunciator_switch, {.bitmap = kAnnunciatorSwitchPlate.number,
+                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                                .children = switch_plate_children});
+constinit IconElement switch_lever = icon_element(
+    &gauge_annunciator_switch,
+    {.bitmap = kAnnunciatorSwitchTest.number,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
+    {.source = kSwitchSourceToken, .icon_count = kLeverImages, .update = switch_icon});
 
 ElementHeader* annunciator_switch_elements[] = {&switch_plate.header, nullptr};
 

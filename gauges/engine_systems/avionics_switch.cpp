@@ -1,5 +1,6 @@
 // avionics_switch.cpp - "Avionics Switch": the avionics master rocker. It
 // shows the simulator's switch and toggles it with one key event.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -8,7 +9,7 @@ namespace {
 constexpr uint32_t kAvionicsMasterToken = 740;
 constexpr uint32_t kToggleAvionicsMasterEvent = 0x102f5;
 
-// Rocker images 0x3931 (on) and 0x3932 (off).
+// Rocker images kAvionicsSwitchOn and kAvionicsSwitchOff.
 constexpr double kRockerOn = 0.0;
 constexpr double kRockerOff = 1.0;
 
@@ -16,14 +17,17 @@ double ORRIN_CALL rocker_image(ElementHeader* element);
 
 // ---- elements (innermost first, so each row can name its child) ----
 
-constinit IconElement avionics_rocker =
-    icon_element(&gauge_avionics_switch, {.bitmap = 0x3931, .image_flags = 0x83},
-                 {.source = kAvionicsMasterToken, .icon_count = 2, .update = rocker_image});
+constinit IconElement avionics_rocker = icon_element(
+    &gauge_avionics_switch,
+    {.bitmap = kAvionicsSwitchOn.number,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
+    {.source = kAvionicsMasterToken, .icon_count = 2, .update = rocker_image});
 ElementHeader* avionics_face_children[] = {&avionics_rocker.header, nullptr};
 
 constinit StaticElement avionics_face =
-    static_element(&gauge_avionics_switch,
-                   {.bitmap = 0x3931, .image_flags = 0x80, .children = avionics_face_children});
+    static_element(&gauge_avionics_switch, {.bitmap = kAvionicsSwitchOn.number,
+                                            .image_flags = ORRIN_IMAGE_OWN_SURFACE,
+                                            .children = avionics_face_children});
 ElementHeader* avionics_switch_elements[] = {&avionics_face.header, nullptr};
 
 // ---- mouse areas ----

@@ -3,6 +3,7 @@
 // time, an elapsed-time counter or universal time. The O.A.T./VOLTS button
 // steps the upper line, SELECT steps the lower line, CONTROL restarts the
 // counter, which runs on the computer's calendar clock in whole seconds.
+#include "bitmap_list.h"
 #include "calendar_clock.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
@@ -41,8 +42,8 @@ int32_t ORRIN_CALL control_button(const PixelPoint*, uint32_t);
 
 // Electrical or avionics failure: the whole clock.
 constexpr FailureRecord clock_failures[] = {
-    failure(kElectricalFailure, 3),
-    failure(kAvionicsFailure, 3),
+    failure(kElectricalFailure, ORRIN_FAILURE_HIDE),
+    failure(kAvionicsFailure, ORRIN_FAILURE_HIDE),
     kEndOfFailures,
 };
 
@@ -73,25 +74,31 @@ ElementHeader* clock_display_children[] = {&clock_lower_line.header, nullptr};
 ElementHeader* clock_lower_line_children[] = {&clock_upper_line.header, nullptr};
 
 constinit StaticElement clock_face =
-    static_element(&gauge_clock, {.bitmap = 0x2e00,
-                                  .image_flags = 0x81,
+    static_element(&gauge_clock, {.bitmap = kClockFace.number,
+                                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                   .failures = clock_failures,
                                   .children = clock_face_children});
-constinit StaticElement clock_display =
-    static_element(&gauge_clock, {.bitmap = 0x2e07,
-                                  .position = {53, 144},
-                                  .image_flags = 0x4081,
-                                  .failures = clock_failures,
-                                  .children = clock_display_children});
+constinit StaticElement clock_display = static_element(
+    &gauge_clock,
+    {.bitmap = kClockDisplay.number,
+     .position = {53, 144},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = clock_failures,
+     .children = clock_display_children});
 constinit StringElement clock_lower_line = string_element(
     &gauge_clock,
     {.position = {73, 263},
-     .image_flags = 0x87,
+     .image_flags =
+         ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
      .failures = clock_failures,
      .children = clock_lower_line_children},
     clock_line(kLocalHourToken, kMinuteToken, kUniversalHourToken, 477, 161, 8, time_line));
 constinit StringElement clock_upper_line = string_element(
-    &gauge_clock, {.position = {123, 116}, .image_flags = 0x87, .failures = clock_failures},
+    &gauge_clock,
+    {.position = {123, 116},
+     .image_flags =
+         ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+     .failures = clock_failures},
     clock_line(kMainBusVoltsToken, kOutsideAirCelsiusToken, 0, 357, 193, 5, upper_line));
 
 ElementHeader* clock_elements[] = {&clock_face.header, nullptr};

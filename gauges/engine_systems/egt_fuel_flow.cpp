@@ -1,5 +1,6 @@
 // egt_fuel_flow.cpp - "EGT - Fuel Flow Indicator": exhaust gas temperature
 // on the left scale, fuel flow on the right.
+#include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 
@@ -29,8 +30,8 @@ NeedlePoint fuel_flow_points[] = {
 
 // Engine or electrical failure: the whole gauge.
 constexpr FailureRecord egt_failures[] = {
-    failure(kEngineFailure, 2),
-    failure(kElectricalFailure, 2),
+    failure(kEngineFailure, ORRIN_FAILURE_ZERO),
+    failure(kElectricalFailure, ORRIN_FAILURE_ZERO),
     kEndOfFailures,
 };
 
@@ -43,39 +44,43 @@ ElementHeader* egt_face_children[] = {&egt_inner_face.header, nullptr};
 ElementHeader* egt_inner_face_children[] = {&egt_temperature_needle.header, nullptr};
 ElementHeader* egt_temperature_needle_children[] = {&egt_fuel_flow_needle.header, nullptr};
 
-constinit StaticElement egt_face =
-    static_element(&gauge_egt_fuel_flow, {.bitmap = 0x2200,
-                                          .image_flags = 0x81,
-                                          .failures = egt_failures,
-                                          .children = egt_face_children});
-constinit StaticElement egt_inner_face =
-    static_element(&gauge_egt_fuel_flow, {.bitmap = 0x2202,
-                                          .position = {197, 86},
-                                          .image_flags = 0x4081,
-                                          .failures = egt_failures,
-                                          .children = egt_inner_face_children});
+constinit StaticElement egt_face = static_element(
+    &gauge_egt_fuel_flow, {.bitmap = kEgtFuelFlowFace.number,
+                           .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                           .failures = egt_failures,
+                           .children = egt_face_children});
+constinit StaticElement egt_inner_face = static_element(
+    &gauge_egt_fuel_flow,
+    {.bitmap = kEgtFuelFlowScale.number,
+     .position = {197, 86},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = egt_failures,
+     .children = egt_inner_face_children});
 constinit NeedleElement egt_temperature_needle =
     needle_element(&gauge_egt_fuel_flow,
-                   {.bitmap = 0x2300,
+                   {.bitmap = kEgtFuelFlowNeedle.number,
                     .position = {175, 385},
                     .offset = {5, 14},
-                    .image_flags = 0x4083,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = egt_failures,
                     .children = egt_temperature_needle_children},
                    {.source = kExhaustGasTemperatureToken,
                     .table = table_of(exhaust_gas_temperature_points),
                     .max_degrees_per_update = 6,
                     .update = exhaust_gas_temperature_value});
-constinit NeedleElement egt_fuel_flow_needle = needle_element(&gauge_egt_fuel_flow,
-                                                              {.bitmap = 0x2300,
-                                                               .position = {600, 385},
-                                                               .offset = {5, 14},
-                                                               .image_flags = 0x4083,
-                                                               .failures = egt_failures},
-                                                              {.source = kFuelFlowToken,
-                                                               .table = table_of(fuel_flow_points),
-                                                               .max_degrees_per_update = 6,
-                                                               .update = fuel_flow_value});
+constinit NeedleElement egt_fuel_flow_needle =
+    needle_element(&gauge_egt_fuel_flow,
+                   {.bitmap = kEgtFuelFlowNeedle.number,
+                    .position = {600, 385},
+                    .offset = {5, 14},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = egt_failures},
+                   {.source = kFuelFlowToken,
+                    .table = table_of(fuel_flow_points),
+                    .max_degrees_per_update = 6,
+                    .update = fuel_flow_value});
 
 ElementHeader* egt_elements[] = {&egt_face.header, nullptr};
 

@@ -5,6 +5,7 @@
 // image; the pointer slides down the scale as the flaps extend. Clicks at
 // the top and bottom of the lever's travel retract or extend fully, the two
 // bands between step the flaps one notch.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -18,7 +19,7 @@ constexpr double kPointerPixelsPerFlapUnit = 0.012;
 constexpr double kTenDegreeDetentBelow = 6000.0;
 constexpr double kTwentyDegreeDetentBelow = 12000.0;
 
-// Lever images 0x4221..0x4224.
+// Lever images kFlapsLeverUp..kFlapsLeverThirty.
 constexpr double kLeverUp = 0.0;
 constexpr double kLeverTen = 1.0;
 constexpr double kLeverTwenty = 2.0;
@@ -34,22 +35,26 @@ double ORRIN_CALL lever_image(ElementHeader* element);
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement flap_lever = icon_element(
-    &gauge_flaps_control, {.bitmap = 0x4221, .position = {110, 70}, .image_flags = 0x83},
+    &gauge_flaps_control,
+    {.bitmap = kFlapsLeverUp.number,
+     .position = {110, 70},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
     {.source = kFlapLeverToken, .icon_count = 4, .update = lever_image});
 ElementHeader* flap_pointer_children[] = {&flap_lever.header, nullptr};
 
 constinit SliderElement flap_pointer = slider_element(
     &gauge_flaps_control,
-    {.bitmap = 0x4226,
+    {.bitmap = kFlapsPointer.number,
      .position = {107, 68},
-     .image_flags = 0x83,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = flap_pointer_children},
     {.x = {.scale = 1.0}, .y = {.source = kFlapPositionToken, .scale = kPointerPixelsPerFlapUnit}});
 ElementHeader* flaps_panel_children[] = {&flap_pointer.header, nullptr};
 
 constinit StaticElement flaps_panel =
-    static_element(&gauge_flaps_control,
-                   {.bitmap = 0x4220, .image_flags = 0x80, .children = flaps_panel_children});
+    static_element(&gauge_flaps_control, {.bitmap = kFlapsFace.number,
+                                          .image_flags = ORRIN_IMAGE_OWN_SURFACE,
+                                          .children = flaps_panel_children});
 ElementHeader* flaps_control_elements[] = {&flaps_panel.header, nullptr};
 
 // ---- mouse areas ----

@@ -2,6 +2,7 @@
 // tanks, 0 to 26 US gallons each.
 #include <algorithm>
 
+#include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 
@@ -28,8 +29,8 @@ NeedlePoint right_tank_points[] = {
 
 // Fuel quantity or electrical failure: the needles only.
 constexpr FailureRecord fuel_needle_failures[] = {
-    failure(kFuelQuantityFailure, 2),
-    failure(kElectricalFailure, 2),
+    failure(kFuelQuantityFailure, ORRIN_FAILURE_ZERO),
+    failure(kElectricalFailure, ORRIN_FAILURE_ZERO),
     kEndOfFailures,
 };
 
@@ -43,33 +44,40 @@ ElementHeader* fuel_inner_face_children[] = {&left_tank_needle.header, nullptr};
 ElementHeader* left_tank_needle_children[] = {&right_tank_needle.header, nullptr};
 
 constinit StaticElement fuel_face = static_element(
-    &gauge_fuel_gauge, {.bitmap = 0x2c00, .image_flags = 0x81, .children = fuel_face_children});
-constinit StaticElement fuel_inner_face =
-    static_element(&gauge_fuel_gauge, {.bitmap = 0x2c02,
-                                       .position = {94, 31},
-                                       .image_flags = 0x4081,
-                                       .children = fuel_inner_face_children});
-constinit NeedleElement left_tank_needle = needle_element(&gauge_fuel_gauge,
-                                                          {.bitmap = 0x2d00,
-                                                           .position = {75, 192},
-                                                           .offset = {-22, 5},
-                                                           .image_flags = 0x4083,
-                                                           .failures = fuel_needle_failures,
-                                                           .children = left_tank_needle_children},
-                                                          {.source = kLeftTankToken,
-                                                           .table = table_of(left_tank_points),
-                                                           .max_degrees_per_update = 6,
-                                                           .update = left_tank_value});
-constinit NeedleElement right_tank_needle = needle_element(&gauge_fuel_gauge,
-                                                           {.bitmap = 0x2d00,
-                                                            .position = {300, 192},
-                                                            .offset = {-22, 5},
-                                                            .image_flags = 0x4083,
-                                                            .failures = fuel_needle_failures},
-                                                           {.source = kRightTankToken,
-                                                            .table = table_of(right_tank_points),
-                                                            .max_degrees_per_update = 6,
-                                                            .update = right_tank_value});
+    &gauge_fuel_gauge, {.bitmap = kFuelGaugeFace.number,
+                        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                        .children = fuel_face_children});
+constinit StaticElement fuel_inner_face = static_element(
+    &gauge_fuel_gauge,
+    {.bitmap = kFuelGaugeScale.number,
+     .position = {94, 31},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .children = fuel_inner_face_children});
+constinit NeedleElement left_tank_needle =
+    needle_element(&gauge_fuel_gauge,
+                   {.bitmap = kFuelGaugeNeedle.number,
+                    .position = {75, 192},
+                    .offset = {-22, 5},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = fuel_needle_failures,
+                    .children = left_tank_needle_children},
+                   {.source = kLeftTankToken,
+                    .table = table_of(left_tank_points),
+                    .max_degrees_per_update = 6,
+                    .update = left_tank_value});
+constinit NeedleElement right_tank_needle =
+    needle_element(&gauge_fuel_gauge,
+                   {.bitmap = kFuelGaugeNeedle.number,
+                    .position = {300, 192},
+                    .offset = {-22, 5},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = fuel_needle_failures},
+                   {.source = kRightTankToken,
+                    .table = table_of(right_tank_points),
+                    .max_degrees_per_update = 6,
+                    .update = right_tank_value});
 
 ElementHeader* fuel_elements[] = {&fuel_face.header, nullptr};
 

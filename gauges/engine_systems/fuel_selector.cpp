@@ -7,6 +7,7 @@
 // the knob in sends the handle's selection again. The simulator's selector is
 // read once, at the handle's first update. Every instance of the gauge shares
 // this state.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 
@@ -32,7 +33,7 @@ constexpr double kHandleLeft = 0.0;
 constexpr double kHandleUp = 1.0;
 constexpr double kHandleRight = 2.0;
 
-// Shutoff knob images 0x4050 (pushed in) and 0x4051 (pulled out).
+// Shutoff knob images kFuelShutoffPushedIn and kFuelShutoffPulledOut.
 constexpr double kKnobPushedIn = 0.0;
 constexpr double kKnobPulledOut = 1.0;
 
@@ -62,23 +63,27 @@ NeedlePoint handle_points[] = {
 };
 
 constinit IconElement shutoff_knob = icon_element(
-    &gauge_fuel_selector, {.bitmap = 0x4050, .position = {792, 0}, .image_flags = 0x83},
+    &gauge_fuel_selector,
+    {.bitmap = kFuelShutoffPushedIn.number,
+     .position = {792, 0},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
     {.source = kFuelSelectorToken, .icon_count = 2, .update = knob_image});
 ElementHeader* handle_children[] = {&shutoff_knob.header, nullptr};
 
 // clang-format off
 constinit NeedleElement selector_handle = needle_element(
     &gauge_fuel_selector,
-    {.bitmap = 0x4041, .position = {507, 503}, .offset = {178, 78}, .image_flags = 0x83,
+    {.bitmap = kFuelSelectorHandle.number, .position = {507, 503}, .offset = {178, 78}, .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = handle_children},
     {.source = kFuelSelectorToken, .table = table_of(handle_points), .max_degrees_per_update = 6,
      .update = handle_value});
 // clang-format on
 ElementHeader* selector_face_children[] = {&selector_handle.header, nullptr};
 
-constinit StaticElement selector_face =
-    static_element(&gauge_fuel_selector,
-                   {.bitmap = 0x4040, .image_flags = 0x81, .children = selector_face_children});
+constinit StaticElement selector_face = static_element(
+    &gauge_fuel_selector, {.bitmap = kFuelSelectorFace.number,
+                           .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                           .children = selector_face_children});
 ElementHeader* fuel_selector_elements[] = {&selector_face.header, nullptr};
 
 // ---- mouse areas ----

@@ -4,6 +4,7 @@
 // The halves are coupled as on the aircraft: switching the alternator on
 // brings the battery on with it, and switching the battery off takes the
 // alternator off with it. The rocker shows the simulator's two switches.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 
@@ -20,7 +21,7 @@ constexpr uint32_t kToggleAlternatorMasterEvent = 0x102c2;
 constexpr double kSwitchOn = 1.0;
 constexpr double kSwitchOff = 0.0;
 
-// Rocker images 0x4000..0x4003.
+// Rocker images kMasterSwitchOff..kMasterSwitchBoth.
 constexpr double kRockerBothOff = 0.0;
 constexpr double kRockerBatteryOnly = 1.0;
 constexpr double kRockerAlternatorOnly = 2.0;
@@ -33,13 +34,15 @@ int32_t ORRIN_CALL battery_half_clicked(const PixelPoint*, uint32_t);
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement master_rocker =
-    icon_element(&gauge_master_switch, {.bitmap = 0x4000, .image_flags = 0x80},
+    icon_element(&gauge_master_switch,
+                 {.bitmap = kMasterSwitchOff.number, .image_flags = ORRIN_IMAGE_OWN_SURFACE},
                  {.source = kAlternatorMasterToken, .icon_count = 4, .update = rocker_image});
 ElementHeader* master_face_children[] = {&master_rocker.header, nullptr};
 
 constinit StaticElement master_face =
-    static_element(&gauge_master_switch,
-                   {.bitmap = 0x4000, .image_flags = 0x80, .children = master_face_children});
+    static_element(&gauge_master_switch, {.bitmap = kMasterSwitchOff.number,
+                                          .image_flags = ORRIN_IMAGE_OWN_SURFACE,
+                                          .children = master_face_children});
 ElementHeader* master_switch_elements[] = {&master_face.header, nullptr};
 
 // ---- mouse areas ----

@@ -1,6 +1,7 @@
 // mixture_control.cpp - "Mixture Control": the mixture's push-pull knob.
 // The knob rises up the panel as the mixture is enriched; clicks above and
 // below it move the lever, repeated while the button is held.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -17,13 +18,17 @@ constexpr uint32_t kLeverClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit SliderElement mixture_knob = slider_element(
-    &gauge_mixture_control, {.bitmap = 0x4401, .position = {85, 260}, .image_flags = 0x83},
+    &gauge_mixture_control,
+    {.bitmap = kMixtureKnob.number,
+     .position = {85, 260},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
     {.x = {.scale = 1.0}, .y = {.source = kMixtureLeverToken, .scale = kKnobPixelsPerLeverUnit}});
 ElementHeader* mixture_panel_children[] = {&mixture_knob.header, nullptr};
 
-constinit StaticElement mixture_panel =
-    static_element(&gauge_mixture_control,
-                   {.bitmap = 0x4400, .image_flags = 0x81, .children = mixture_panel_children});
+constinit StaticElement mixture_panel = static_element(
+    &gauge_mixture_control, {.bitmap = kMixtureSlot.number,
+                             .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                             .children = mixture_panel_children});
 ElementHeader* mixture_control_elements[] = {&mixture_panel.header, nullptr};
 
 // ---- mouse areas ----

@@ -1,6 +1,7 @@
 // nav1_gps_switch.cpp - "NAV1-GPS Switch": the lit push button that chooses
 // whether NAV1 or the GPS drives the HSI. The legend is lit and the button
 // works only while both the main and the avionics bus are powered.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "shared_services.h"
@@ -9,7 +10,7 @@ namespace orrin {
 namespace {
 
 // 0: NAV1 drives the HSI (NAV legend lit white), 1: the GPS does (GPS legend
-// lit green); the value is the legend image 0x4203 + n.
+// lit green); the value is the legend image kNav1GpsSwitchNavLit + n.
 constexpr uint32_t kGpsDrivesNav1Token = 848;
 constexpr uint32_t kToggleGpsDrivesNav1Event = 0x10347;
 
@@ -19,13 +20,18 @@ int32_t ORRIN_CALL source_button_clicked(const PixelPoint*, uint32_t);
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement source_legend =
-    icon_element(&gauge_nav1_gps_switch, {.bitmap = 0x4203, .image_flags = 0x4083},
+    icon_element(&gauge_nav1_gps_switch,
+                 {.bitmap = kNav1GpsSwitchNavLit.number,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
                  {.source = kGpsDrivesNav1Token, .icon_count = 2, .update = legend_image});
 ElementHeader* source_face_children[] = {&source_legend.header, nullptr};
 
-constinit StaticElement source_face =
-    static_element(&gauge_nav1_gps_switch,
-                   {.bitmap = 0x4202, .image_flags = 0x4081, .children = source_face_children});
+constinit StaticElement source_face = static_element(
+    &gauge_nav1_gps_switch,
+    {.bitmap = kNav1GpsSwitchFace.number,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .children = source_face_children});
 ElementHeader* nav1_gps_switch_elements[] = {&source_face.header, nullptr};
 
 // ---- mouse areas ----

@@ -3,6 +3,7 @@
 // pounds per square inch).
 #include <algorithm>
 
+#include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 
@@ -33,8 +34,8 @@ NeedlePoint oil_pressure_points[] = {
 
 // Engine or electrical failure: the whole gauge.
 constexpr FailureRecord oil_failures[] = {
-    failure(kEngineFailure, 2),
-    failure(kElectricalFailure, 2),
+    failure(kEngineFailure, ORRIN_FAILURE_ZERO),
+    failure(kElectricalFailure, ORRIN_FAILURE_ZERO),
     kEndOfFailures,
 };
 
@@ -47,23 +48,25 @@ ElementHeader* oil_face_children[] = {&oil_inner_face.header, nullptr};
 ElementHeader* oil_inner_face_children[] = {&oil_temperature_needle.header, nullptr};
 ElementHeader* oil_temperature_needle_children[] = {&oil_pressure_needle.header, nullptr};
 
-constinit StaticElement oil_face =
-    static_element(&gauge_oil_temp_pressure, {.bitmap = 0x2f00,
-                                              .image_flags = 0x81,
-                                              .failures = oil_failures,
-                                              .children = oil_face_children});
-constinit StaticElement oil_inner_face =
-    static_element(&gauge_oil_temp_pressure, {.bitmap = 0x2f02,
-                                              .position = {150, 55},
-                                              .image_flags = 0x4081,
-                                              .failures = oil_failures,
-                                              .children = oil_inner_face_children});
+constinit StaticElement oil_face = static_element(
+    &gauge_oil_temp_pressure, {.bitmap = kOilFace.number,
+                               .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                               .failures = oil_failures,
+                               .children = oil_face_children});
+constinit StaticElement oil_inner_face = static_element(
+    &gauge_oil_temp_pressure,
+    {.bitmap = kOilScale.number,
+     .position = {150, 55},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = oil_failures,
+     .children = oil_inner_face_children});
 constinit NeedleElement oil_temperature_needle =
     needle_element(&gauge_oil_temp_pressure,
-                   {.bitmap = 0x2f04,
+                   {.bitmap = kOilNeedle.number,
                     .position = {126, 300},
                     .offset = {1, 9},
-                    .image_flags = 0x4083,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = oil_failures,
                     .children = oil_temperature_needle_children},
                    {.source = kOilTemperatureToken,
@@ -72,10 +75,11 @@ constinit NeedleElement oil_temperature_needle =
                     .update = oil_temperature_value});
 constinit NeedleElement oil_pressure_needle =
     needle_element(&gauge_oil_temp_pressure,
-                   {.bitmap = 0x2f04,
+                   {.bitmap = kOilNeedle.number,
                     .position = {465, 300},
                     .offset = {1, 9},
-                    .image_flags = 0x4083,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = oil_failures},
                    {.source = kOilPressureToken,
                     .table = table_of(oil_pressure_points),

@@ -1,6 +1,7 @@
 // pitch_trim.cpp - "Pitch Trim": the elevator trim wheel with its take-off
 // pointer. The wheel steps through three ridge images as the trim changes,
 // so that it seems to turn; the pointer slides with the trim.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "numeric.h"
 
@@ -12,7 +13,7 @@ constexpr double kPointerPixelsPerTrimUnit = 400.0;
 
 // The wheel advances one image per thousandth of trim.
 constexpr double kWheelStepsPerTrimUnit = 1000.0;
-constexpr int32_t kWheelImages = 3;  // 0x4214..0x4216
+constexpr int32_t kWheelImages = 3;  // kPitchTrimWheelFirst..kPitchTrimWheelThird
 
 constexpr uint32_t kTrimNoseDownEvent = 0x10047;
 constexpr uint32_t kTrimNoseUpEvent = 0x1004f;
@@ -24,18 +25,26 @@ double ORRIN_CALL wheel_image(ElementHeader* element);
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit SliderElement takeoff_pointer = slider_element(
-    &gauge_pitch_trim, {.bitmap = 0x4219, .position = {50, 711}, .image_flags = 0x83},
+    &gauge_pitch_trim,
+    {.bitmap = kPitchTrimPointer.number,
+     .position = {50, 711},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
     {.x = {.scale = 1.0}, .y = {.source = kElevatorTrimToken, .scale = kPointerPixelsPerTrimUnit}});
 ElementHeader* trim_wheel_children[] = {&takeoff_pointer.header, nullptr};
 
 constinit IconElement trim_wheel = icon_element(
     &gauge_pitch_trim,
-    {.bitmap = 0x4214, .position = {143, 8}, .image_flags = 0x83, .children = trim_wheel_children},
+    {.bitmap = kPitchTrimWheelFirst.number,
+     .position = {143, 8},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = trim_wheel_children},
     {.source = kElevatorTrimToken, .icon_count = kWheelImages, .update = wheel_image});
 ElementHeader* trim_panel_children[] = {&trim_wheel.header, nullptr};
 
-constinit StaticElement trim_panel = static_element(
-    &gauge_pitch_trim, {.bitmap = 0x4210, .image_flags = 0x80, .children = trim_panel_children});
+constinit StaticElement trim_panel =
+    static_element(&gauge_pitch_trim, {.bitmap = kPitchTrimFace.number,
+                                       .image_flags = ORRIN_IMAGE_OWN_SURFACE,
+                                       .children = trim_panel_children});
 ElementHeader* pitch_trim_elements[] = {&trim_panel.header, nullptr};
 
 // ---- mouse areas ----

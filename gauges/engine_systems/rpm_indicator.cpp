@@ -1,5 +1,6 @@
 // rpm_indicator.cpp - "RPM Indicator": the tachometer, one needle over a
 // 0 to 3000 rpm scale.
+#include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 
@@ -25,19 +26,26 @@ ElementHeader* rpm_face_children[] = {&rpm_inner_face.header, nullptr};
 ElementHeader* rpm_inner_face_children[] = {&rpm_needle.header, nullptr};
 
 constinit StaticElement rpm_face = static_element(
-    &gauge_rpm_indicator, {.bitmap = 0x1400, .image_flags = 0x81, .children = rpm_face_children});
-constinit StaticElement rpm_inner_face =
-    static_element(&gauge_rpm_indicator, {.bitmap = 0x1402,
-                                          .position = {40, 33},
-                                          .image_flags = 0x4081,
-                                          .children = rpm_inner_face_children});
-constinit NeedleElement rpm_needle = needle_element(
+    &gauge_rpm_indicator, {.bitmap = kRpmFace.number,
+                           .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                           .children = rpm_face_children});
+constinit StaticElement rpm_inner_face = static_element(
     &gauge_rpm_indicator,
-    {.bitmap = 0x1500, .position = {267, 267}, .offset = {30, 24}, .image_flags = 0x4083},
-    {.source = kEngineSpeedToken,
-     .table = table_of(engine_speed_points),
-     .max_degrees_per_update = 6,
-     .update = engine_speed_rpm});
+    {.bitmap = kRpmScale.number,
+     .position = {40, 33},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .children = rpm_inner_face_children});
+constinit NeedleElement rpm_needle =
+    needle_element(&gauge_rpm_indicator,
+                   {.bitmap = kRpmNeedle.number,
+                    .position = {267, 267},
+                    .offset = {30, 24},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
+                   {.source = kEngineSpeedToken,
+                    .table = table_of(engine_speed_points),
+                    .max_degrees_per_update = 6,
+                    .update = engine_speed_rpm});
 
 ElementHeader* rpm_elements[] = {&rpm_face.header, nullptr};
 

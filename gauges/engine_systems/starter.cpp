@@ -1,5 +1,6 @@
 // starter.cpp - "Starter": the ignition key. A click on the left half turns
 // it one step counter-clockwise, on the right half one step clockwise.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -16,12 +17,17 @@ double ORRIN_CALL key_image(ElementHeader* element);
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit IconElement ignition_key =
-    icon_element(&gauge_starter, {.bitmap = 0x30, .position = {21, 30}, .image_flags = 0x81},
+    icon_element(&gauge_starter,
+                 {.bitmap = kIgnitionKeyOff.number,
+                  .position = {21, 30},
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE},
                  {.source = kIgnitionKeyToken, .icon_count = 5, .update = key_image});
 ElementHeader* starter_face_children[] = {&ignition_key.header, nullptr};
 
 constinit StaticElement starter_face = static_element(
-    &gauge_starter, {.bitmap = 0x28, .image_flags = 0x81, .children = starter_face_children});
+    &gauge_starter, {.bitmap = kStarterFace.number,
+                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                     .children = starter_face_children});
 ElementHeader* starter_elements[] = {&starter_face.header, nullptr};
 
 // ---- mouse areas ----
@@ -37,7 +43,7 @@ constexpr MouseArea starter_mouse[] = {
 
 // ---- callbacks ----
 
-// The key images 0x30..0x34 stand for the positions 0..4.
+// The key images kIgnitionKeyOff..kIgnitionKeyStart stand for the positions 0..4.
 double ORRIN_CALL key_image(ElementHeader* element) {
     return element_as<IconElement>(element).source.var_value.as_int32;
 }

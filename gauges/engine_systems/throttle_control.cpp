@@ -1,6 +1,7 @@
 // throttle_control.cpp - "Throttle Control": the throttle's push-pull knob.
 // The knob rises up the panel as the lever advances; clicks above and below
 // the knob's travel move the lever, repeated while the button is held.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -18,13 +19,17 @@ constexpr uint32_t kLeverClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT | ORRIN_M
 // ---- elements (innermost first, so each row can name its child) ----
 
 constinit SliderElement throttle_knob = slider_element(
-    &gauge_throttle_control, {.bitmap = 0x4403, .position = {0, 369}, .image_flags = 0x83},
+    &gauge_throttle_control,
+    {.bitmap = kThrottleKnob.number,
+     .position = {0, 369},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
     {.x = {.scale = 1.0}, .y = {.source = kThrottleLeverToken, .scale = kKnobPixelsPerLeverUnit}});
 ElementHeader* throttle_panel_children[] = {&throttle_knob.header, nullptr};
 
-constinit StaticElement throttle_panel =
-    static_element(&gauge_throttle_control,
-                   {.bitmap = 0x4402, .image_flags = 0x81, .children = throttle_panel_children});
+constinit StaticElement throttle_panel = static_element(
+    &gauge_throttle_control, {.bitmap = kThrottleSlot.number,
+                              .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                              .children = throttle_panel_children});
 ElementHeader* throttle_control_elements[] = {&throttle_panel.header, nullptr};
 
 // ---- mouse areas ----

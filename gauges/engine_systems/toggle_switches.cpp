@@ -8,15 +8,23 @@
 // navigation-light switch has a handler of its own that sends three events.
 #include <array>
 
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 
 namespace orrin {
 namespace {
 
-// Switch faces; each lever's two images start one bitmap below its face.
-constexpr uint32_t kPlainFace = 0x4071;
-constexpr uint32_t kLightFace = 0x4034;
+// A switch's two pictures. Its face is the switch drawn on; its lever's two
+// images are the switch off and on, in that order.
+struct SwitchPictures {
+    uint32_t off;
+    uint32_t on;
+};
+constexpr SwitchPictures kPlainSwitch{kToggleSwitchOff.number, kToggleSwitchOn.number};
+constexpr SwitchPictures kLightSwitch{kLightSwitchOff.number, kLightSwitchOn.number};
+static_assert(kPlainSwitch.on == kPlainSwitch.off + 1 && kLightSwitch.on == kLightSwitch.off + 1,
+              "a lever's images are consecutive bitmaps");
 
 constexpr uint32_t kFuelPumpToken = 367;
 constexpr uint32_t kBeaconToken = 368;
@@ -41,13 +49,19 @@ constexpr Box kWholeSwitch = {0, 0, 305, 305};
 int32_t ORRIN_CALL navigation_lights_clicked(const PixelPoint*, uint32_t);
 
 // A lever that shows its token without a callback.
-constexpr IconElement lever(GAUGEHDR* gauge, uint32_t face, uint32_t switch_token) {
-    return icon_element(gauge, {.bitmap = face - 1, .image_flags = 0x83},
-                        {.source = switch_token, .icon_count = 2});
+constexpr IconElement lever(GAUGEHDR* gauge, SwitchPictures pictures, uint32_t switch_token) {
+    return icon_element(
+        gauge,
+        {.bitmap = pictures.off,
+         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
+        {.source = switch_token, .icon_count = 2});
 }
 
-constexpr StaticElement switch_face(GAUGEHDR* gauge, uint32_t face, ElementHeader** lever_layer) {
-    return static_element(gauge, {.bitmap = face, .image_flags = 0x81, .children = lever_layer});
+constexpr StaticElement switch_face(GAUGEHDR* gauge, SwitchPictures pictures,
+                                    ElementHeader** lever_layer) {
+    return static_element(gauge, {.bitmap = pictures.on,
+                                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                                  .children = lever_layer});
 }
 
 using SwitchMouse = std::array<MouseArea, 4>;
@@ -66,64 +80,65 @@ constexpr SwitchMouse switch_calls(uint32_t help_id, MouseHandler handler) {
 
 // ---- "Fuel Pump Switch" ----
 
-constinit IconElement fuel_pump_lever = lever(&gauge_fuel_pump_switch, kPlainFace, kFuelPumpToken);
+constinit IconElement fuel_pump_lever =
+    lever(&gauge_fuel_pump_switch, kPlainSwitch, kFuelPumpToken);
 ElementHeader* fuel_pump_layer[] = {&fuel_pump_lever.header, nullptr};
 constinit StaticElement fuel_pump_face =
-    switch_face(&gauge_fuel_pump_switch, kPlainFace, fuel_pump_layer);
+    switch_face(&gauge_fuel_pump_switch, kPlainSwitch, fuel_pump_layer);
 ElementHeader* fuel_pump_elements[] = {&fuel_pump_face.header, nullptr};
 constexpr SwitchMouse fuel_pump_mouse = switch_sends(0xab67, kToggleFuelPumpEvent);
 
 // ---- "Beacon Switch" ----
 
-constinit IconElement beacon_lever = lever(&gauge_beacon_switch, kPlainFace, kBeaconToken);
+constinit IconElement beacon_lever = lever(&gauge_beacon_switch, kPlainSwitch, kBeaconToken);
 ElementHeader* beacon_layer[] = {&beacon_lever.header, nullptr};
-constinit StaticElement beacon_face = switch_face(&gauge_beacon_switch, kPlainFace, beacon_layer);
+constinit StaticElement beacon_face = switch_face(&gauge_beacon_switch, kPlainSwitch, beacon_layer);
 ElementHeader* beacon_elements[] = {&beacon_face.header, nullptr};
 constexpr SwitchMouse beacon_mouse = switch_sends(0xab3d, kToggleBeaconEvent);
 
 // ---- "Landing Light Switch" ----
 
 constinit IconElement landing_light_lever =
-    lever(&gauge_landing_light_switch, kLightFace, kLandingLightToken);
+    lever(&gauge_landing_light_switch, kLightSwitch, kLandingLightToken);
 ElementHeader* landing_light_layer[] = {&landing_light_lever.header, nullptr};
 constinit StaticElement landing_light_face =
-    switch_face(&gauge_landing_light_switch, kLightFace, landing_light_layer);
+    switch_face(&gauge_landing_light_switch, kLightSwitch, landing_light_layer);
 ElementHeader* landing_light_elements[] = {&landing_light_face.header, nullptr};
 constexpr SwitchMouse landing_light_mouse = switch_sends(0xab3e, kToggleLandingLightEvent);
 
 // ---- "Taxi Light Switch" ----
 
 constinit IconElement taxi_light_lever =
-    lever(&gauge_taxi_light_switch, kLightFace, kTaxiLightToken);
+    lever(&gauge_taxi_light_switch, kLightSwitch, kTaxiLightToken);
 ElementHeader* taxi_light_layer[] = {&taxi_light_lever.header, nullptr};
 constinit StaticElement taxi_light_face =
-    switch_face(&gauge_taxi_light_switch, kLightFace, taxi_light_layer);
+    switch_face(&gauge_taxi_light_switch, kLightSwitch, taxi_light_layer);
 ElementHeader* taxi_light_elements[] = {&taxi_light_face.header, nullptr};
 constexpr SwitchMouse taxi_light_mouse = switch_sends(0xab43, kToggleTaxiLightEvent);
 
 // ---- "Nav Switch" ----
 
-constinit IconElement nav_lever = lever(&gauge_nav_switch, kPlainFace, kNavigationLightsToken);
+constinit IconElement nav_lever = lever(&gauge_nav_switch, kPlainSwitch, kNavigationLightsToken);
 ElementHeader* nav_layer[] = {&nav_lever.header, nullptr};
-constinit StaticElement nav_face = switch_face(&gauge_nav_switch, kPlainFace, nav_layer);
+constinit StaticElement nav_face = switch_face(&gauge_nav_switch, kPlainSwitch, nav_layer);
 ElementHeader* nav_elements[] = {&nav_face.header, nullptr};
 constexpr SwitchMouse nav_mouse = switch_calls(0xab3f, navigation_lights_clicked);
 
 // ---- "Strobe Switch" ----
 
-constinit IconElement strobe_lever = lever(&gauge_strobe_switch, kPlainFace, kStrobeToken);
+constinit IconElement strobe_lever = lever(&gauge_strobe_switch, kPlainSwitch, kStrobeToken);
 ElementHeader* strobe_layer[] = {&strobe_lever.header, nullptr};
-constinit StaticElement strobe_face = switch_face(&gauge_strobe_switch, kPlainFace, strobe_layer);
+constinit StaticElement strobe_face = switch_face(&gauge_strobe_switch, kPlainSwitch, strobe_layer);
 ElementHeader* strobe_elements[] = {&strobe_face.header, nullptr};
 constexpr SwitchMouse strobe_mouse = switch_sends(0xab42, kToggleStrobeEvent);
 
 // ---- "Pitot Heat Switch" ----
 
 constinit IconElement pitot_heat_lever =
-    lever(&gauge_pitot_heat_switch, kPlainFace, kPitotHeatToken);
+    lever(&gauge_pitot_heat_switch, kPlainSwitch, kPitotHeatToken);
 ElementHeader* pitot_heat_layer[] = {&pitot_heat_lever.header, nullptr};
 constinit StaticElement pitot_heat_face =
-    switch_face(&gauge_pitot_heat_switch, kPlainFace, pitot_heat_layer);
+    switch_face(&gauge_pitot_heat_switch, kPlainSwitch, pitot_heat_layer);
 ElementHeader* pitot_heat_elements[] = {&pitot_heat_face.header, nullptr};
 constexpr SwitchMouse pitot_heat_mouse = switch_sends(0xab57, kTogglePitotHeatEvent);
 

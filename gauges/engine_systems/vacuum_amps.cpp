@@ -2,6 +2,7 @@
 // of mercury), battery current on the right (-60 to +60 amperes).
 #include <algorithm>
 
+#include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 
@@ -39,31 +40,39 @@ ElementHeader* vacuum_amps_face_children[] = {&vacuum_amps_inner_face.header, nu
 ElementHeader* vacuum_amps_inner_face_children[] = {&suction_needle.header, nullptr};
 ElementHeader* suction_needle_children[] = {&ammeter_needle.header, nullptr};
 
-constinit StaticElement vacuum_amps_face =
-    static_element(&gauge_vacuum_amps,
-                   {.bitmap = 0x2400, .image_flags = 0x81, .children = vacuum_amps_face_children});
-constinit StaticElement vacuum_amps_inner_face =
-    static_element(&gauge_vacuum_amps, {.bitmap = 0x2402,
-                                        .position = {141, 53},
-                                        .image_flags = 0x4081,
-                                        .children = vacuum_amps_inner_face_children});
-constinit NeedleElement suction_needle = needle_element(&gauge_vacuum_amps,
-                                                        {.bitmap = 0x2500,
-                                                         .position = {125, 300},
-                                                         .offset = {5, 12},
-                                                         .image_flags = 0x4083,
-                                                         .children = suction_needle_children},
-                                                        {.source = kSuctionToken,
-                                                         .table = table_of(suction_points),
-                                                         .max_degrees_per_update = 6,
-                                                         .update = suction_value});
-constinit NeedleElement ammeter_needle = needle_element(
+constinit StaticElement vacuum_amps_face = static_element(
+    &gauge_vacuum_amps, {.bitmap = kVacuumAmpsFace.number,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                         .children = vacuum_amps_face_children});
+constinit StaticElement vacuum_amps_inner_face = static_element(
     &gauge_vacuum_amps,
-    {.bitmap = 0x2500, .position = {460, 300}, .offset = {5, 12}, .image_flags = 0x4083},
-    {.source = kBatteryCurrentToken,
-     .table = table_of(battery_current_points),
-     .max_degrees_per_update = 6,
-     .update = battery_current_value});
+    {.bitmap = kVacuumAmpsScale.number,
+     .position = {141, 53},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .children = vacuum_amps_inner_face_children});
+constinit NeedleElement suction_needle =
+    needle_element(&gauge_vacuum_amps,
+                   {.bitmap = kVacuumAmpsNeedle.number,
+                    .position = {125, 300},
+                    .offset = {5, 12},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .children = suction_needle_children},
+                   {.source = kSuctionToken,
+                    .table = table_of(suction_points),
+                    .max_degrees_per_update = 6,
+                    .update = suction_value});
+constinit NeedleElement ammeter_needle =
+    needle_element(&gauge_vacuum_amps,
+                   {.bitmap = kVacuumAmpsNeedle.number,
+                    .position = {460, 300},
+                    .offset = {5, 12},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
+                   {.source = kBatteryCurrentToken,
+                    .table = table_of(battery_current_points),
+                    .max_degrees_per_update = 6,
+                    .update = battery_current_value});
 
 ElementHeader* vacuum_amps_elements[] = {&vacuum_amps_face.header, nullptr};
 

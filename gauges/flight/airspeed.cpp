@@ -1,6 +1,7 @@
 // airspeed.cpp - "Airspeed": the airspeed indicator, with a true-airspeed
 // ring that its calibration knob turns. The knob sends the simulator's own
 // calibration events, so the gauge keeps no state.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -12,7 +13,8 @@ constexpr uint32_t kTrueAirspeedCalibrationToken = 62;  // turns the ring and it
 constexpr uint32_t kCalibrationDecreaseEvent = 0x1015e;
 constexpr uint32_t kCalibrationIncreaseEvent = 0x1015d;
 
-constexpr FailureRecord kPitotFailures[] = {{6, 1, 0}, {3, 1, 0}, {0, 0, 0}};
+constexpr FailureRecord kPitotFailures[] = {
+    {6, ORRIN_FAILURE_FREEZE, 0}, {3, ORRIN_FAILURE_FREEZE, 0}, {0, 0, 0}};
 
 double ORRIN_CALL airspeed_pointer_kt(ElementHeader* element);
 
@@ -31,41 +33,49 @@ extern ElementHeader* ring_child[2];
 extern ElementHeader* knob_child[2];
 
 constinit StaticElement face = static_element(
+    &gauge_airspeed, {.bitmap = kAirspeedFace.number,
+                      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                      .failures = kPitotFailures,
+                      .children = face_child});
+
+constinit StaticElement inner_face = static_element(
     &gauge_airspeed,
-    {.bitmap = 0x1600, .image_flags = 0x81, .failures = kPitotFailures, .children = face_child});
+    {.bitmap = kAirspeedScale.number,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kPitotFailures,
+     .children = inner_face_child});
 
-constinit StaticElement inner_face =
-    static_element(&gauge_airspeed, {.bitmap = 0x1601,
-                                     .image_flags = 0x4081,
-                                     .failures = kPitotFailures,
-                                     .children = inner_face_child});
-
-// Mask 0x1801.
+// Mask kAirspeedTrueAirspeedRingMask.
 constinit SpriteElement true_airspeed_ring = sprite_element(
     &gauge_airspeed,
-    {.bitmap = 0x1800, .offset = {350, 350}, .image_flags = 0x4081, .children = ring_child},
+    {.bitmap = kAirspeedTrueAirspeedRing.number,
+     .offset = {350, 350},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .children = ring_child},
     {.rotation = {.source = kTrueAirspeedCalibrationToken, .scale = 1.0}});
 
-constinit NeedleElement calibration_knob =
-    needle_element(&gauge_airspeed,
-                   {.bitmap = 0x1900,
-                    .position = {95, 605},
-                    .offset = {60, 60},
-                    .image_flags = 0x83,
-                    .failures = kPitotFailures,
-                    .children = knob_child},
-                   {.source = kTrueAirspeedCalibrationToken, .max_degrees_per_update = 6});
+constinit NeedleElement calibration_knob = needle_element(
+    &gauge_airspeed,
+    {.bitmap = kAirspeedKnob.number,
+     .position = {95, 605},
+     .offset = {60, 60},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .failures = kPitotFailures,
+     .children = knob_child},
+    {.source = kTrueAirspeedCalibrationToken, .max_degrees_per_update = 6});
 
-constinit NeedleElement airspeed_pointer = needle_element(&gauge_airspeed,
-                                                          {.bitmap = 0x1700,
-                                                           .position = {360, 360},
-                                                           .offset = {75, 24},
-                                                           .image_flags = 0x4083,
-                                                           .failures = kPitotFailures},
-                                                          {.source = kIndicatedAirspeedKtToken,
-                                                           .table = table_of(airspeed_points),
-                                                           .max_degrees_per_update = 2,
-                                                           .update = airspeed_pointer_kt});
+constinit NeedleElement airspeed_pointer =
+    needle_element(&gauge_airspeed,
+                   {.bitmap = kAirspeedNeedle.number,
+                    .position = {360, 360},
+                    .offset = {75, 24},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = kPitotFailures},
+                   {.source = kIndicatedAirspeedKtToken,
+                    .table = table_of(airspeed_points),
+                    .max_degrees_per_update = 2,
+                    .update = airspeed_pointer_kt});
 
 ElementHeader* face_child[2] = {&inner_face.header, nullptr};
 ElementHeader* inner_face_child[2] = {&true_airspeed_ring.header, nullptr};

@@ -1,6 +1,7 @@
 // altimeter.cpp - "Altimeter": the three-pointer altimeter with its
 // barometric-setting window and knob. The knob sends the simulator's own
 // barometric events, so the gauge keeps no state.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "text_format.h"
 
@@ -21,7 +22,8 @@ constexpr double kHundredsPointerDownValue = 600.0;
 // The window shows hundredths of an inch in four characters.
 constexpr uint32_t kBarometricWindowChars = 4;
 
-constexpr FailureRecord kStaticFailures[] = {{7, 1, 0}, {3, 1, 0}, {0, 0, 0}};
+constexpr FailureRecord kStaticFailures[] = {
+    {7, ORRIN_FAILURE_FREEZE, 0}, {3, ORRIN_FAILURE_FREEZE, 0}, {0, 0, 0}};
 
 double ORRIN_CALL barometric_window_inhg(ElementHeader* element);
 double ORRIN_CALL hundreds_pointer_ft(ElementHeader* element);
@@ -68,64 +70,75 @@ extern ElementHeader* window_child[2];
 extern ElementHeader* thousands_child[2];
 
 constinit StaticElement face = static_element(
-    &gauge_altimeter,
-    {.bitmap = 0x1e00, .image_flags = 0x81, .failures = kStaticFailures, .children = face_child});
+    &gauge_altimeter, {.bitmap = kAltimeterFace.number,
+                       .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                       .failures = kStaticFailures,
+                       .children = face_child});
 
-constinit StaticElement inner_face =
-    static_element(&gauge_altimeter, {.bitmap = 0x1e02,
-                                      .position = {55, 46},
-                                      .image_flags = 0x4081,
-                                      .failures = kStaticFailures,
-                                      .children = inner_face_child});
+constinit StaticElement inner_face = static_element(
+    &gauge_altimeter,
+    {.bitmap = kAltimeterScale.number,
+     .position = {55, 46},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kStaticFailures,
+     .children = inner_face_child});
 
 constinit NeedleElement ten_thousands_pointer =
     needle_element(&gauge_altimeter,
-                   {.bitmap = 0x2100,
+                   {.bitmap = kAltimeterTenThousandsPointer.number,
                     .position = {350, 350},
                     .offset = {160, 145},
-                    .image_flags = 0x4083,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kStaticFailures,
                     .children = ten_thousands_child},
                    {.source = kIndicatedAltitudeFtToken,
                     .table = table_of(ten_thousands_points),
                     .max_degrees_per_update = 6});
 
-constinit StringElement barometric_window = string_element(
-    &gauge_altimeter, {.position = {481, 316}, .image_flags = 0x4002, .children = window_child},
-    {.sources = {kBarometricSettingInHgToken, kBarometricSecondSourceToken, 0},
-     .box_width = 116,
-     .box_height = 70,
-     .foreground_color = rgb(0xdc, 0xdc, 0xdc),
-     .background_color = rgb(0x0a, 0x0a, 0x0a),
-     .highlight_color = rgb(0x5c, 0x5c, 0x5c),
-     .font_face = "ARIAL NARROW",
-     .font_weight = 700,
-     .char_set = 1,
-     .draw_text_flags = ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
-     .max_chars = kBarometricWindowChars,
-     .update = barometric_window_inhg});
+constinit StringElement barometric_window =
+    string_element(&gauge_altimeter,
+                   {.position = {481, 316},
+                    .image_flags = ORRIN_IMAGE_ERASE | ORRIN_IMAGE_LUMINOUS,
+                    .children = window_child},
+                   {.sources = {kBarometricSettingInHgToken, kBarometricSecondSourceToken, 0},
+                    .box_width = 116,
+                    .box_height = 70,
+                    .foreground_color = rgb(0xdc, 0xdc, 0xdc),
+                    .background_color = rgb(0x0a, 0x0a, 0x0a),
+                    .highlight_color = rgb(0x5c, 0x5c, 0x5c),
+                    .font_face = "ARIAL NARROW",
+                    .font_weight = 700,
+                    .char_set = 1,
+                    .draw_text_flags = ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
+                    .max_chars = kBarometricWindowChars,
+                    .update = barometric_window_inhg});
 
-constinit NeedleElement thousands_pointer = needle_element(&gauge_altimeter,
-                                                           {.bitmap = 0x2000,
-                                                            .position = {350, 350},
-                                                            .offset = {95, 25},
-                                                            .image_flags = 0x4083,
-                                                            .failures = kStaticFailures,
-                                                            .children = thousands_child},
-                                                           {.source = kIndicatedAltitudeFtToken,
-                                                            .table = table_of(thousands_points),
-                                                            .max_degrees_per_update = 360});
+constinit NeedleElement thousands_pointer =
+    needle_element(&gauge_altimeter,
+                   {.bitmap = kAltimeterThousandsPointer.number,
+                    .position = {350, 350},
+                    .offset = {95, 25},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = kStaticFailures,
+                    .children = thousands_child},
+                   {.source = kIndicatedAltitudeFtToken,
+                    .table = table_of(thousands_points),
+                    .max_degrees_per_update = 360});
 
-constinit NeedleElement hundreds_pointer = needle_element(&gauge_altimeter,
-                                                          {.bitmap = 0x1f00,
-                                                           .position = {350, 350},
-                                                           .offset = {80, 20},
-                                                           .image_flags = 0x4083,
-                                                           .failures = kStaticFailures},
-                                                          {.source = kIndicatedAltitudeFtToken,
-                                                           .table = table_of(hundreds.points),
-                                                           .max_degrees_per_update = 5,
-                                                           .update = hundreds_pointer_ft});
+constinit NeedleElement hundreds_pointer =
+    needle_element(&gauge_altimeter,
+                   {.bitmap = kAltimeterHundredsPointer.number,
+                    .position = {350, 350},
+                    .offset = {80, 20},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = kStaticFailures},
+                   {.source = kIndicatedAltitudeFtToken,
+                    .table = table_of(hundreds.points),
+                    .max_degrees_per_update = 5,
+                    .update = hundreds_pointer_ft});
 
 ElementHeader* face_child[2] = {&inner_face.header, nullptr};
 ElementHeader* inner_face_child[2] = {&ten_thousands_pointer.header, nullptr};

@@ -1,6 +1,7 @@
 // attitude_indicator.cpp - "Attitude Indicator": the vacuum-driven
 // artificial horizon, with its adjustable miniature aircraft and the "GYRO"
 // flag that drops when suction is too low to keep the gyro running.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -22,13 +23,11 @@ constexpr double kGyroFlagInView = 0;
 constexpr double kGyroFlagHidden = 1;
 constexpr uint32_t kGyroFlagIcons = 2;
 
-constexpr uint32_t kIconSwitchMode = 3;
-
 constexpr double kPixelsPerPitchUnit = 4.0;
 constexpr double kBankRotationScale = -1.0;  // the horizon turns against the bank
 constexpr double kPixelsPerAdjustmentUnit = 0.25;
 
-constexpr FailureRecord kGyroFailures[] = {{4, 2, 0}, {0, 0, 0}};
+constexpr FailureRecord kGyroFailures[] = {{4, ORRIN_FAILURE_ZERO, 0}, {0, 0, 0}};
 
 double ORRIN_CALL gyro_flag_icon(ElementHeader* element);
 
@@ -42,35 +41,39 @@ extern ElementHeader* miniature_aircraft_child[2];
 extern ElementHeader* bank_index_child[2];
 
 constinit StaticElement face = static_element(
-    &gauge_attitude_indicator,
-    {.bitmap = 0x3000, .image_flags = 0x81, .failures = kGyroFailures, .children = face_child});
+    &gauge_attitude_indicator, {.bitmap = kAttitudeFace.number,
+                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                                .failures = kGyroFailures,
+                                .children = face_child});
 
 constinit NeedleElement adjustment_knob =
     needle_element(&gauge_attitude_indicator,
-                   {.bitmap = 0x3200,
+                   {.bitmap = kAttitudeKnob.number,
                     .position = {287, 551},
                     .offset = {49, 48},
-                    .image_flags = 0x81,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = kGyroFailures,
                     .children = knob_child},
                    {.source = kMiniatureAircraftToken, .max_degrees_per_update = 6});
 
-// Sky-ground ball with the bank scale; mask 0x3101.
+// Sky-ground ball with the bank scale; mask kAttitudeBallMask.
 constinit SpriteElement sky_ground_ball =
     sprite_element(&gauge_attitude_indicator,
-                   {.bitmap = 0x3100,
+                   {.bitmap = kAttitudeBall.number,
                     .offset = {300, 300},
-                    .image_flags = 0x4083,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kGyroFailures,
                     .children = ball_child},
                    {.rotation = {.source = kBankToken, .scale = kBankRotationScale}});
 
-// Pitch card; mask 0x3111.
+// Pitch card; mask kAttitudePitchCardMask.
 constinit SpriteElement pitch_card =
     sprite_element(&gauge_attitude_indicator,
-                   {.bitmap = 0x3110,
+                   {.bitmap = kAttitudePitchCard.number,
                     .offset = {300, 300},
-                    .image_flags = 0x4083,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kGyroFailures,
                     .children = pitch_card_child},
                    {.y = {.source = kPitchToken, .scale = kPixelsPerPitchUnit},
@@ -78,22 +81,30 @@ constinit SpriteElement pitch_card =
 
 constinit SliderElement miniature_aircraft =
     slider_element(&gauge_attitude_indicator,
-                   {.bitmap = 0x3400,
+                   {.bitmap = kAttitudeMiniatureAircraft.number,
                     .position = {170, 285},
-                    .image_flags = 0x4083,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .children = miniature_aircraft_child},
                    {.y = {.source = kMiniatureAircraftToken, .scale = kPixelsPerAdjustmentUnit}});
 
 constinit StaticElement bank_index = static_element(
     &gauge_attitude_indicator,
-    {.bitmap = 0x3300, .position = {286, 95}, .image_flags = 0x4081, .children = bank_index_child});
+    {.bitmap = kAttitudeBankIndex.number,
+     .position = {286, 95},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .children = bank_index_child});
 
-constinit IconElement gyro_flag = icon_element(
-    &gauge_attitude_indicator, {.bitmap = 0x3500, .position = {133, 76}, .image_flags = 0x4083},
-    {.source = kSuctionInHgToken,
-     .switch_mode = kIconSwitchMode,
-     .icon_count = kGyroFlagIcons,
-     .update = gyro_flag_icon});
+constinit IconElement gyro_flag =
+    icon_element(&gauge_attitude_indicator,
+                 {.bitmap = kAttitudeGyroFlag.number,
+                  .position = {133, 76},
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
+                 {.source = kSuctionInHgToken,
+                  .switch_mode = ORRIN_ICON_CLAMPED_INDEX,
+                  .icon_count = kGyroFlagIcons,
+                  .update = gyro_flag_icon});
 
 ElementHeader* face_child[2] = {&adjustment_knob.header, nullptr};
 ElementHeader* knob_child[2] = {&sky_ground_ball.header, nullptr};

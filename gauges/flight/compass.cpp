@@ -1,6 +1,7 @@
 // compass.cpp - "Compass": the magnetic compass, its card strip panned
 // behind the window of the compass body. A left click hides the window
 // that holds the compass.
+#include "bitmap_list.h"
 #include "compass_window.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
@@ -17,7 +18,7 @@ constexpr double kStripRightDeg = 0.0;
 constexpr uint32_t kBodyIcons = 1;
 constexpr double kBodyIcon = 0;
 
-constexpr FailureRecord kCompassFailures[] = {{12, 1, 0}, {0, 0, 0}};
+constexpr FailureRecord kCompassFailures[] = {{12, ORRIN_FAILURE_FREEZE, 0}, {0, 0, 0}};
 
 double ORRIN_CALL compass_body_icon(ElementHeader* element);
 double ORRIN_CALL card_strip_deg(ElementHeader* element);
@@ -29,16 +30,25 @@ extern ElementHeader* body_child[2];
 
 constinit StaticElement face = static_element(
     &gauge_compass,
-    {.bitmap = 0x901, .image_flags = 0x83, .failures = kCompassFailures, .children = face_child});
+    {.bitmap = kCompassPlate.number,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .failures = kCompassFailures,
+     .children = face_child});
 
 // The compass body with its window.
-constinit IconElement body =
-    icon_element(&gauge_compass, {.bitmap = 0x900, .image_flags = 0x83, .children = body_child},
-                 {.switch_mode = 0, .icon_count = kBodyIcons, .update = compass_body_icon});
+constinit IconElement body = icon_element(
+    &gauge_compass,
+    {.bitmap = kCompassBody.number,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = body_child},
+    {.switch_mode = ORRIN_ICON_INDEX, .icon_count = kBodyIcons, .update = compass_body_icon});
 
-// Card strip; mask 0x903.
+// Card strip; mask kCompassCardMask.
 constinit MovingImageElement card_strip = moving_image_element(
-    &gauge_compass, {.bitmap = 0x902, .image_flags = 0x4003, .failures = kCompassFailures},
+    &gauge_compass,
+    {.bitmap = kCompassCardStrip.number,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kCompassFailures},
     {.source = kMagneticHeadingDegToken,
      .x_min = kStripLeftDeg,
      .x_max = kStripRightDeg,

@@ -1,5 +1,6 @@
 // compass_toggle.cpp - "Compass Toggle": a small button that shows or hides
 // the panel window holding the magnetic compass.
+#include "bitmap_list.h"
 #include "compass_window.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
@@ -9,8 +10,9 @@ namespace {
 
 int32_t ORRIN_CALL toggle_compass_window(const PixelPoint* point, uint32_t mouse_flags);
 
-constinit StaticElement button =
-    static_element(&gauge_compass_toggle, {.bitmap = 0x4017, .image_flags = 0x81});
+constinit StaticElement button = static_element(
+    &gauge_compass_toggle, {.bitmap = kInvisibleButton.number,
+                            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE});
 
 ElementHeader* compass_toggle_elements[] = {&button.header, nullptr};
 

@@ -2,6 +2,7 @@
 // with its rotating card, the heading bug and two knobs. The bug lives in
 // the simulator: the gauge reads it and changes it only by sending the
 // heading-bug event with a new value, so every reader sees the same bug.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "numeric.h"
@@ -21,7 +22,8 @@ constexpr int64_t kWholeDegreesPerTurn = 360;
 // The bug is drawn one degree clockwise of its difference from the card.
 constexpr double kBugDrawnClockwiseDeg = 1.0;
 
-constexpr FailureRecord kGyroFailures[] = {{11, 1, 0}, {4, 1, 0}, {0, 0, 0}};
+constexpr FailureRecord kGyroFailures[] = {
+    {11, ORRIN_FAILURE_FREEZE, 0}, {4, ORRIN_FAILURE_FREEZE, 0}, {0, 0, 0}};
 
 double ORRIN_CALL heading_bug_on_card_deg(ElementHeader* element);
 int32_t ORRIN_CALL bug_increase(const PixelPoint* point, uint32_t mouse_flags);
@@ -39,40 +41,44 @@ extern ElementHeader* bug_knob_child[2];
 extern ElementHeader* card_child[2];
 
 constinit StaticElement face = static_element(
-    &gauge_heading_indicator,
-    {.bitmap = 0x1c00, .image_flags = 0x81, .failures = kGyroFailures, .children = face_child});
+    &gauge_heading_indicator, {.bitmap = kHeadingFace.number,
+                               .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                               .failures = kGyroFailures,
+                               .children = face_child});
 
 constinit NeedleElement bug_knob =
     needle_element(&gauge_heading_indicator,
-                   {.bitmap = 0x8d00,
+                   {.bitmap = kHeadingBugKnob.number,
                     .position = {541, 543},
                     .offset = {45, 45},
-                    .image_flags = 0x81,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = kGyroFailures,
                     .children = bug_knob_child},
                    {.source = kHeadingBugDegToken, .max_degrees_per_update = 1});
 
-// Compass card; mask 0x1d01.
-constinit SpriteElement card =
-    sprite_element(&gauge_heading_indicator,
-                   {.bitmap = 0x1d00,
-                    .position = {45, 45},
-                    .offset = {300, 300},
-                    .image_flags = 0x4081,
-                    .failures = kGyroFailures,
-                    .children = card_child},
-                   {.rotation = {.source = kCardHeadingDegToken, .scale = 1.0}});
+// Compass card; mask kHeadingCardMask.
+constinit SpriteElement card = sprite_element(
+    &gauge_heading_indicator,
+    {.bitmap = kHeadingCard.number,
+     .position = {45, 45},
+     .offset = {300, 300},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kGyroFailures,
+     .children = card_child},
+    {.rotation = {.source = kCardHeadingDegToken, .scale = 1.0}});
 
-constinit NeedleElement heading_bug = needle_element(&gauge_heading_indicator,
-                                                     {.bitmap = 0x8d0c,
-                                                      .position = {300, 300},
-                                                      .offset = {50, 26},
-                                                      .image_flags = 0x4083,
-                                                      .failures = kGyroFailures},
-                                                     {.source = kHeadingBugDegToken,
-                                                      .table = table_of(heading_bug_points),
-                                                      .max_degrees_per_update = 720,
-                                                      .update = heading_bug_on_card_deg});
+constinit NeedleElement heading_bug =
+    needle_element(&gauge_heading_indicator,
+                   {.bitmap = kHeadingBug.number,
+                    .position = {300, 300},
+                    .offset = {50, 26},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = kGyroFailures},
+                   {.source = kHeadingBugDegToken,
+                    .table = table_of(heading_bug_points),
+                    .max_degrees_per_update = 720,
+                    .update = heading_bug_on_card_deg});
 
 ElementHeader* face_child[2] = {&bug_knob.header, nullptr};
 ElementHeader* bug_knob_child[2] = {&card.header, nullptr};

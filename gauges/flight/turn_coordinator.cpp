@@ -1,5 +1,6 @@
 // turn_coordinator.cpp - "Turn Coordinator": the electric turn coordinator,
 // with its inclinometer ball and the "OFF" flag shown while it does not run.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -15,9 +16,9 @@ constexpr double kTurnRateStop = 2.0;  // twice standard rate, either way
 constexpr double kPixelsPerInclinometerUnit = 0.75;
 
 constexpr uint32_t kOffFlagIcons = 2;  // 0 the flag, 1 nothing
-constexpr uint32_t kIconSwitchMode = 3;
 
-constexpr FailureRecord kTurnFailures[] = {{18, 2, 0}, {20, 2, 0}, {0, 0, 0}};
+constexpr FailureRecord kTurnFailures[] = {
+    {18, ORRIN_FAILURE_ZERO, 0}, {20, ORRIN_FAILURE_ZERO, 0}, {0, 0, 0}};
 
 double ORRIN_CALL turn_rate_standard_rates(ElementHeader* element);
 
@@ -34,28 +35,36 @@ extern ElementHeader* ball_child[2];
 extern ElementHeader* miniature_aircraft_child[2];
 
 constinit StaticElement face = static_element(
-    &gauge_turn_coordinator,
-    {.bitmap = 0x1000, .image_flags = 0x81, .failures = kTurnFailures, .children = face_child});
+    &gauge_turn_coordinator, {.bitmap = kTurnCoordinatorFace.number,
+                              .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                              .failures = kTurnFailures,
+                              .children = face_child});
 
-constinit StaticElement inner_face =
-    static_element(&gauge_turn_coordinator, {.bitmap = 0x1002,
-                                             .position = {45, 39},
-                                             .image_flags = 0x4081,
-                                             .failures = kTurnFailures,
-                                             .children = inner_face_child});
-
-constinit SliderElement inclinometer_ball = slider_element(
+constinit StaticElement inner_face = static_element(
     &gauge_turn_coordinator,
-    {.bitmap = 0x1200, .position = {275, 375}, .image_flags = 0x4083, .children = ball_child},
-    {.x = {.source = kInclinometerToken, .scale = kPixelsPerInclinometerUnit}});
+    {.bitmap = kTurnCoordinatorScale.number,
+     .position = {45, 39},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kTurnFailures,
+     .children = inner_face_child});
+
+constinit SliderElement inclinometer_ball =
+    slider_element(&gauge_turn_coordinator,
+                   {.bitmap = kInclinometerBall.number,
+                    .position = {275, 375},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .children = ball_child},
+                   {.x = {.source = kInclinometerToken, .scale = kPixelsPerInclinometerUnit}});
 
 // No limit per update: the aircraft follows the turn rate at once.
 constinit NeedleElement miniature_aircraft =
     needle_element(&gauge_turn_coordinator,
-                   {.bitmap = 0x1100,
+                   {.bitmap = kTurnCoordinatorAircraft.number,
                     .position = {300, 292},
                     .offset = {175, 40},
-                    .image_flags = 0x4083,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kTurnFailures,
                     .children = miniature_aircraft_child},
                    {.source = kTurnRateToken,
@@ -63,11 +72,15 @@ constinit NeedleElement miniature_aircraft =
                     .max_degrees_per_update = 0,
                     .update = turn_rate_standard_rates});
 
-constinit IconElement off_flag = icon_element(
-    &gauge_turn_coordinator, {.bitmap = 0x1300, .position = {422, 247}, .image_flags = 0x4083},
-    {.source = kTurnCoordinatorWorkingToken,
-     .switch_mode = kIconSwitchMode,
-     .icon_count = kOffFlagIcons});
+constinit IconElement off_flag =
+    icon_element(&gauge_turn_coordinator,
+                 {.bitmap = kTurnCoordinatorOffFlag.number,
+                  .position = {422, 247},
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
+                 {.source = kTurnCoordinatorWorkingToken,
+                  .switch_mode = ORRIN_ICON_CLAMPED_INDEX,
+                  .icon_count = kOffFlagIcons});
 
 ElementHeader* face_child[2] = {&inner_face.header, nullptr};
 ElementHeader* inner_face_child[2] = {&inclinometer_ball.header, nullptr};

@@ -1,5 +1,6 @@
 // vertical_speed.cpp - "Vertical Speed": the vertical speed indicator, its
 // pointer held at the stops just beyond 2000 feet per minute either way.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 
 namespace orrin {
@@ -10,7 +11,8 @@ constexpr uint32_t kVerticalSpeedFpsToken = 556;
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kPointerStopFpm = 2050.0;
 
-constexpr FailureRecord kStaticFailures[] = {{19, 1, 0}, {3, 1, 0}, {0, 0, 0}};
+constexpr FailureRecord kStaticFailures[] = {
+    {19, ORRIN_FAILURE_FREEZE, 0}, {3, ORRIN_FAILURE_FREEZE, 0}, {0, 0, 0}};
 
 double ORRIN_CALL vertical_speed_fpm(ElementHeader* element);
 
@@ -26,26 +28,31 @@ extern ElementHeader* face_child[2];
 extern ElementHeader* inner_face_child[2];
 
 constinit StaticElement face = static_element(
+    &gauge_vertical_speed, {.bitmap = kVerticalSpeedFace.number,
+                            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                            .failures = kStaticFailures,
+                            .children = face_child});
+
+constinit StaticElement inner_face = static_element(
     &gauge_vertical_speed,
-    {.bitmap = 0x1a00, .image_flags = 0x81, .failures = kStaticFailures, .children = face_child});
+    {.bitmap = kVerticalSpeedScale.number,
+     .position = {69, 63},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kStaticFailures,
+     .children = inner_face_child});
 
-constinit StaticElement inner_face =
-    static_element(&gauge_vertical_speed, {.bitmap = 0x1a02,
-                                           .position = {69, 63},
-                                           .image_flags = 0x4081,
-                                           .failures = kStaticFailures,
-                                           .children = inner_face_child});
-
-constinit NeedleElement pointer = needle_element(&gauge_vertical_speed,
-                                                 {.bitmap = 0x1b00,
-                                                  .position = {425, 425},
-                                                  .offset = {91, 28},
-                                                  .image_flags = 0x4083,
-                                                  .failures = kStaticFailures},
-                                                 {.source = kVerticalSpeedFpsToken,
-                                                  .table = table_of(vertical_speed_points),
-                                                  .max_degrees_per_update = 4,
-                                                  .update = vertical_speed_fpm});
+constinit NeedleElement pointer =
+    needle_element(&gauge_vertical_speed,
+                   {.bitmap = kVerticalSpeedNeedle.number,
+                    .position = {425, 425},
+                    .offset = {91, 28},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = kStaticFailures},
+                   {.source = kVerticalSpeedFpsToken,
+                    .table = table_of(vertical_speed_points),
+                    .max_degrees_per_update = 4,
+                    .update = vertical_speed_fpm});
 
 ElementHeader* face_child[2] = {&inner_face.header, nullptr};
 ElementHeader* inner_face_child[2] = {&pointer.header, nullptr};

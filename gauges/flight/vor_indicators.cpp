@@ -2,6 +2,7 @@
 // the two navigation receivers. Needles and flags follow the receiver only
 // while its radio is switched on (asked afresh on every update); with the
 // radio off the needles centre and the flag shows OFF.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "shared_services.h"
@@ -11,14 +12,14 @@ namespace {
 
 // ---- what both indicators share ----
 
-// Icons of the TO/FROM/OFF flag (0x2a00 ...) and the glide-slope flag (0x2b00 ...).
+// Icons of the TO/FROM/OFF flag (from kVorFlagOff) and the glide-slope flag
+// (from kGlideSlopeFlagStriped).
 constexpr double kFlagOff = 0;  // red and white stripes
 constexpr double kFlagFrom = 2;
 constexpr double kFlagTo = 3;
 constexpr uint32_t kToFromFlagIcons = 4;  // icon 1, nothing visible, is never chosen
 constexpr double kGlideSlopeFlagOff = 0;  // stripes; 1 shows "GS"
 constexpr uint32_t kGlideSlopeFlagIcons = 2;
-constexpr uint32_t kIconSwitchMode = 3;
 
 constexpr int32_t kToFromIsTo = 1;  // any other value reads FROM
 
@@ -27,7 +28,8 @@ constexpr double kFullScaleNeedle = 127.0;  // the needle tables run from -127 t
 // A full glide-slope deviation stops just short of the last mark.
 constexpr double kGlideSlopeFullDeviation = 120.0;
 
-constexpr FailureRecord kRadioFailures[] = {{20, 2, 0}, {21, 2, 0}, {0, 0, 0}};
+constexpr FailureRecord kRadioFailures[] = {
+    {20, ORRIN_FAILURE_ZERO, 0}, {21, ORRIN_FAILURE_ZERO, 0}, {0, 0, 0}};
 
 constexpr uint32_t kHeldLeft = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
 
@@ -79,73 +81,84 @@ extern ElementHeader* vor1_card_child[2];
 extern ElementHeader* vor1_knob_child[2];
 extern ElementHeader* vor1_course_needle_child[2];
 
-constinit StaticElement vor1_face = static_element(&gauge_vor1, {.bitmap = 0x2580,
-                                                                 .image_flags = 0x4081,
-                                                                 .failures = kRadioFailures,
-                                                                 .children = vor1_face_child});
-
-constinit IconElement vor1_flag = icon_element(
+constinit StaticElement vor1_face = static_element(
     &gauge_vor1,
-    {.bitmap = 0x2a00, .position = {273, 401}, .image_flags = 0x4083, .children = vor1_flag_child},
-    {.source = kNav1SignalToken,
-     .switch_mode = kIconSwitchMode,
-     .icon_count = kToFromFlagIcons,
-     .update = vor1_flag_icon});
+    {.bitmap = kVor1Face.number,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kRadioFailures,
+     .children = vor1_face_child});
+
+constinit IconElement vor1_flag =
+    icon_element(&gauge_vor1,
+                 {.bitmap = kVorFlagOff.number,
+                  .position = {273, 401},
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .children = vor1_flag_child},
+                 {.source = kNav1SignalToken,
+                  .switch_mode = ORRIN_ICON_CLAMPED_INDEX,
+                  .icon_count = kToFromFlagIcons,
+                  .update = vor1_flag_icon});
 
 constinit IconElement vor1_glide_slope_flag =
     icon_element(&gauge_vor1,
-                 {.bitmap = 0x2b00,
+                 {.bitmap = kGlideSlopeFlagStriped.number,
                   .position = {366, 264},
-                  .image_flags = 0x4083,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                   .children = vor1_glide_slope_flag_child},
                  {.source = kNav1GlideSlopeFlagToken,
-                  .switch_mode = kIconSwitchMode,
+                  .switch_mode = ORRIN_ICON_CLAMPED_INDEX,
                   .icon_count = kGlideSlopeFlagIcons,
                   .update = glide_slope_flag_icon});
 
-// Course card; mask 0x2701.
-constinit SpriteElement vor1_card =
-    sprite_element(&gauge_vor1,
-                   {.bitmap = 0x2700,
-                    .position = {46, 40},
-                    .offset = {300, 300},
-                    .image_flags = 0x4081,
-                    .children = vor1_card_child},
-                   {.rotation = {.source = kNav1ObsDegToken, .scale = 1.0}});
+// Course card; mask kVorCourseCardMask.
+constinit SpriteElement vor1_card = sprite_element(
+    &gauge_vor1,
+    {.bitmap = kVorCourseCard.number,
+     .position = {46, 40},
+     .offset = {300, 300},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .children = vor1_card_child},
+    {.rotation = {.source = kNav1ObsDegToken, .scale = 1.0}});
 
 constinit NeedleElement vor1_obs_knob =
     needle_element(&gauge_vor1,
-                   {.bitmap = 0x2800,
+                   {.bitmap = kVorCourseKnob.number,
                     .position = {89, 548},
                     .offset = {56, 56},
-                    .image_flags = 0x81,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .children = vor1_knob_child},
                    {.source = kNav1ObsDegToken, .max_degrees_per_update = 60});
 
 // Hangs from the top of the face.
-constinit NeedleElement vor1_course = needle_element(&gauge_vor1,
-                                                     {.bitmap = 0x2900,
-                                                      .position = {300, 160},
-                                                      .offset = {0, 5},
-                                                      .image_flags = 0x4083,
-                                                      .failures = kRadioFailures,
-                                                      .children = vor1_course_needle_child},
-                                                     {.source = kNav1CourseDeviationToken,
-                                                      .table = table_of(vor1_course_points),
-                                                      .max_degrees_per_update = 3,
-                                                      .update = vor1_course_needle});
+constinit NeedleElement vor1_course =
+    needle_element(&gauge_vor1,
+                   {.bitmap = kVorDeviationNeedle.number,
+                    .position = {300, 160},
+                    .offset = {0, 5},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = kRadioFailures,
+                    .children = vor1_course_needle_child},
+                   {.source = kNav1CourseDeviationToken,
+                    .table = table_of(vor1_course_points),
+                    .max_degrees_per_update = 3,
+                    .update = vor1_course_needle});
 
 // Swings from the left edge of the face.
-constinit NeedleElement vor1_glide_slope = needle_element(&gauge_vor1,
-                                                          {.bitmap = 0x2900,
-                                                           .position = {162, 293},
-                                                           .offset = {0, 5},
-                                                           .image_flags = 0x4083,
-                                                           .failures = kRadioFailures},
-                                                          {.source = kNav1GlideSlopeDeviationToken,
-                                                           .table = table_of(glide_slope_points),
-                                                           .max_degrees_per_update = 6,
-                                                           .update = glide_slope_needle});
+constinit NeedleElement vor1_glide_slope =
+    needle_element(&gauge_vor1,
+                   {.bitmap = kVorDeviationNeedle.number,
+                    .position = {162, 293},
+                    .offset = {0, 5},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = kRadioFailures},
+                   {.source = kNav1GlideSlopeDeviationToken,
+                    .table = table_of(glide_slope_points),
+                    .max_degrees_per_update = 6,
+                    .update = glide_slope_needle});
 
 ElementHeader* vor1_face_child[2] = {&vor1_flag.header, nullptr};
 ElementHeader* vor1_flag_child[2] = {&vor1_glide_slope_flag.header, nullptr};
@@ -214,45 +227,54 @@ extern ElementHeader* vor2_card_child[2];
 extern ElementHeader* vor2_knob_child[2];
 
 constinit StaticElement vor2_face = static_element(
-    &gauge_vor2, {.bitmap = 0x2600, .image_flags = 0x4081, .children = vor2_face_child});
-
-constinit IconElement vor2_flag = icon_element(
     &gauge_vor2,
-    {.bitmap = 0x2a00, .position = {363, 291}, .image_flags = 0x4083, .children = vor2_flag_child},
-    {.source = kNav2SignalToken,
-     .switch_mode = kIconSwitchMode,
-     .icon_count = kToFromFlagIcons,
-     .update = vor2_flag_icon});
+    {.bitmap = kVor2Face.number,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .children = vor2_face_child});
 
-// Course card; mask 0x2701.
-constinit SpriteElement vor2_card =
-    sprite_element(&gauge_vor2,
-                   {.bitmap = 0x2700,
-                    .position = {45, 46},
-                    .offset = {300, 300},
-                    .image_flags = 0x4081,
-                    .children = vor2_card_child},
-                   {.rotation = {.source = kNav2ObsDegToken, .scale = 1.0}});
+constinit IconElement vor2_flag =
+    icon_element(&gauge_vor2,
+                 {.bitmap = kVorFlagOff.number,
+                  .position = {363, 291},
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .children = vor2_flag_child},
+                 {.source = kNav2SignalToken,
+                  .switch_mode = ORRIN_ICON_CLAMPED_INDEX,
+                  .icon_count = kToFromFlagIcons,
+                  .update = vor2_flag_icon});
 
-constinit NeedleElement vor2_obs_knob =
+// Course card; mask kVorCourseCardMask.
+constinit SpriteElement vor2_card = sprite_element(
+    &gauge_vor2,
+    {.bitmap = kVorCourseCard.number,
+     .position = {45, 46},
+     .offset = {300, 300},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .children = vor2_card_child},
+    {.rotation = {.source = kNav2ObsDegToken, .scale = 1.0}});
+
+constinit NeedleElement vor2_obs_knob = needle_element(
+    &gauge_vor2,
+    {.bitmap = kVorCourseKnob.number,
+     .position = {89, 548},
+     .offset = {56, 56},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = vor2_knob_child},
+    {.source = kNav2ObsDegToken, .max_degrees_per_update = 60});
+
+constinit NeedleElement vor2_course =
     needle_element(&gauge_vor2,
-                   {.bitmap = 0x2800,
-                    .position = {89, 548},
-                    .offset = {56, 56},
-                    .image_flags = 0x83,
-                    .children = vor2_knob_child},
-                   {.source = kNav2ObsDegToken, .max_degrees_per_update = 60});
-
-constinit NeedleElement vor2_course = needle_element(&gauge_vor2,
-                                                     {.bitmap = 0x2900,
-                                                      .position = {300, 160},
-                                                      .offset = {0, 5},
-                                                      .image_flags = 0x4083,
-                                                      .failures = kRadioFailures},
-                                                     {.source = kNav2CourseDeviationToken,
-                                                      .table = table_of(vor2_course_points),
-                                                      .max_degrees_per_update = 3,
-                                                      .update = vor2_course_needle});
+                   {.bitmap = kVorDeviationNeedle.number,
+                    .position = {300, 160},
+                    .offset = {0, 5},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                    .failures = kRadioFailures},
+                   {.source = kNav2CourseDeviationToken,
+                    .table = table_of(vor2_course_points),
+                    .max_degrees_per_update = 3,
+                    .update = vor2_course_needle});
 
 ElementHeader* vor2_face_child[2] = {&vor2_flag.header, nullptr};
 ElementHeader* vor2_flag_child[2] = {&vor2_card.header, nullptr};

@@ -3,8 +3,10 @@
 // named fields.
 //
 //   constinit NeedleElement airspeed_pointer = needle_element(&gauge_airspeed,
-//       {.bitmap = 0x1700, .position = {360, 360}, .offset = {75, 24},
-//        .image_flags = 0x4083, .failures = airspeed_failures},
+//       {.bitmap = kAirspeedNeedle.number, .position = {360, 360}, .offset = {75, 24},
+//        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
+//                       ORRIN_IMAGE_LUMINOUS,
+//        .failures = airspeed_failures},
 //       {.source = 61, .table = table_of(airspeed_points), .max_degrees_per_update = 2,
 //        .update = airspeed_value});
 //
@@ -236,6 +238,10 @@ inline void set_hidden(ElementHeader* header, bool hidden) {
 }
 
 // ---- mouse lists ---------------------------------------------------------
+
+// What a mouse handler answers the host: whether it took the click.
+inline constexpr int32_t kClickTaken = 1;
+inline constexpr int32_t kClickPassed = 0;
 
 constexpr MouseArea mouse_area(uint32_t kind, Box box, int32_t cursor, uint32_t help_id,
                                uint32_t mouse_flags, uint32_t event_id) {

@@ -91,16 +91,38 @@ typedef int32_t(ORRIN_CALL* MouseHandler)(const PixelPoint* point, uint32_t mous
 /* ElementHeader.bitmap of a string element: strings draw no bitmap. */
 #define ORRIN_NO_BITMAP 0xffffffffu
 
-/* ElementHeader.image_flags. The module's records use the low bits as the
- * gauge descriptions give them (0x1, 0x2, 0x4, 0x80, 0x4000); at run time an
- * update callback sets or clears only ORRIN_IMAGE_HIDDEN on its own element. */
+/* ElementHeader.image_flags: how the host draws the element. The module's
+ * records combine the first five; at run time an update callback sets or
+ * clears only ORRIN_IMAGE_HIDDEN on its own element. A host that draws every
+ * element afresh each update at one brightness needs only ORRIN_IMAGE_TRANSPARENT
+ * and ORRIN_IMAGE_HIDDEN; the other bits still travel with the element. */
+
+/* Black pixels (0, 0, 0) are not drawn; a string's black box is not filled. */
+#define ORRIN_IMAGE_TRANSPARENT 0x00000001u
+/* The element's box is cleared before each redraw (text that changes). */
+#define ORRIN_IMAGE_ERASE 0x00000002u
+/* Drawn at full brightness in any light: a display that glows. */
+#define ORRIN_IMAGE_BRIGHT 0x00000004u
+/* The element's bitmap is drawn through a surface of its own. */
+#define ORRIN_IMAGE_OWN_SURFACE 0x00000080u
+/* Lit by the panel lights at night: the parts that move over a face. */
+#define ORRIN_IMAGE_LUMINOUS 0x00004000u
+/* Set by the element's own update callback: the element is not drawn. */
 #define ORRIN_IMAGE_HIDDEN 0x40000000u
 
-/* A failure that acts on an element: the simulator's failure key and action,
- * passed on unchanged. A list ends with an all-zero record. */
+/* FailureRecord.action: what an active failure does to the element. The host
+ * learns from the simulator which failures are active; the panel host of this
+ * tree acts on ORRIN_FAILURE_HIDE and leaves the others to the values the
+ * simulator sends. */
+#define ORRIN_FAILURE_FREEZE 1u /* the element holds its last value           */
+#define ORRIN_FAILURE_ZERO 2u   /* the element falls to the value 0            */
+#define ORRIN_FAILURE_HIDE 3u   /* the element is not drawn (a dark display)   */
+
+/* A failure that acts on an element: the simulator's failure key and what the
+ * failure does. A list ends with an all-zero record. */
 typedef struct FailureRecord {
     uint32_t key;      /* module: simulator failure key, 0 ends the list */
-    uint32_t action;   /* module: simulator failure action (1, 2 or 3)   */
+    uint32_t action;   /* module: ORRIN_FAILURE_*                        */
     uint32_t reserved; /* module: 0                                     */
 } FailureRecord;
 
@@ -152,10 +174,14 @@ typedef struct NeedleElement {
     uint32_t host_fields_c[2];    /* host                                           */
 } NeedleElement;
 
-/* DrawText format flags used by string elements. */
-#define ORRIN_DT_CENTER 0x01u
-#define ORRIN_DT_VCENTER 0x04u
-#define ORRIN_DT_SINGLELINE 0x20u
+/* StringElement.draw_text_flags: where the text stands in its box. Without
+ * a horizontal flag it starts at the left edge, without a vertical one at the
+ * top. */
+#define ORRIN_DT_CENTER 0x01u     /* centred across the box            */
+#define ORRIN_DT_RIGHT 0x02u      /* ends at the right edge            */
+#define ORRIN_DT_VCENTER 0x04u    /* centred from top to bottom        */
+#define ORRIN_DT_BOTTOM 0x08u     /* stands on the bottom edge         */
+#define ORRIN_DT_SINGLELINE 0x20u /* one line, never wrapped           */
 
 #define ORRIN_FONT_FACE_LENGTH 32
 
@@ -203,11 +229,19 @@ typedef struct SliderElement {
     uint32_t host_fields[4]; /* host */
 } SliderElement;
 
+/* IconElement.switch_mode: how the element's value picks its icon. */
+/* The value is the icon's index. */
+#define ORRIN_ICON_INDEX 0u
+/* The value is the icon's index, and a value past either end shows the end
+ * icon: flags driven by a token's state number. The panel host of this tree
+ * holds the index to 0..N-1 in either mode. */
+#define ORRIN_ICON_CLAMPED_INDEX 3u
+
 typedef struct IconElement {
     ElementHeader header;
     MODULE_VAR source;           /* module: id; host: value                     */
     uint32_t host_field;         /* host                                        */
-    uint32_t switch_mode;        /* module: 0, or 3                             */
+    uint32_t switch_mode;        /* module: ORRIN_ICON_*                        */
     uint32_t host_fields_a[2];   /* host                                        */
     uint32_t icon_count;         /* module: N, icons are bitmap .. bitmap + N-1 */
     uint32_t host_fields_b[2];   /* host                                        */
@@ -318,6 +352,9 @@ typedef struct GAUGEHDR {
 
 typedef void(ORRIN_CALL* ModuleRoutine)(void);
 
+/* The gauges in Linkage.gauges. The module's gauge table is checked against
+ * this count when the module is built, so the two cannot drift apart; a host
+ * walks the list to its null pointer and needs no count of its own. */
 #define ORRIN_GAUGE_COUNT 60
 
 /* The module's exported description of itself. */

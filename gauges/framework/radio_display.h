@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gauge_kit.h"
+#include "text_format.h"
 
 namespace orrin {
 
@@ -12,6 +13,11 @@ inline constexpr const char* kRadioDisplayFont = "U4_Q580_A";
 inline constexpr uint32_t kRadioDisplayAmber = rgb(255, 126, 0);
 inline constexpr uint32_t kRadioDisplayBlack = rgb(0, 0, 0);
 inline constexpr uint32_t kRadioDisplayHighlight = rgb(92, 92, 92);
+
+// Failures that darken the radio stack and the autopilot: the avionics bus
+// (21) or the whole electrical system (20) failed.
+inline constexpr FailureRecord kRadioStackFailures[] = {
+    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
 
 struct RadioTextSpec {
     uint32_t sources[3] = {0, 0, 0};  // tokens, 0 for none
@@ -35,6 +41,13 @@ constexpr StringSpec radio_display_text(const RadioTextSpec& fields) {
             .draw_text_flags = fields.draw_text_flags,
             .max_chars = fields.max_chars,
             .update = fields.update};
+}
+
+// Writes text into a display's string element, cut to the element's maximum
+// characters; writes nothing when the element has no buffer.
+inline void write_text(ElementHeader* element, const char* text) {
+    StringElement& string = element_as<StringElement>(element);
+    if (string.text != nullptr) format_text(string.text, string.max_chars + 1u, "%s", text);
 }
 
 }  // namespace orrin

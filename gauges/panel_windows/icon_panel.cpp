@@ -1,5 +1,6 @@
 // icon_panel.cpp - "Icon Panel": a bar of six labelled tiles, each showing
 // or hiding one panel window.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "radio_stack_toggle.h"
 #include "window_actions.h"
@@ -11,8 +12,8 @@ namespace {
 
 // Tiles in two rows: TRIM WHEEL, SWITCH PANEL, THROT MIXT FLAPS over RADIOS
 // AUTO PILOT, AUDIO XPNDR, FUEL MGMNT.
-constinit StaticElement icon_panel_tiles =
-    static_element(&gauge_icon_panel, {.bitmap = 0x4200, .image_flags = 0x80});
+constinit StaticElement icon_panel_tiles = static_element(
+    &gauge_icon_panel, {.bitmap = kIconPanelTiles.number, .image_flags = ORRIN_IMAGE_OWN_SURFACE});
 ElementHeader* icon_panel_elements[] = {&icon_panel_tiles.header, nullptr};
 
 // ---- mouse areas ----

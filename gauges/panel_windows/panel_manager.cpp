@@ -1,5 +1,6 @@
 // panel_manager.cpp - "Panel Manager": a column of seven labelled tiles, six
 // of which show or hide a panel window; the last opens the check list.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "radio_stack_toggle.h"
 #include "window_actions.h"
@@ -13,8 +14,9 @@ constexpr uint32_t kShowChecklistEvent = 0x10154;
 
 // Tiles, top to bottom: SWITCH PANEL, THROTTLE FLAPS, TRIM, FUEL SELECT, GPS,
 // AVIONICS, CHECK LIST.
-constinit StaticElement panel_manager_tiles =
-    static_element(&gauge_panel_manager, {.bitmap = 0x4148, .image_flags = 0x4080});
+constinit StaticElement panel_manager_tiles = static_element(
+    &gauge_panel_manager, {.bitmap = kPanelManagerTiles.number,
+                           .image_flags = ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS});
 ElementHeader* panel_manager_elements[] = {&panel_manager_tiles.header, nullptr};
 
 // ---- mouse areas ----

@@ -4,6 +4,7 @@
 // A right click anywhere on the block shows or hides the tiles; a left click
 // on a tile shows or hides its window, but only while the tiles are shown.
 // Every instance of the gauge shares the one lock.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "radio_stack_toggle.h"
 #include "window_actions.h"
@@ -20,15 +21,18 @@ double ORRIN_CALL tiles_image(ElementHeader* element);
 
 // Tiles in two rows: SWITCH PANEL, THROTTLE FLAPS, TRIM over FUEL SELECT, GPS,
 // AVIONICS.
-constinit IconElement unlockable_tiles =
-    icon_element(&gauge_panel_manager2, {.bitmap = 0x4605, .image_flags = 0x4082},
-                 {.icon_count = 1, .update = tiles_image});
+constinit IconElement unlockable_tiles = icon_element(
+    &gauge_panel_manager2,
+    {.bitmap = kPanelManager2Tiles.number,
+     .image_flags = ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
+    {.icon_count = 1, .update = tiles_image});
 ElementHeader* panel_manager2_background_children[] = {&unlockable_tiles.header, nullptr};
 
 // All black: the host draws it transparent.
-constinit StaticElement panel_manager2_background = static_element(
-    &gauge_panel_manager2,
-    {.bitmap = 0x4604, .image_flags = 0x1, .children = panel_manager2_background_children});
+constinit StaticElement panel_manager2_background =
+    static_element(&gauge_panel_manager2, {.bitmap = kPanelManager2Background.number,
+                                           .image_flags = ORRIN_IMAGE_TRANSPARENT,
+                                           .children = panel_manager2_background_children});
 ElementHeader* panel_manager2_elements[] = {&panel_manager2_background.header, nullptr};
 
 // ---- mouse areas ----

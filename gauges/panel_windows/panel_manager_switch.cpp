@@ -1,5 +1,6 @@
 // panel_manager_switch.cpp - "Panel Manager Switch": an invisible strip
 // that shows or hides the Panel Manager window.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "window_actions.h"
 
@@ -9,8 +10,10 @@ namespace {
 // ---- elements ----
 
 // All black: the host draws it transparent.
-constinit StaticElement panel_manager_strip =
-    static_element(&gauge_panel_manager_switch, {.bitmap = 0x4509, .image_flags = 0x83});
+constinit StaticElement panel_manager_strip = static_element(
+    &gauge_panel_manager_switch,
+    {.bitmap = kPopupHotStrip.number,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE});
 ElementHeader* panel_manager_switch_elements[] = {&panel_manager_strip.header, nullptr};
 
 // ---- mouse areas ----

@@ -1,5 +1,6 @@
 // radio_popup.cpp - "Radio Popup": an invisible strip that shows or hides
 // the radio stack.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "radio_stack_toggle.h"
 
@@ -9,8 +10,9 @@ namespace {
 // ---- elements ----
 
 // All black: the host draws it transparent.
-constinit StaticElement radio_popup_strip =
-    static_element(&gauge_radio_popup, {.bitmap = 0x4509, .image_flags = 0x81});
+constinit StaticElement radio_popup_strip = static_element(
+    &gauge_radio_popup, {.bitmap = kPopupHotStrip.number,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE});
 ElementHeader* radio_popup_elements[] = {&radio_popup_strip.header, nullptr};
 
 // ---- mouse areas ----

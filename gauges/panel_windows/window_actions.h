@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "gauge_kit.h"
 #include "gauge_model.h"
 #include "host_calls.h"
 
@@ -26,11 +27,6 @@ inline constexpr uint32_t kPanelManagerWindow = 110;
 inline constexpr uint32_t kGpsWindow = 225;
 inline constexpr uint32_t kWindow28 = 28;  // toggled with window 0 as a pair
 inline constexpr uint32_t kWindow0 = 0;
-
-// What a handler answers the host: the window gauges' tiles and strips say
-// they took the click, their buttons do not.
-inline constexpr int32_t kClickTaken = 1;
-inline constexpr int32_t kClickPassed = 0;
 
 // Shows window Ident if hidden, hides it if shown.
 template <uint32_t Ident, int32_t Answer>

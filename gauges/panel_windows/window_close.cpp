@@ -5,6 +5,7 @@
 // open when its button can be clicked); the others close theirs by ident.
 #include <array>
 
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "radio_stack_toggle.h"
 #include "window_actions.h"
@@ -12,10 +13,9 @@
 namespace orrin {
 namespace {
 
-constexpr uint32_t kCloseButtonBitmap = 0x4013;
-
 constexpr StaticElement close_button(GAUGEHDR* gauge) {
-    return static_element(gauge, {.bitmap = kCloseButtonBitmap, .image_flags = 0x80});
+    return static_element(
+        gauge, {.bitmap = kWindowCloseButton.number, .image_flags = ORRIN_IMAGE_OWN_SURFACE});
 }
 
 using CloseButtonMouse = std::array<MouseArea, 4>;

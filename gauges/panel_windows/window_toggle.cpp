@@ -3,6 +3,7 @@
 // invisible "Window Toggle 0-28", which toggles windows 28 and 0 in turn.
 #include <array>
 
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "radio_stack_toggle.h"
 #include "window_actions.h"
@@ -13,7 +14,9 @@ namespace {
 int32_t ORRIN_CALL toggle_windows_28_and_0(const PixelPoint*, uint32_t);
 
 constexpr StaticElement round_button(GAUGEHDR* gauge, uint32_t bitmap) {
-    return static_element(gauge, {.bitmap = bitmap, .image_flags = 0x81});
+    return static_element(
+        gauge,
+        {.bitmap = bitmap, .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE});
 }
 
 using RoundButtonMouse = std::array<MouseArea, 4>;
@@ -26,22 +29,26 @@ constexpr RoundButtonMouse round_button_calls(MouseHandler handler) {
 
 // ---- one row per gauge: its button and what a click on it does ----
 
-constinit StaticElement toggle_20_button = round_button(&gauge_window_toggle_20, 0x4019);  // S
+constinit StaticElement toggle_20_button =
+    round_button(&gauge_window_toggle_20, kWindowToggleSwitchPanel.number);  // S
 ElementHeader* toggle_20_elements[] = {&toggle_20_button.header, nullptr};
 constexpr RoundButtonMouse toggle_20_mouse =
     round_button_calls(toggle_window<kSwitchPanelWindow, kClickPassed>);
 
-constinit StaticElement toggle_30_button = round_button(&gauge_window_toggle_30, 0x4018);  // F
+constinit StaticElement toggle_30_button =
+    round_button(&gauge_window_toggle_30, kWindowToggleRadioStack.number);  // F
 ElementHeader* toggle_30_elements[] = {&toggle_30_button.header, nullptr};
 constexpr RoundButtonMouse toggle_30_mouse = round_button_calls(radio_stack_toggle);
 
-constinit StaticElement toggle_40_button = round_button(&gauge_window_toggle_40, 0x401a);  // R
+constinit StaticElement toggle_40_button =
+    round_button(&gauge_window_toggle_40, kWindowToggleRadios.number);  // R
 ElementHeader* toggle_40_elements[] = {&toggle_40_button.header, nullptr};
 constexpr RoundButtonMouse toggle_40_mouse =
     round_button_calls(toggle_window<kRButtonWindow, kClickPassed>);
 
 // All black: the host draws it transparent.
-constinit StaticElement toggle_0_28_button = round_button(&gauge_window_toggle_0_28, 0x4017);
+constinit StaticElement toggle_0_28_button =
+    round_button(&gauge_window_toggle_0_28, kInvisibleButton.number);
 ElementHeader* toggle_0_28_elements[] = {&toggle_0_28_button.header, nullptr};
 constexpr RoundButtonMouse toggle_0_28_mouse = round_button_calls(toggle_windows_28_and_0);
 

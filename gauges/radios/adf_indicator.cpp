@@ -5,6 +5,7 @@
 // The needle parks at 90 while the KR87 receiver is switched off or nothing
 // is received. The receiver's power flag is looked up by name on every
 // update; where no receiver has published it, only the reception counts.
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "shared_services.h"
@@ -21,7 +22,10 @@ constexpr uint32_t kCardUpEvent = 0x10159;
 
 constexpr double kParkedNeedle = 90;
 
-constexpr FailureRecord kIndicatorFailures[] = {{20, 1, 0}, {5, 1, 0}, {21, 1, 0}, {0, 0, 0}};
+constexpr FailureRecord kIndicatorFailures[] = {{20, ORRIN_FAILURE_FREEZE, 0},
+                                                {5, ORRIN_FAILURE_FREEZE, 0},
+                                                {21, ORRIN_FAILURE_FREEZE, 0},
+                                                {0, 0, 0}};
 
 double ORRIN_CALL bearing_needle(ElementHeader* element);
 
@@ -34,43 +38,50 @@ extern ElementHeader* needle_child[2];
 extern ElementHeader* knob_child[2];
 
 constinit StaticElement bezel =
-    static_element(&gauge_adf, {.bitmap = 0x4700, .image_flags = 0x81, .children = bezel_child});
+    static_element(&gauge_adf, {.bitmap = kAdfBezel.number,
+                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                                .children = bezel_child});
 
-// Compass card; mask 0x4702.
-constinit SpriteElement card =
-    sprite_element(&gauge_adf,
-                   {.bitmap = 0x4701,
-                    .position = {20, 20},
-                    .offset = {300, 300},
-                    .image_flags = 0x4081,
+// Compass card; mask kAdfCardMask.
+constinit SpriteElement card = sprite_element(
+    &gauge_adf,
+    {.bitmap = kAdfCard.number,
+     .position = {20, 20},
+     .offset = {300, 300},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kIndicatorFailures,
+     .children = card_child},
+    {.rotation = {.source = kCardRotationToken, .scale = 1.0}});
+
+constinit NeedleElement needle =
+    needle_element(&gauge_adf,
+                   {.bitmap = kAdfNeedle.number,
+                    .position = {300, 300},
+                    .offset = {194, 13},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kIndicatorFailures,
-                    .children = card_child},
-                   {.rotation = {.source = kCardRotationToken, .scale = 1.0}});
-
-constinit NeedleElement needle = needle_element(&gauge_adf,
-                                                {.bitmap = 0x4703,
-                                                 .position = {300, 300},
-                                                 .offset = {194, 13},
-                                                 .image_flags = 0x4083,
-                                                 .failures = kIndicatorFailures,
-                                                 .children = needle_child},
-                                                {.source = kStationBearingToken,
-                                                 .table = table_of(bearing_points),
-                                                 .max_degrees_per_update = 6,
-                                                 .update = bearing_needle});
+                    .children = needle_child},
+                   {.source = kStationBearingToken,
+                    .table = table_of(bearing_points),
+                    .max_degrees_per_update = 6,
+                    .update = bearing_needle});
 
 // Turns with the card.
 constinit NeedleElement card_knob =
     needle_element(&gauge_adf,
-                   {.bitmap = 0x4704,
+                   {.bitmap = kAdfCardKnob.number,
                     .position = {83, 524},
                     .offset = {55, 55},
-                    .image_flags = 0x81,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .children = knob_child},
                    {.source = kCardRotationToken, .max_degrees_per_update = 360});
 
-constinit StaticElement aircraft_symbol =
-    static_element(&gauge_adf, {.bitmap = 0x4705, .position = {261, 273}, .image_flags = 0x4081});
+constinit StaticElement aircraft_symbol = static_element(
+    &gauge_adf,
+    {.bitmap = kAdfAircraft.number,
+     .position = {261, 273},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS});
 
 ElementHeader* bezel_child[2] = {&card.header, nullptr};
 ElementHeader* card_child[2] = {&needle.header, nullptr};

@@ -6,14 +6,14 @@
 #include <cstdint>
 
 #include "audio_buttons.h"
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
+#include "radio_display.h"
 #include "shared_services.h"
 
 namespace orrin {
 namespace {
-
-constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
 
 double ORRIN_CALL legends_shown(ElementHeader* element);
 double ORRIN_CALL lamp_image(ElementHeader* element);
@@ -29,28 +29,32 @@ extern ElementHeader* nav1_lamp_child[];
 extern ElementHeader* both_lamp_child[];
 extern ElementHeader* com2_lamp_child[];
 
-constexpr uint32_t kLampBitmap = 0x4507;  // 0x4507 lit green, 0x4508 dark
 constexpr int32_t kLampRowY = 158;
 
 constexpr IconElement button_lamp(int32_t x, const audio::AudioButton& button,
                                   ElementHeader** children) {
     return icon_element(&gauge_audio_panel,
-                        {.bitmap = kLampBitmap,
+                        {.bitmap = kAudioPanelLampLit.number,
                          .position = {x, kLampRowY},
-                         .image_flags = 0x4083,
-                         .failures = kRadioFailures,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                        ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                         .failures = kRadioStackFailures,
                          .children = children},
                         {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
 }
 
 constinit StaticElement face = static_element(
-    &gauge_audio_panel, {.bitmap = 0x4505, .image_flags = 0x81, .children = face_child});
-constinit IconElement legends = icon_element(&gauge_audio_panel,
-                                             {.bitmap = 0x4506,
-                                              .image_flags = 0x4083,
-                                              .failures = kRadioFailures,
-                                              .children = legends_child},
-                                             {.icon_count = 1, .update = legends_shown});
+    &gauge_audio_panel, {.bitmap = kAudioPanelFace.number,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                         .children = face_child});
+constinit IconElement legends =
+    icon_element(&gauge_audio_panel,
+                 {.bitmap = kAudioPanelBacklight.number,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .failures = kRadioStackFailures,
+                  .children = legends_child},
+                 {.icon_count = 1, .update = legends_shown});
 constinit IconElement dme_lamp = button_lamp(1190, audio::kDme, dme_lamp_child);
 constinit IconElement adf_lamp = button_lamp(1373, audio::kAdf, adf_lamp_child);
 constinit IconElement marker_lamp = button_lamp(1004, audio::kMarker, marker_lamp_child);

@@ -8,9 +8,11 @@
 #include <cstdint>
 
 #include "audio_buttons.h"
+#include "bitmap_list.h"
 #include "calendar_clock.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
+#include "radio_display.h"
 
 namespace orrin {
 namespace {
@@ -42,8 +44,6 @@ int64_t kma28_marker_test_start_s = 0;  // calendar second the test was started 
 
 // ---- "KMA28 Audio Panel" ----
 
-constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
-
 double ORRIN_CALL legends_shown(ElementHeader* element);
 double ORRIN_CALL test_switch_image(ElementHeader* element);
 double ORRIN_CALL knob_image(ElementHeader* element);
@@ -65,34 +65,43 @@ extern ElementHeader* com2_lamp_child[];
 extern ElementHeader* com1_lamp_child[];
 extern ElementHeader* marker_lamps_child[];
 
-constexpr uint32_t kLampBitmap = 0x4503;  // 0x4503 lit, 0x4504 dark
-
 constexpr IconElement button_lamp(Point position, const audio::AudioButton& button,
                                   ElementHeader** children) {
     return icon_element(&gauge_kma28_audio_panel,
-                        {.bitmap = kLampBitmap,
+                        {.bitmap = kKma28LampLit.number,
                          .position = position,
-                         .image_flags = 0x4083,
-                         .failures = kRadioFailures,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                        ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                         .failures = kRadioStackFailures,
                          .children = children},
                         {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
 }
 
 constinit StaticElement face = static_element(
-    &gauge_kma28_audio_panel, {.bitmap = 0x4500, .image_flags = 0x81, .children = face_child});
-constinit IconElement legends = icon_element(&gauge_kma28_audio_panel,
-                                             {.bitmap = 0x4501,
-                                              .image_flags = 0x4083,
-                                              .failures = kRadioFailures,
-                                              .children = legends_child},
-                                             {.icon_count = 1, .update = legends_shown});
+    &gauge_kma28_audio_panel, {.bitmap = kKma28Face.number,
+                               .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                               .children = face_child});
+constinit IconElement legends =
+    icon_element(&gauge_kma28_audio_panel,
+                 {.bitmap = kKma28Backlight.number,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .failures = kRadioStackFailures,
+                  .children = legends_child},
+                 {.icon_count = 1, .update = legends_shown});
 constinit IconElement test_switch = icon_element(  // marker lamp test
     &gauge_kma28_audio_panel,
-    {.bitmap = 0x4515, .position = {176, 43}, .image_flags = 0x83, .children = test_switch_child},
+    {.bitmap = kKma28TestSwitchHeld.number,
+     .position = {176, 43},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = test_switch_child},
     {.icon_count = 2, .update = test_switch_image});
 constinit IconElement volume_knob = icon_element(  // the panel's power
     &gauge_kma28_audio_panel,
-    {.bitmap = 0x4519, .position = {48, 84}, .image_flags = 0x83, .children = knob_child},
+    {.bitmap = kKma28VolumeKnobPushedIn.number,
+     .position = {48, 84},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = knob_child},
     {.icon_count = 2, .update = knob_image});
 constinit IconElement dme_lamp = button_lamp({756, 53}, audio::kDme, dme_lamp_child);
 constinit IconElement adf_lamp = button_lamp({655, 52}, audio::kAdf, adf_lamp_child);
@@ -103,14 +112,18 @@ constinit IconElement com2_lamp = button_lamp({305, 116}, audio::kCom2, com2_lam
 constinit IconElement com1_lamp = button_lamp({305, 53}, audio::kCom1, com1_lamp_child);
 constinit IconElement marker_lamps = icon_element(  // O, M and I
     &gauge_kma28_audio_panel,
-    {.bitmap = 0x4510,
+    {.bitmap = kKma28MarkerLampsDark.number,
      .position = {18, 35},
-     .image_flags = 0x4083,
-     .failures = kRadioFailures,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
+                    ORRIN_IMAGE_LUMINOUS,
+     .failures = kRadioStackFailures,
      .children = marker_lamps_child},
     {.source = kMarkerBeaconToken, .icon_count = 5, .update = marker_lamps_image});
 constinit IconElement selector_knob = icon_element(  // transmit selector
-    &gauge_kma28_audio_panel, {.bitmap = 0x4517, .position = {842, 40}, .image_flags = 0x81},
+    &gauge_kma28_audio_panel,
+    {.bitmap = kKma28SelectorCom1.number,
+     .position = {842, 40},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE},
     {.source = audio::kCom1.lamp_token, .icon_count = 2, .update = selector_knob_image});
 
 ElementHeader* face_child[] = {&legends.header, nullptr};

@@ -6,9 +6,10 @@
 // here, shared by every instance; nothing is sent to the simulator.
 #include <cstdint>
 
+#include "bitmap_list.h"
 #include "gauge_kit.h"
-#include "radio_display.h"
 #include "host_calls.h"
+#include "radio_display.h"
 #include "shared_services.h"
 #include "text_format.h"
 
@@ -47,8 +48,6 @@ int32_t dme_source = kSourceNav1;
 
 // ---- "KN62A DME" ----
 
-constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
-
 double ORRIN_CALL legends_shown(ElementHeader* element);
 double ORRIN_CALL power_switch_image(ElementHeader* element);
 double ORRIN_CALL selector_image(ElementHeader* element);
@@ -82,8 +81,9 @@ constexpr StringSpec display_text(const TextSpec& text) {
 
 constexpr ElementPlace text_place(Point position, ElementHeader** children) {
     return {.position = position,
-            .image_flags = 0x87,
-            .failures = kRadioFailures,
+            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                           ORRIN_IMAGE_OWN_SURFACE,
+            .failures = kRadioStackFailures,
             .children = children};
 }
 
@@ -99,17 +99,28 @@ extern ElementHeader* time_child[];
 extern ElementHeader* speed_child[];
 
 constinit StaticElement face = static_element(
-    &gauge_kn62a_dme, {.bitmap = 0x5060, .image_flags = 0x80, .children = face_child});
+    &gauge_kn62a_dme,
+    {.bitmap = kDmeFace.number, .image_flags = ORRIN_IMAGE_OWN_SURFACE, .children = face_child});
 constinit IconElement legends = icon_element(  // lit NAV 1, NAV 2 and OFF legends
-    &gauge_kn62a_dme, {.bitmap = 0x5061, .image_flags = 0x4083, .children = legends_child},
+    &gauge_kn62a_dme,
+    {.bitmap = kDmeBacklight.number,
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
+                    ORRIN_IMAGE_LUMINOUS,
+     .children = legends_child},
     {.icon_count = 1, .update = legends_shown});
 constinit IconElement power_switch = icon_element(
     &gauge_kn62a_dme,
-    {.bitmap = 0x5063, .position = {628, 151}, .image_flags = 0x83, .children = power_switch_child},
+    {.bitmap = kDmePowerSwitchOn.number,
+     .position = {628, 151},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = power_switch_child},
     {.icon_count = 2, .update = power_switch_image});
 constinit IconElement selector = icon_element(  // NAV 1 / NAV 2
     &gauge_kn62a_dme,
-    {.bitmap = 0x5065, .position = {628, 61}, .image_flags = 0x83, .children = selector_child},
+    {.bitmap = kDmeSelectorNav1.number,
+     .position = {628, 61},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = selector_child},
     {.icon_count = 3, .update = selector_image});
 constinit StringElement distance_unit_label =
     string_element(&gauge_kn62a_dme, text_place({45, 96}, distance_unit_child),
@@ -203,11 +214,6 @@ DmeReading selected_reading() {
 }
 
 // ---- callbacks ----
-
-void write_text(ElementHeader* element, const char* text) {
-    StringElement& s = element_as<StringElement>(element);
-    if (s.text != nullptr) format_text(s.text, s.max_chars + 1u, "%s", text);
-}
 
 // value written with a printf format of one conversion.
 template <typename Value>

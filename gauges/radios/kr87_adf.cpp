@@ -6,9 +6,10 @@
 // The standby frequency and the power knob live here, shared by every
 // instance of the gauge; the power flag is published by name for the
 // bearing indicator. Frequencies are held in tenths of kHz (344.0 kHz is 3440).
+#include "bitmap_list.h"
 #include "gauge_kit.h"
-#include "radio_display.h"
 #include "host_calls.h"
+#include "radio_display.h"
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
 #include "text_format.h"
@@ -27,14 +28,8 @@ int32_t receiver_on = 1;         // the power knob; published by name
 int32_t standby_tenths_khz = 0;  // taken from the active frequency on the first update
 bool receiver_registered = false;
 
-constexpr uint32_t kFaceBitmap = 0x4600;
-constexpr uint32_t kBacklightBitmap = 0x4601;
-constexpr uint32_t kPowerKnobOffBitmap = 0x4602;
-
 constexpr uint32_t kFrequencyChars = 4;  // whole kHz
 constexpr uint32_t kModeChars = 3;
-
-constexpr FailureRecord kDisplayFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
 
 // The display's text: amber on black, centred in its box.
 constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
@@ -68,47 +63,57 @@ extern ElementHeader* knob_child[2];
 extern ElementHeader* standby_child[2];
 extern ElementHeader* active_child[2];
 
-constinit StaticElement face = static_element(
-    &gauge_kr87_adf, {.bitmap = kFaceBitmap, .image_flags = 0x80, .children = face_child});
+constinit StaticElement face =
+    static_element(&gauge_kr87_adf, {.bitmap = kAdfReceiverFace.number,
+                                     .image_flags = ORRIN_IMAGE_OWN_SURFACE,
+                                     .children = face_child});
 
 // Lit button labels.
-constinit IconElement lit_labels = icon_element(&gauge_kr87_adf,
-                                                {.bitmap = kBacklightBitmap,
-                                                 .image_flags = 0x4083,
-                                                 .failures = kDisplayFailures,
-                                                 .children = backlight_child},
-                                                {.icon_count = 1, .update = backlight});
+constinit IconElement lit_labels =
+    icon_element(&gauge_kr87_adf,
+                 {.bitmap = kAdfReceiverBacklight.number,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .failures = kRadioStackFailures,
+                  .children = backlight_child},
+                 {.icon_count = 1, .update = backlight});
 
 // The power knob turned to OFF, shown only while the receiver is off.
-constinit IconElement power_knob =
-    icon_element(&gauge_kr87_adf,
-                 {.bitmap = kPowerKnobOffBitmap,
-                  .position = {721, 131},
-                  .image_flags = 0x83,
-                  .failures = kDisplayFailures,
-                  .children = knob_child},
-                 {.source = kFrequencyToken, .icon_count = 1, .update = power_knob_picture});
+constinit IconElement power_knob = icon_element(
+    &gauge_kr87_adf,
+    {.bitmap = kAdfReceiverPowerKnobOff.number,
+     .position = {721, 131},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .failures = kRadioStackFailures,
+     .children = knob_child},
+    {.source = kFrequencyToken, .icon_count = 1, .update = power_knob_picture});
 
 constinit StringElement standby_text =
     string_element(&gauge_kr87_adf,
                    {.position = {434, 40},
-                    .image_flags = 0x87,
-                    .failures = kDisplayFailures,
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+                    .failures = kRadioStackFailures,
                     .children = standby_child},
                    display_text(kFrequencyChars, 171, 62, standby_frequency));
 
 constinit StringElement active_text = string_element(
     &gauge_kr87_adf,
     {.position = {160, 40},
-     .image_flags = 0x87,
-     .failures = kDisplayFailures,
+     .image_flags =
+         ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+     .failures = kRadioStackFailures,
      .children = active_child},
     display_text(kFrequencyChars, 171, 62, active_frequency,
                  {kFrequencyToken, kFrequencyExtensionToken, kFrequencyExtraSourceToken}));
 
-constinit StringElement mode_text = string_element(
-    &gauge_kr87_adf, {.position = {66, 68}, .image_flags = 0x87, .failures = kDisplayFailures},
-    display_text(kModeChars, 74, 28, mode_annunciator));
+constinit StringElement mode_text =
+    string_element(&gauge_kr87_adf,
+                   {.position = {66, 68},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+                    .failures = kRadioStackFailures},
+                   display_text(kModeChars, 74, 28, mode_annunciator));
 
 ElementHeader* face_child[2] = {&lit_labels.header, nullptr};
 ElementHeader* backlight_child[2] = {&power_knob.header, nullptr};
@@ -240,8 +245,6 @@ double ORRIN_CALL mode_annunciator(ElementHeader* element) {
 }
 
 // ---- mouse handlers -------------------------------------------------------------
-
-constexpr int32_t kClickTaken = 1;
 
 // The outer knob moves the standby frequency by 10 kHz, the inner by 1 kHz,
 // each within the receiver's band; the tenths stay as they are.

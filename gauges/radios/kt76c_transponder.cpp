@@ -8,6 +8,7 @@
 // shared by every instance of the gauge. The mode is not sent anywhere.
 #include <cstdint>
 
+#include "bitmap_list.h"
 #include "calendar_clock.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
@@ -61,8 +62,6 @@ int64_t ident_time_s = 0;  // calendar second of the last IDT press
 
 // ---- "KT76C Transponder" ----
 
-constexpr FailureRecord kRadioFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
-
 double ORRIN_CALL backlight_shown(ElementHeader* element);
 double ORRIN_CALL mode_knob_position(ElementHeader* element);
 double ORRIN_CALL code_text(ElementHeader* element);
@@ -99,23 +98,31 @@ extern ElementHeader* altitude_label_child[];
 
 constexpr ElementPlace text_place(Point position, ElementHeader** children) {
     return {.position = position,
-            .image_flags = 0x87,
-            .failures = kRadioFailures,
+            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                           ORRIN_IMAGE_OWN_SURFACE,
+            .failures = kRadioStackFailures,
             .children = children};
 }
 
 constinit StaticElement face = static_element(
-    &gauge_kt76c_transponder, {.bitmap = 0x4120, .image_flags = 0x81, .children = face_child});
-constinit IconElement backlight = icon_element(&gauge_kt76c_transponder,
-                                               {.bitmap = 0x4124,
-                                                .image_flags = 0x4083,
-                                                .failures = kRadioFailures,
-                                                .children = backlight_child},
-                                               {.icon_count = 1, .update = backlight_shown});
-constinit IconElement mode_knob = icon_element(
-    &gauge_kt76c_transponder,
-    {.bitmap = 0x4128, .position = {836, 63}, .image_flags = 0x81, .children = knob_child},
-    {.icon_count = kModeCount, .update = mode_knob_position});
+    &gauge_kt76c_transponder, {.bitmap = kTransponderFace.number,
+                               .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                               .children = face_child});
+constinit IconElement backlight =
+    icon_element(&gauge_kt76c_transponder,
+                 {.bitmap = kTransponderBacklight.number,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .failures = kRadioStackFailures,
+                  .children = backlight_child},
+                 {.icon_count = 1, .update = backlight_shown});
+constinit IconElement mode_knob =
+    icon_element(&gauge_kt76c_transponder,
+                 {.bitmap = kTransponderKnobOff.number,
+                  .position = {836, 63},
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                  .children = knob_child},
+                 {.icon_count = kModeCount, .update = mode_knob_position});
 constinit StringElement code =
     string_element(&gauge_kt76c_transponder, text_place({539, 25}, code_child),
                    display_text({.source = kSquawkCodeToken,
@@ -236,11 +243,6 @@ void type_digit(int32_t digit) {
 }
 
 // ---- callbacks ----
-
-void write_text(ElementHeader* element, const char* text) {
-    StringElement& s = element_as<StringElement>(element);
-    if (s.text != nullptr) format_text(s.text, s.max_chars + 1u, "%s", text);
-}
 
 double ORRIN_CALL backlight_shown(ElementHeader* element) {
     set_hidden(element, !display_powered());

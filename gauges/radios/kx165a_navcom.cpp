@@ -11,6 +11,7 @@
 // that unit's gauge.
 #include <cstddef>
 
+#include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "kx165a_display.h"
@@ -126,9 +127,6 @@ constexpr uint32_t kSecondBearingTermToken = 81;
 // Source of the ident knob's icon; the knob shows the unit's own ident flag.
 constexpr uint32_t kNavVolumeToken = 623;
 
-constexpr uint32_t kFaceBitmap = 0x4106;
-constexpr uint32_t kBacklightBitmap = 0x410e;
-constexpr uint32_t kKnobBitmaps = 0x4110;  // 0x4110 pushed in / on, 0x4111 turned or pulled
 constexpr uint32_t kKnobIcons = 2;
 constexpr double kKnobIconOn = 0;
 constexpr double kKnobIconOff = 1;     // power knob turned to off
@@ -138,8 +136,6 @@ constexpr double kKnobIconPushed = 0;
 constexpr uint32_t kLineChars = 13;  // two frequencies and a space
 constexpr uint32_t kAnnunciatorChars = 2;
 constexpr uint32_t kDeviationBarChars = 15;
-
-constexpr FailureRecord kDisplayFailures[] = {{21, 3, 0}, {20, 3, 0}, {0, 0, 0}};
 
 // The display's text: amber on black, centred in its box.
 constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
@@ -194,41 +190,46 @@ struct NavcomElements {
 
 template <UnitIndex U>
 constinit NavcomElements navcom_elements = {
-    .face = static_element(
-        kUnits[U].gauge,
-        {.bitmap = kFaceBitmap, .image_flags = 0x81, .children = navcom_elements<U>.child_of[0]}),
+    .face = static_element(kUnits[U].gauge,
+                           {.bitmap = kNavcomFace.number,
+                            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                            .children = navcom_elements<U>.child_of[0]}),
     .backlight = icon_element(kUnits[U].gauge,
-                              {.bitmap = kBacklightBitmap,
-                               .image_flags = 0x4083,
-                               .failures = kDisplayFailures,
+                              {.bitmap = kNavcomBacklight.number,
+                               .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                              ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                               .failures = kRadioStackFailures,
                                .children = navcom_elements<U>.child_of[1]},
                               {.icon_count = 1, .update = backlight<U>}),
-    .power_knob = icon_element(kUnits[U].gauge,
-                               {.bitmap = kKnobBitmaps,
-                                .position = {83, 235},
-                                .image_flags = 0x83,
-                                .children = navcom_elements<U>.child_of[2]},
-                               {.icon_count = kKnobIcons, .update = power_knob_icon<U>}),
+    .power_knob = icon_element(
+        kUnits[U].gauge,
+        {.bitmap = kNavcomKnobPushedIn.number,
+         .position = {83, 235},
+         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+         .children = navcom_elements<U>.child_of[2]},
+        {.icon_count = kKnobIcons, .update = power_knob_icon<U>}),
     .ident_knob = icon_element(
         kUnits[U].gauge,
-        {.bitmap = kKnobBitmaps,
+        {.bitmap = kNavcomKnobPushedIn.number,
          .position = {596, 235},
-         .image_flags = 0x83,
+         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
          .children = navcom_elements<U>.child_of[3]},
         {.source = kNavVolumeToken, .icon_count = kKnobIcons, .update = ident_knob_icon<U>}),
     .com_line = string_element(
         kUnits[U].gauge,
         {.position = {20, 42},
-         .image_flags = 0x87,
-         .failures = kDisplayFailures,
+         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                        ORRIN_IMAGE_OWN_SURFACE,
+         .failures = kRadioStackFailures,
          .children = navcom_elements<U>.child_of[4]},
         display_text(kLineChars, 458, 62,
                      {kUnits[U].com_active_token, kUnits[U].com_standby_token, 0}, com_line<U>)),
     .nav_line =
         string_element(kUnits[U].gauge,
                        {.position = {510, 42},
-                        .image_flags = 0x87,
-                        .failures = kDisplayFailures,
+                        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                       ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+                        .failures = kRadioStackFailures,
                         .children = navcom_elements<U>.child_of[5]},
                        display_text(kLineChars, 458, 62,
                                     {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
@@ -237,16 +238,21 @@ constinit NavcomElements navcom_elements = {
     .annunciator = string_element(
         kUnits[U].gauge,
         {.position = {860, 54},
-         .image_flags = 0x87,
-         .failures = kDisplayFailures,
+         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                        ORRIN_IMAGE_OWN_SURFACE,
+         .failures = kRadioStackFailures,
          .children = navcom_elements<U>.child_of[6]},
         display_text(kAnnunciatorChars, 45, 27, {kUnits[U].to_from_token, 0, 0}, annunciator<U>)),
-    .deviation_bar = string_element(
-        kUnits[U].gauge, {.position = {490, 95}, .image_flags = 0x87, .failures = kDisplayFailures},
-        display_text(kDeviationBarChars, 458, 62,
-                     {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
-                      kUnits[U].station_bearing_token},
-                     deviation_bar<U>)),
+    .deviation_bar =
+        string_element(kUnits[U].gauge,
+                       {.position = {490, 95},
+                        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                       ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+                        .failures = kRadioStackFailures},
+                       display_text(kDeviationBarChars, 458, 62,
+                                    {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
+                                     kUnits[U].station_bearing_token},
+                                    deviation_bar<U>)),
     .child_of = {{&navcom_elements<U>.backlight.header, nullptr},
                  {&navcom_elements<U>.power_knob.header, nullptr},
                  {&navcom_elements<U>.ident_knob.header, nullptr},
@@ -437,8 +443,6 @@ double ORRIN_CALL deviation_bar(ElementHeader* element) {
 }
 
 // ---- mouse handlers -------------------------------------------------------------
-
-constexpr int32_t kClickTaken = 1;
 
 // In frequency mode the knob tunes the standby frequency. In the bearing and
 // radial modes the standby frequency is not on the display, so the knob

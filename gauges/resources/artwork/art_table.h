@@ -8,10 +8,14 @@
 #include <functional>
 #include <map>
 
+#include "bitmap_list.h"
+
 namespace orrin::artwork {
 
 // Draws into an image of the listed size, cleared to transparent black.
 using Drawing = std::function<void(QImage&)>;
+// Drawings by bitmap number; each family files its drawings under the
+// names of bitmap_list.h (t[kAirspeedFace.number] = ...).
 using ArtTable = std::map<uint32_t, Drawing>;
 
 void add_flight_art(ArtTable& table);

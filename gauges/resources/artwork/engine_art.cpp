@@ -199,38 +199,38 @@ void annunciator_switch(QImage& image, int position) {
 }  // namespace
 
 void add_engine_art(ArtTable& t) {
-    t[0x1400] = [](QImage& i) { round_case(i, QPointF(268, 268), 265); };
-    t[0x1402] = rpm_scale;
-    t[0x1500] = [](QImage& i) {
+    t[kRpmFace.number] = [](QImage& i) { round_case(i, QPointF(268, 268), 265); };
+    t[kRpmScale.number] = rpm_scale;
+    t[kRpmNeedle.number] = [](QImage& i) {
         bar(i, QPointF(30, 24), 12);
         QPainter p(&i);
         p.setBrush(QColor(40, 40, 42));
         p.setPen(QPen(QColor(120, 120, 120), 2));
         p.drawEllipse(QPointF(30, 24), 18, 18);
     };
-    t[0x2200] = square_case;
-    t[0x2202] = egt_ff_scale;
-    t[0x2300] = [](QImage& i) { bar(i, QPointF(5, 14), 9); };
-    t[0x2400] = square_case;
-    t[0x2402] = vacuum_amps_scale;
-    t[0x2500] = [](QImage& i) { bar(i, QPointF(5, 12), 9); };
-    t[0x2c00] = square_case;
-    t[0x2c02] = fuel_scale;
-    t[0x2d00] = [](QImage& i) {
+    t[kEgtFuelFlowFace.number] = square_case;
+    t[kEgtFuelFlowScale.number] = egt_ff_scale;
+    t[kEgtFuelFlowNeedle.number] = [](QImage& i) { bar(i, QPointF(5, 14), 9); };
+    t[kVacuumAmpsFace.number] = square_case;
+    t[kVacuumAmpsScale.number] = vacuum_amps_scale;
+    t[kVacuumAmpsNeedle.number] = [](QImage& i) { bar(i, QPointF(5, 12), 9); };
+    t[kFuelGaugeFace.number] = square_case;
+    t[kFuelGaugeScale.number] = fuel_scale;
+    t[kFuelGaugeNeedle.number] = [](QImage& i) {
         QPainter p(&i);
         p.setRenderHint(QPainter::Antialiasing);
         pointer_needle(p, QPointF(0, 5), 71, 0, 7);
     };
-    t[0x2f00] = square_case;
-    t[0x2f02] = oil_scale;
-    t[0x2f04] = [](QImage& i) { bar(i, QPointF(1, 9), 8); };
-    t[0x2e00] = clock_face;
-    t[0x2e07] = clock_window;
-    t[0x2f08] = annunciator_strip;
-    t[0x2f10] = [](QImage& i) { annunciator_switch(i, -1); };
-    t[0x2f11] = [](QImage& i) { annunciator_switch(i, 0); };
-    t[0x2f12] = [](QImage& i) { annunciator_switch(i, 1); };
-    t[0x2f13] = [](QImage& i) { annunciator_switch(i, 2); };
+    t[kOilFace.number] = square_case;
+    t[kOilScale.number] = oil_scale;
+    t[kOilNeedle.number] = [](QImage& i) { bar(i, QPointF(1, 9), 8); };
+    t[kClockFace.number] = clock_face;
+    t[kClockDisplay.number] = clock_window;
+    t[kAnnunciatorLamps.number] = annunciator_strip;
+    t[kAnnunciatorSwitchPlate.number] = [](QImage& i) { annunciator_switch(i, -1); };
+    t[kAnnunciatorSwitchTest.number] = [](QImage& i) { annunciator_switch(i, 0); };
+    t[kAnnunciatorSwitchBright.number] = [](QImage& i) { annunciator_switch(i, 1); };
+    t[kAnnunciatorSwitchDim.number] = [](QImage& i) { annunciator_switch(i, 2); };
 }
 
 }  // namespace orrin::artwork

@@ -522,87 +522,91 @@ void triangle_flag(QImage& image, bool up) {
 }  // namespace
 
 void add_flight_art(ArtTable& t) {
-    t[0x1600] = airspeed_face;
-    t[0x1601] = airspeed_scale;
-    t[0x1800] = tas_ring;
-    t[0x1801] = tas_mask;
-    t[0x1900] = knob_picture;
-    t[0x1700] = [](QImage& i) { bar_needle(i, QPointF(75, 24), 20, 12, 22); };
+    t[kAirspeedFace.number] = airspeed_face;
+    t[kAirspeedScale.number] = airspeed_scale;
+    t[kAirspeedTrueAirspeedRing.number] = tas_ring;
+    t[kAirspeedTrueAirspeedRingMask.number] = tas_mask;
+    t[kAirspeedKnob.number] = knob_picture;
+    t[kAirspeedNeedle.number] = [](QImage& i) { bar_needle(i, QPointF(75, 24), 20, 12, 22); };
 
-    t[0x1e00] = altimeter_face;
-    t[0x1e02] = altimeter_scale;
-    t[0x2100] = altimeter_ten_thousands;
-    t[0x2000] = [](QImage& i) { bar_needle(i, QPointF(95, 25), 50, 22, 24); };
-    t[0x1f00] = [](QImage& i) { bar_needle(i, QPointF(80, 20), 30, 12, 18); };
+    t[kAltimeterFace.number] = altimeter_face;
+    t[kAltimeterScale.number] = altimeter_scale;
+    t[kAltimeterTenThousandsPointer.number] = altimeter_ten_thousands;
+    t[kAltimeterThousandsPointer.number] = [](QImage& i) {
+        bar_needle(i, QPointF(95, 25), 50, 22, 24);
+    };
+    t[kAltimeterHundredsPointer.number] = [](QImage& i) {
+        bar_needle(i, QPointF(80, 20), 30, 12, 18);
+    };
 
-    t[0x1a00] = [](QImage& i) { round_case(i, QPointF(425, 425), 420); };
-    t[0x1a02] = vsi_scale;
-    t[0x1b00] = [](QImage& i) { bar_needle(i, QPointF(91, 28), 40, 16, 26); };
+    t[kVerticalSpeedFace.number] = [](QImage& i) { round_case(i, QPointF(425, 425), 420); };
+    t[kVerticalSpeedScale.number] = vsi_scale;
+    t[kVerticalSpeedNeedle.number] = [](QImage& i) { bar_needle(i, QPointF(91, 28), 40, 16, 26); };
 
-    t[0x3000] = attitude_face;
-    t[0x3200] = knob_picture;
-    t[0x3100] = attitude_ball;
-    t[0x3101] = [](QImage& i) {
+    t[kAttitudeFace.number] = attitude_face;
+    t[kAttitudeKnob.number] = knob_picture;
+    t[kAttitudeBall.number] = attitude_ball;
+    t[kAttitudeBallMask.number] = [](QImage& i) {
         QPainter p(&i);
         p.setRenderHint(QPainter::Antialiasing);
         mask_disc(p, QPointF(300, 300), 258);
     };
-    t[0x3110] = attitude_pitch_card;
-    t[0x3111] = [](QImage& i) {
+    t[kAttitudePitchCard.number] = attitude_pitch_card;
+    t[kAttitudePitchCardMask.number] = [](QImage& i) {
         QPainter p(&i);
         p.setRenderHint(QPainter::Antialiasing);
         mask_disc(p, QPointF(300, 300), 150);
     };
-    t[0x3400] = miniature_aircraft;
-    t[0x3300] = bank_index;
-    t[0x3500] = gyro_flag;
-    t[0x3501] = [](QImage&) {};
+    t[kAttitudeMiniatureAircraft.number] = miniature_aircraft;
+    t[kAttitudeBankIndex.number] = bank_index;
+    t[kAttitudeGyroFlag.number] = gyro_flag;
+    t[kAttitudeGyroFlagBlank.number] = [](QImage&) {};
 
-    t[0x1000] = [](QImage& i) { round_case(i, QPointF(300, 300), 298); };
-    t[0x1002] = turn_scale;
-    t[0x1200] = inclinometer_ball;
-    t[0x1100] = turn_aircraft;
-    t[0x1300] = off_flag;
-    t[0x1301] = [](QImage&) {};
+    t[kTurnCoordinatorFace.number] = [](QImage& i) { round_case(i, QPointF(300, 300), 298); };
+    t[kTurnCoordinatorScale.number] = turn_scale;
+    t[kInclinometerBall.number] = inclinometer_ball;
+    t[kTurnCoordinatorAircraft.number] = turn_aircraft;
+    t[kTurnCoordinatorOffFlag.number] = off_flag;
+    t[kTurnCoordinatorOffFlagBlank.number] = [](QImage&) {};
 
-    t[0x1c00] = heading_face;
-    t[0x8d00] = [](QImage& i) {
+    t[kHeadingFace.number] = heading_face;
+    t[kHeadingBugKnob.number] = [](QImage& i) {
         QPainter p(&i);
         knob(p, QPointF(45, 45), 43, QColor(40, 40, 42));
         p.setBrush(kBug);
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(45, 45), 8, 8);
     };
-    t[0x1d00] = heading_card;
-    t[0x1d01] = heading_mask;
-    t[0x8d0c] = heading_bug;
+    t[kHeadingCard.number] = heading_card;
+    t[kHeadingCardMask.number] = heading_mask;
+    t[kHeadingBug.number] = heading_bug;
 
-    t[0x901] = compass_plate;
-    t[0x900] = compass_body;
-    t[0x902] = compass_strip;
-    t[0x903] = compass_mask;
+    t[kCompassPlate.number] = compass_plate;
+    t[kCompassBody.number] = compass_body;
+    t[kCompassCardStrip.number] = compass_strip;
+    t[kCompassCardMask.number] = compass_mask;
 
-    t[0x2580] = [](QImage& i) { vor_face(i, kVor1Course, &kVor1Slope); };
-    t[0x2600] = [](QImage& i) { vor_face(i, kVor2Course, nullptr); };
-    t[0x2a00] = [](QImage& i) {
+    t[kVor1Face.number] = [](QImage& i) { vor_face(i, kVor1Course, &kVor1Slope); };
+    t[kVor2Face.number] = [](QImage& i) { vor_face(i, kVor2Course, nullptr); };
+    t[kVorFlagOff.number] = [](QImage& i) {
         QPainter p(&i);
         striped_flag(p, QRectF(0, 0, 60, 17));
     };
-    t[0x2a01] = [](QImage&) {};
-    t[0x2a02] = [](QImage& i) { triangle_flag(i, false); };
-    t[0x2a03] = [](QImage& i) { triangle_flag(i, true); };
-    t[0x2b00] = [](QImage& i) {
+    t[kVorFlagBlank.number] = [](QImage&) {};
+    t[kVorFlagFrom.number] = [](QImage& i) { triangle_flag(i, false); };
+    t[kVorFlagTo.number] = [](QImage& i) { triangle_flag(i, true); };
+    t[kGlideSlopeFlagStriped.number] = [](QImage& i) {
         QPainter p(&i);
         striped_flag(p, QRectF(0, 0, 60, 17));
     };
-    t[0x2b01] = [](QImage& i) {
+    t[kGlideSlopeFlagGs.number] = [](QImage& i) {
         QPainter p(&i);
         text_in(p, QRectF(0, 0, 60, 17), "GS", 16, kPointer);
     };
-    t[0x2700] = course_card;
-    t[0x2701] = course_mask;
-    t[0x2800] = knob_picture;
-    t[0x2900] = [](QImage& i) {
+    t[kVorCourseCard.number] = course_card;
+    t[kVorCourseCardMask.number] = course_mask;
+    t[kVorCourseKnob.number] = knob_picture;
+    t[kVorDeviationNeedle.number] = [](QImage& i) {
         QPainter p(&i);
         p.fillRect(QRectF(0, 2, 274, 7), kPointer);
     };

@@ -383,88 +383,90 @@ void slide_switch(QImage& image, double fraction) {
 }  // namespace
 
 void add_radio_art(ArtTable& t) {
-    t[0x4106] = navcom_face;
-    t[0x410e] = [](QImage& i) { lit_overlay(i, kNavcomLegends); };
-    t[0x4110] = [](QImage& i) { small_knob(i, -90); };
-    t[0x4111] = [](QImage& i) { small_knob(i, -150); };
+    t[kNavcomFace.number] = navcom_face;
+    t[kNavcomBacklight.number] = [](QImage& i) { lit_overlay(i, kNavcomLegends); };
+    t[kNavcomKnobPushedIn.number] = [](QImage& i) { small_knob(i, -90); };
+    t[kNavcomKnobTurned.number] = [](QImage& i) { small_knob(i, -150); };
 
-    t[0x4600] = adf_receiver_face;
-    t[0x4601] = [](QImage& i) { lit_overlay(i, kAdfLegends); };
-    t[0x4602] = [](QImage& i) {
+    t[kAdfReceiverFace.number] = adf_receiver_face;
+    t[kAdfReceiverBacklight.number] = [](QImage& i) { lit_overlay(i, kAdfLegends); };
+    t[kAdfReceiverPowerKnobOff.number] = [](QImage& i) {
         QPainter p(&i);
         knob(p, QPointF(26.5, 26), 25, QColor(36, 36, 38), true, -150);
     };
 
-    t[0x4700] = adf_bezel;
-    t[0x4701] = adf_card;
-    t[0x4702] = [](QImage& i) {
+    t[kAdfBezel.number] = adf_bezel;
+    t[kAdfCard.number] = adf_card;
+    t[kAdfCardMask.number] = [](QImage& i) {
         QPainter p(&i);
         p.setRenderHint(QPainter::Antialiasing);
         mask_disc(p, QPointF(280.5, 281.5), 278);
     };
-    t[0x4703] = adf_needle;
-    t[0x4704] = [](QImage& i) {
+    t[kAdfNeedle.number] = adf_needle;
+    t[kAdfCardKnob.number] = [](QImage& i) {
         QPainter p(&i);
         knob(p, QPointF(55, 55), 52, QColor(40, 40, 42));
     };
-    t[0x4705] = top_view_aircraft;
+    t[kAdfAircraft.number] = top_view_aircraft;
 
-    t[0x4120] = transponder_face;
-    t[0x4124] = [](QImage& i) { lit_overlay(i, transponder_legends()); };
-    for (int m = 0; m < 5; ++m) t[0x4128 + m] = [m](QImage& i) { mode_knob(i, m); };
+    t[kTransponderFace.number] = transponder_face;
+    t[kTransponderBacklight.number] = [](QImage& i) { lit_overlay(i, transponder_legends()); };
+    for (int m = 0; m < 5; ++m)
+        t[kTransponderKnobOff.number + m] = [m](QImage& i) { mode_knob(i, m); };
 
-    t[0x4500] = kma28_face;
-    t[0x4501] = kma28_lit;
-    t[0x4515] = [](QImage& i) { test_switch(i, false); };
-    t[0x4516] = [](QImage& i) { test_switch(i, true); };
-    t[0x4519] = [](QImage& i) {
+    t[kKma28Face.number] = kma28_face;
+    t[kKma28Backlight.number] = kma28_lit;
+    t[kKma28TestSwitchHeld.number] = [](QImage& i) { test_switch(i, false); };
+    t[kKma28TestSwitchUp.number] = [](QImage& i) { test_switch(i, true); };
+    t[kKma28VolumeKnobPushedIn.number] = [](QImage& i) {
         QPainter p(&i);
         knob(p, QPointF(48.5, 48), 36, QColor(30, 30, 32), true, -150);
     };
-    t[0x451a] = [](QImage&) {};
-    t[0x4503] = [](QImage& i) {
+    t[kKma28VolumeKnobBlank.number] = [](QImage&) {};
+    t[kKma28LampLit.number] = [](QImage& i) {
         QPainter p(&i);
         p.setRenderHint(QPainter::Antialiasing);
         lamp(p, QPointF(8, 8), 7, kLampGreen);
     };
-    t[0x4504] = [](QImage& i) {
+    t[kKma28LampDark.number] = [](QImage& i) {
         QPainter p(&i);
         p.setRenderHint(QPainter::Antialiasing);
         lamp(p, QPointF(8, 8), 7, kLampDark);
     };
-    for (int m = 0; m < 5; ++m) t[0x4510 + m] = [m](QImage& i) { marker_lamps(i, m); };
-    t[0x4517] = [](QImage& i) { selector_knob(i, true); };
-    t[0x4518] = [](QImage& i) { selector_knob(i, false); };
+    for (int m = 0; m < 5; ++m)
+        t[kKma28MarkerLampsDark.number + m] = [m](QImage& i) { marker_lamps(i, m); };
+    t[kKma28SelectorCom1.number] = [](QImage& i) { selector_knob(i, true); };
+    t[kKma28SelectorOther.number] = [](QImage& i) { selector_knob(i, false); };
 
-    t[0x4505] = audio_face;
-    t[0x4506] = audio_lit;
-    t[0x4507] = [](QImage& i) { bar_lamp(i, true); };
-    t[0x4508] = [](QImage& i) { bar_lamp(i, false); };
+    t[kAudioPanelFace.number] = audio_face;
+    t[kAudioPanelBacklight.number] = audio_lit;
+    t[kAudioPanelLampLit.number] = [](QImage& i) { bar_lamp(i, true); };
+    t[kAudioPanelLampDark.number] = [](QImage& i) { bar_lamp(i, false); };
 
-    t[0x4140] = autopilot_face;
-    t[0x4141] = [](QImage& i) { lit_overlay(i, kAutopilotLegends); };
-    t[0x4142] = [](QImage& i) {
+    t[kAutopilotFace.number] = autopilot_face;
+    t[kAutopilotBacklight.number] = [](QImage& i) { lit_overlay(i, kAutopilotLegends); };
+    t[kAutopilotLampGreen.number] = [](QImage& i) {
         QPainter p(&i);
         p.setRenderHint(QPainter::Antialiasing);
         lamp(p, QPointF(16, 16.5), 14, kLampGreen);
     };
-    t[0x4143] = [](QImage& i) {
+    t[kAutopilotLampDark.number] = [](QImage& i) {
         QPainter p(&i);
         p.setRenderHint(QPainter::Antialiasing);
         lamp(p, QPointF(16, 16.5), 14, kLampDark);
     };
-    t[0x4146] = [](QImage& i) { annunciation_box(i, "AP", false); };
-    t[0x4147] = [](QImage&) {};
-    t[0x4144] = [](QImage& i) { annunciation_box(i, "ARM", true); };
-    t[0x4145] = [](QImage&) {};
+    t[kAutopilotApAnnunciation.number] = [](QImage& i) { annunciation_box(i, "AP", false); };
+    t[kAutopilotApBlank.number] = [](QImage&) {};
+    t[kAutopilotArmAnnunciation.number] = [](QImage& i) { annunciation_box(i, "ARM", true); };
+    t[kAutopilotArmBlank.number] = [](QImage&) {};
 
-    t[0x5060] = dme_face;
-    t[0x5061] = dme_lit;
-    t[0x5063] = [](QImage& i) { slide_switch(i, 1.0); };
-    t[0x5064] = [](QImage& i) { slide_switch(i, 0.0); };
-    t[0x5065] = [](QImage& i) { slide_switch(i, 0.0); };
-    t[0x5066] = [](QImage& i) { slide_switch(i, 0.5); };
-    t[0x5067] = [](QImage& i) { slide_switch(i, 1.0); };
+    t[kDmeFace.number] = dme_face;
+    t[kDmeBacklight.number] = dme_lit;
+    t[kDmePowerSwitchOn.number] = [](QImage& i) { slide_switch(i, 1.0); };
+    t[kDmePowerSwitchOff.number] = [](QImage& i) { slide_switch(i, 0.0); };
+    t[kDmeSelectorNav1.number] = [](QImage& i) { slide_switch(i, 0.0); };
+    t[kDmeSelectorMiddle.number] = [](QImage& i) { slide_switch(i, 0.5); };
+    t[kDmeSelectorNav2.number] = [](QImage& i) { slide_switch(i, 1.0); };
 }
 
 }  // namespace orrin::artwork

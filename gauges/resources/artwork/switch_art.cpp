@@ -288,11 +288,11 @@ void trim_pointer(QImage& image) {
 }  // namespace
 
 void add_switch_art(ArtTable& t) {
-    for (int s = 0; s < 4; ++s) t[0x4000 + s] = [s](QImage& i) { master(i, s); };
-    t[0x3931] = [](QImage& i) { avionics(i, true); };
-    t[0x3932] = [](QImage& i) { avionics(i, false); };
+    for (int s = 0; s < 4; ++s) t[kMasterSwitchOff.number + s] = [s](QImage& i) { master(i, s); };
+    t[kAvionicsSwitchOn.number] = [](QImage& i) { avionics(i, true); };
+    t[kAvionicsSwitchOff.number] = [](QImage& i) { avionics(i, false); };
 
-    t[0x4202] = [](QImage& i) {
+    t[kNav1GpsSwitchFace.number] = [](QImage& i) {
         i.fill(kPanel);
         QPainter p(&i);
         p.setRenderHint(QPainter::Antialiasing);
@@ -301,53 +301,55 @@ void add_switch_art(ArtTable& t) {
         text_in(p, QRectF(240, 210, 300, 110), "GPS", 80, QColor(90, 90, 90));
         text_in(p, QRectF(10, 150, 220, 100), "NAV1 / GPS", 36, kPrint);
     };
-    t[0x4203] = [](QImage& i) {
+    t[kNav1GpsSwitchNavLit.number] = [](QImage& i) {
         QPainter p(&i);
         text_in(p, QRectF(240, 80, 300, 110), "NAV", 80, QColor(250, 250, 250));
     };
-    t[0x4204] = [](QImage& i) {
+    t[kNav1GpsSwitchGpsLit.number] = [](QImage& i) {
         QPainter p(&i);
         text_in(p, QRectF(240, 210, 300, 110), "GPS", 80, kLampGreen);
     };
 
-    t[0x28] = starter_face;
-    for (int k = 0; k < 5; ++k) t[0x30 + k] = [k](QImage& i) { key(i, k); };
+    t[kStarterFace.number] = starter_face;
+    for (int k = 0; k < 5; ++k) t[kIgnitionKeyOff.number + k] = [k](QImage& i) { key(i, k); };
 
-    t[0x4070] = [](QImage& i) { toggle(i, false); };
-    t[0x4071] = [](QImage& i) { toggle(i, true); };
-    t[0x4033] = [](QImage& i) { toggle(i, false); };
-    t[0x4034] = [](QImage& i) { toggle(i, true); };
+    t[kToggleSwitchOff.number] = [](QImage& i) { toggle(i, false); };
+    t[kToggleSwitchOn.number] = [](QImage& i) { toggle(i, true); };
+    t[kLightSwitchOff.number] = [](QImage& i) { toggle(i, false); };
+    t[kLightSwitchOn.number] = [](QImage& i) { toggle(i, true); };
 
-    t[0x4040] = fuel_selector_face;
-    t[0x4041] = fuel_handle;
-    t[0x4050] = [](QImage& i) { shutoff_knob(i, false); };
-    t[0x4051] = [](QImage& i) { shutoff_knob(i, true); };
+    t[kFuelSelectorFace.number] = fuel_selector_face;
+    t[kFuelSelectorHandle.number] = fuel_handle;
+    t[kFuelShutoffPushedIn.number] = [](QImage& i) { shutoff_knob(i, false); };
+    t[kFuelShutoffPulledOut.number] = [](QImage& i) { shutoff_knob(i, true); };
 
-    t[0x4402] = [](QImage& i) {
+    t[kThrottleSlot.number] = [](QImage& i) {
         lever_slot(i, "THROTTLE", 40, 580, 145);
         QPainter p(&i);
         text_at(p, QPointF(40, 60), "OPEN", 20, kPrint);
     };
-    t[0x4403] = [](QImage& i) { push_pull_knob(i, QPointF(145, 60), 56, QColor(44, 44, 46), 320); };
-    t[0x4400] = [](QImage& i) {
+    t[kThrottleKnob.number] = [](QImage& i) {
+        push_pull_knob(i, QPointF(145, 60), 56, QColor(44, 44, 46), 320);
+    };
+    t[kMixtureSlot.number] = [](QImage& i) {
         lever_slot(i, "MIXTURE", 60, 520, 221);
         QPainter p(&i);
         text_at(p, QPointF(330, 80), "RICH", 22, kPrint);
         text_at(p, QPointF(330, 480), "LEAN", 22, kPrint);
     };
-    t[0x4401] = [](QImage& i) {
+    t[kMixtureKnob.number] = [](QImage& i) {
         push_pull_knob(i, QPointF(136, 60), 54, QColor(190, 36, 32), 287);
     };
 
-    t[0x4220] = flaps_face;
-    t[0x4226] = flap_pointer;
-    for (int d = 0; d < 4; ++d) t[0x4221 + d] = [d](QImage& i) { flap_lever(i, d); };
+    t[kFlapsFace.number] = flaps_face;
+    t[kFlapsPointer.number] = flap_pointer;
+    for (int d = 0; d < 4; ++d) t[kFlapsLeverUp.number + d] = [d](QImage& i) { flap_lever(i, d); };
 
-    t[0x4210] = trim_face;
-    t[0x4214] = [](QImage& i) { trim_wheel(i, 0); };
-    t[0x4215] = [](QImage& i) { trim_wheel(i, 1); };
-    t[0x4216] = [](QImage& i) { trim_wheel(i, 2); };
-    t[0x4219] = trim_pointer;
+    t[kPitchTrimFace.number] = trim_face;
+    t[kPitchTrimWheelFirst.number] = [](QImage& i) { trim_wheel(i, 0); };
+    t[kPitchTrimWheelSecond.number] = [](QImage& i) { trim_wheel(i, 1); };
+    t[kPitchTrimWheelThird.number] = [](QImage& i) { trim_wheel(i, 2); };
+    t[kPitchTrimPointer.number] = trim_pointer;
 }
 
 }  // namespace orrin::artwork

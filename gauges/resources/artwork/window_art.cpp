@@ -46,7 +46,7 @@ void round_button(QImage& image, const QString& letter) {
 }  // namespace
 
 void add_window_art(ArtTable& table) {
-    table[0x4148] = [](QImage& image) {
+    table[kPanelManagerTiles.number] = [](QImage& image) {
         image.fill(kPanel);
         tiles(image, 1, 89, 90,
               {"SWITCH PANEL", "THROTTLE FLAPS", "TRIM", "FUEL SELECT", "GPS", "AVIONICS",
@@ -55,14 +55,14 @@ void add_window_art(ArtTable& table) {
     };
     // The block of "Panel Manager2" is black (drawn transparent) until its
     // tiles are unlocked.
-    table[0x4604] = [](QImage&) {};
-    table[0x4605] = [](QImage& image) {
+    table[kPanelManager2Background.number] = [](QImage&) {};
+    table[kPanelManager2Tiles.number] = [](QImage& image) {
         tiles(image, 3, 90, 94,
               {"SWITCH PANEL", "THROTTLE FLAPS", "TRIM", "FUEL SELECT", "GPS", "AVIONICS"}, 15);
     };
-    table[0x4509] = [](QImage&) {};  // invisible hot strip
-    table[0x4017] = [](QImage&) {};  // invisible toggle
-    table[0x4013] = [](QImage& image) {
+    table[kPopupHotStrip.number] = [](QImage&) {};    // invisible hot strip
+    table[kInvisibleButton.number] = [](QImage&) {};  // invisible toggle
+    table[kWindowCloseButton.number] = [](QImage& image) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(230, 230, 230), 1.5));
@@ -72,10 +72,10 @@ void add_window_art(ArtTable& table) {
         p.drawLine(QPointF(8, 8), QPointF(19, 19));
         p.drawLine(QPointF(19, 8), QPointF(8, 19));
     };
-    table[0x4019] = [](QImage& image) { round_button(image, "S"); };
-    table[0x4018] = [](QImage& image) { round_button(image, "F"); };
-    table[0x401a] = [](QImage& image) { round_button(image, "R"); };
-    table[0x4200] = [](QImage& image) {
+    table[kWindowToggleSwitchPanel.number] = [](QImage& image) { round_button(image, "S"); };
+    table[kWindowToggleRadioStack.number] = [](QImage& image) { round_button(image, "F"); };
+    table[kWindowToggleRadios.number] = [](QImage& image) { round_button(image, "R"); };
+    table[kIconPanelTiles.number] = [](QImage& image) {
         image.fill(kPanel);
         tiles(image, 3, 70, 81,
               {"TRIM WHEEL", "SWITCH PANEL", "THROT MIXT FLAPS", "RADIOS AUTO PILOT", "AUDIO XPNDR",
