@@ -11,35 +11,21 @@
 
 #include <vector>
 
+#include "panel_frames.h"
 #include "panel_host.h"
 #include "ratio_report.h"
 
 namespace {
 
 using orrin::host::PanelHost;
+using orrin::bench::move_sources;
 
 PanelHost& host() {
     static PanelHost h{ORRIN_WIN32_MODULE_PATH};
     return h;
 }
 
-// Moves the sources every needle family reads, so each frame has work.
-void move_sources(PanelHost& h, int frame) {
-    h.tokens().set_float64(61, 100.0 + frame % 20);
-    h.tokens().set_float64(74, 3000.0 + frame % 100);
-    h.tokens().set_float64(390, 2300.0 + frame % 50);
-}
-
-void EmulatedPanelUpdate(benchmark::State& state) {
-    PanelHost& h = host();
-    const std::vector<GAUGEHDR*> gauges = h.gauges();
-    int frame = 0;
-    for (auto _ : state) {
-        move_sources(h, ++frame);
-        for (GAUGEHDR* g : gauges) h.update(g);
-    }
-    state.counters["gauges"] = static_cast<double>(gauges.size());
-}
+void EmulatedPanelUpdate(benchmark::State& state) { orrin::bench::run_panel_updates(state, host()); }
 
 void EmulatedOneGauge(benchmark::State& state) {
     PanelHost& h = host();
