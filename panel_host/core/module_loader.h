@@ -15,20 +15,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "gauge_model.h"
+#include "host_error.h"
 #include "host_panel.h"
 
 namespace orrin::host {
-
-// Why a module or a script could not be used; what() is the message for the user.
-class HostError : public std::runtime_error {
-   public:
-    using std::runtime_error::runtime_error;
-};
 
 // The module went wrong while the host called it (an emulated module touched
 // memory it has not got, or ran too long); what() names the gauge, the

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "module_loader.h"
+#include "host_error.h"
 
 namespace orrin::host {
 

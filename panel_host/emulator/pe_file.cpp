@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "module_loader.h"
+#include "host_error.h"
 
 namespace orrin::host {
 

@@ -1,0 +1,19 @@
+// host_error.h - the error every part of the panel host reports with: a
+// module, a script or a file it cannot use, with a message for the user.
+//
+// It lives with the emulator because the emulator is the lowest part of the
+// host that refuses things (a damaged DLL, an import it cannot provide); the
+// loader, the scripts and the programs above it throw and catch the same type.
+#pragma once
+
+#include <stdexcept>
+
+namespace orrin::host {
+
+// Why a module or a script could not be used; what() is the message for the user.
+class HostError : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace orrin::host
