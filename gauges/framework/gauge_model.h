@@ -352,10 +352,11 @@ typedef struct GAUGEHDR {
 
 typedef void(ORRIN_CALL* ModuleRoutine)(void);
 
-/* The gauges in Linkage.gauges. The module's gauge table is checked against
- * this count when the module is built, so the two cannot drift apart; a host
- * walks the list to its null pointer and needs no count of its own. */
-#define ORRIN_GAUGE_COUNT 60
+/* How many gauges Linkage.gauges has room for. How many it lists is the
+ * module's own affair: its gauges in table order, then null pointers to the
+ * end. A host walks the list to its first null pointer and never past the
+ * room. */
+#define ORRIN_LINKAGE_GAUGE_ROOM 63
 
 /* The module's exported description of itself. */
 typedef struct MODULE_LINKAGE {
@@ -365,8 +366,8 @@ typedef struct MODULE_LINKAGE {
     uint32_t flags;                    /* module: 0                                 */
     uint32_t priority;                 /* module: 0                                 */
     uint32_t version;                  /* module: 0x0800                            */
-    GAUGEHDR* gauges[ORRIN_GAUGE_COUNT + 1]; /* module: the gauges in table order,
-                                          then a null pointer                       */
+    GAUGEHDR* gauges[ORRIN_LINKAGE_GAUGE_ROOM + 1]; /* module: the gauges in table
+                                          order, then null pointers                 */
 } MODULE_LINKAGE;
 
 struct PanelFunctionTable;
@@ -397,7 +398,7 @@ ORRIN_STATIC_ASSERT(sizeof(FailureRecord) == 3 * 4, "FailureRecord is three 32-b
 ORRIN_STATIC_ASSERT(sizeof(NeedlePoint) == 24, "NeedlePoint is two int32 and two float64");
 ORRIN_STATIC_ASSERT(sizeof(ElementHeader) == 15 * 4, "ElementHeader is fifteen 32-bit words");
 ORRIN_STATIC_ASSERT(sizeof(MODULE_IMPORT) == 4 * 4, "ImportTable is four 32-bit words");
-ORRIN_STATIC_ASSERT(sizeof(MODULE_LINKAGE) == 6 * 4 + (ORRIN_GAUGE_COUNT + 1) * 4,
+ORRIN_STATIC_ASSERT(sizeof(MODULE_LINKAGE) == 6 * 4 + (ORRIN_LINKAGE_GAUGE_ROOM + 1) * 4,
                     "Linkage is six words and the gauge table");
 
 /* The field offsets a host of the 32-bit DLL reads the records by. */

@@ -73,15 +73,15 @@ constexpr GAUGEHDR* kGaugeTable[] = {
     &orrin::gauge_vor2,
 };
 
-static_assert(std::size(kGaugeTable) == ORRIN_GAUGE_COUNT,
-              "Linkage.gauges holds exactly the gauges of the table");
+static_assert(std::size(kGaugeTable) <= ORRIN_LINKAGE_GAUGE_ROOM,
+              "Linkage.gauges has room for every gauge of the table and a null pointer");
 
 // The module keeps no state that needs setting up or tearing down: every
 // module-level variable starts with its value in the loaded image.
 void ORRIN_CALL module_init() {}
 void ORRIN_CALL module_deinit() {}
 
-// Linkage with the gauge table copied in and its closing null pointer.
+// Linkage with the gauge table copied in; the room after it stays null.
 constexpr MODULE_LINKAGE linkage() {
     MODULE_LINKAGE out{};
     out.module_id = ORRIN_MODULE_ID;
@@ -89,7 +89,6 @@ constexpr MODULE_LINKAGE linkage() {
     out.module_deinit = module_deinit;
     out.version = ORRIN_MODULE_VERSION;
     for (std::size_t i = 0; i < std::size(kGaugeTable); ++i) out.gauges[i] = kGaugeTable[i];
-    out.gauges[std::size(kGaugeTable)] = nullptr;
     return out;
 }
 

@@ -165,7 +165,7 @@ void EmulatedModule::read_linkage() {
     linkage_.flags = r.u32(ORRIN_W32_LINKAGE_FLAGS);
     linkage_.priority = r.u32(ORRIN_W32_LINKAGE_PRIORITY);
     linkage_.version = r.u32(ORRIN_W32_LINKAGE_VERSION);
-    for (std::size_t i = 0; i < ORRIN_GAUGE_COUNT; ++i) {
+    for (std::size_t i = 0; i < ORRIN_LINKAGE_GAUGE_ROOM; ++i) {
         const uint32_t gauge = r.u32(ORRIN_W32_LINKAGE_GAUGES + kGuestPointerSize * i);
         if (gauge == 0) break;
         linkage_.gauges[i] = read_gauge(gauge);

@@ -137,7 +137,11 @@ const char* element_kind_name(uint32_t kind) {
 
 std::vector<GAUGEHDR*> PanelHost::gauges() const {
     std::vector<GAUGEHDR*> out;
-    for (GAUGEHDR* const* g = module_->linkage().gauges; *g != nullptr; ++g) out.push_back(*g);
+    // The last place of the room is the list's null pointer, even when a
+    // module fills the room to the end.
+    const MODULE_LINKAGE& linkage = module_->linkage();
+    for (std::size_t i = 0; i < ORRIN_LINKAGE_GAUGE_ROOM && linkage.gauges[i] != nullptr; ++i)
+        out.push_back(linkage.gauges[i]);
     return out;
 }
 
