@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "element_sources.h"
 #include "module_clock.h"
 #include "needle_geometry.h"
 #include "numeric.h"
@@ -216,7 +217,6 @@ void PanelHost::update(GAUGEHDR* gauge) {
 }
 
 void PanelHost::update_needle(NeedleElement& needle, ElementState& state, std::size_t index) {
-    refresh(needle.source);
     const double value = needle.update != nullptr
                              ? call_update(needle.header, needle.update, index)
                              : source_number(tokens_, needle.source);
@@ -256,6 +256,7 @@ void PanelHost::update_element(ElementHeader* element, int depth, Walk& walk,
     }
     const std::size_t index = cursor;
     ElementState& state = *walk[cursor++].state;
+    for_each_source(*element, [this](MODULE_VAR& source) { refresh(source); });
     switch (element->kind) {
         case ORRIN_ELEMENT_NEEDLE:
             update_needle(*reinterpret_cast<NeedleElement*>(element), state, index);
@@ -265,38 +266,30 @@ void PanelHost::update_element(ElementHeader* element, int depth, Walk& walk,
             const uint32_t max_chars = s.max_chars < kMaxTextChars ? s.max_chars : kMaxTextChars;
             if (state.text.size() != max_chars + 1u) state.text.assign(max_chars + 1u, '\0');
             s.text = state.text.data();
-            for (MODULE_VAR& source : s.sources) refresh(source);
             state.value = s.update != nullptr ? call_update(*element, s.update, index) : 0.0;
             state.text[max_chars] = '\0';
             break;
         }
         case ORRIN_ELEMENT_SLIDER: {
             auto& s = *reinterpret_cast<SliderElement*>(element);
-            refresh(s.x.axis.source);
-            refresh(s.y.axis.source);
             state.value = source_number(tokens_, s.x.axis.source);
             state.y = source_number(tokens_, s.y.axis.source);
             break;
         }
         case ORRIN_ELEMENT_ICON: {
             auto& icon = *reinterpret_cast<IconElement*>(element);
-            refresh(icon.source);
             state.value = icon.update != nullptr ? call_update(*element, icon.update, index)
                                                  : source_number(tokens_, icon.source);
             break;
         }
         case ORRIN_ELEMENT_MOVING: {
             auto& m = *reinterpret_cast<MovingImageElement*>(element);
-            refresh(m.x_source);
             state.value = m.update != nullptr ? call_update(*element, m.update, index)
                                               : source_number(tokens_, m.x_source);
             break;
         }
         case ORRIN_ELEMENT_SPRITE: {
             auto& s = *reinterpret_cast<SpriteElement*>(element);
-            refresh(s.x.source);
-            refresh(s.y.source);
-            refresh(s.rotation.source);
             state.value = source_number(tokens_, s.x.source);
             state.y = source_number(tokens_, s.y.source);
             state.rotation = source_number(tokens_, s.rotation.source);
