@@ -189,6 +189,11 @@ double source_number(const TokenStore& tokens, const MODULE_VAR& var) {
     return tokens.is_int32(var.id) ? static_cast<double>(v.as_int32) : v.as_float64;
 }
 
+// The mouse flag of a click of the button.
+uint32_t button_flag(MouseButton button) {
+    return button == MouseButton::left ? ORRIN_MOUSE_LEFT : ORRIN_MOUSE_RIGHT;
+}
+
 }  // namespace
 
 void PanelHost::check_not_faulted() const {
@@ -348,27 +353,33 @@ const MouseLayout& PanelHost::mouse_layout(GAUGEHDR* gauge) {
 }
 
 ClickResult PanelHost::click(GAUGEHDR* gauge, int32_t x, int32_t y, MouseButton button) {
-    const uint32_t flags = button == MouseButton::left ? ORRIN_MOUSE_LEFT : ORRIN_MOUSE_RIGHT;
     check_not_faulted();
-    const MouseLayout& layout = mouse_layout(gauge);
-    const ClickArea* area = area_at(layout, x, y, flags);
+    const ClickArea* area = area_at(mouse_layout(gauge), x, y, button_flag(button));
+    if (area == nullptr) return {};
+    return click(gauge, *area, x, y, button);
+}
+
+ClickResult PanelHost::click(GAUGEHDR* gauge, const ClickArea& area, int32_t x, int32_t y,
+                             MouseButton button) {
+    check_not_faulted();
     ClickResult result;
-    if (area == nullptr) return result;
-    if (area->handler != nullptr) {
+    result.area = &area;
+    if (area.handler != nullptr) {
         const PixelPoint point{x, y};
         result.kind = ClickResult::Kind::handler;
         try {
-            result.handler_result = module_->call_mouse_handler(area->handler, point, flags);
+            result.handler_result =
+                module_->call_mouse_handler(area.handler, point, button_flag(button));
         } catch (const HostError& e) {
             fault_ = std::string("gauge \"") + (gauge->name != nullptr ? gauge->name : "?") +
-                     "\", mouse area " + std::to_string(area - layout.areas.data() + 1) +
+                     "\", mouse area " + std::to_string(area.number) +
                      ", mouse handler: " + e.what();
             throw ModuleFault(*fault_);
         }
     } else {
         result.kind = ClickResult::Kind::event;
-        result.event_id = area->event_id;
-        PanelFunctions::trigger_key_event(area->event_id, 0);
+        result.event_id = area.event_id;
+        PanelFunctions::trigger_key_event(area.event_id, 0);
     }
     return result;
 }

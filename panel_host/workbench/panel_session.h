@@ -159,6 +159,14 @@ class PanelSession {
     std::size_t event_count() const { return event_count_; }  // since the session began
 
    private:
+    // A button held down on an area: where, the area the press reached (its
+    // repeats go there without looking it up again) and which button.
+    struct HeldClick {
+        GaugePoint point;
+        const host::ClickArea* area = nullptr;
+        host::MouseButton button = host::MouseButton::left;
+    };
+
     // Runs drive unless the module has faulted; a fault stops the flight and
     // the held button. False when nothing ran or the module faulted.
     template <typename Drive>
@@ -183,8 +191,7 @@ class PanelSession {
     bool playing_ = false;
 
     ClickRepeater repeater_;
-    std::optional<GaugePoint> held_point_;
-    host::MouseButton held_button_ = host::MouseButton::left;
+    std::optional<HeldClick> held_;
     std::deque<EventRecord> recent_events_;
     std::size_t event_count_ = 0;
 };

@@ -198,6 +198,17 @@ TEST_F(FixtureHost, ClicksFindTheirAreaWhateverTheListsShape) {
     EXPECT_TRUE(host().window_visible(40));
 }
 
+TEST_F(FixtureHost, ClickNamesTheAreaItReachedAndARepeatGoesThere) {
+    const ClickResult first = host().click(gauge("Mouse"), 10, 60, MouseButton::right);
+    ASSERT_NE(first.area, nullptr);
+    EXPECT_EQ(first.area->number, 2) << "the second area of the list";
+    const ClickResult again = host().click(gauge("Mouse"), *first.area, 10, 60, MouseButton::right);
+    EXPECT_EQ(again.area, first.area);
+    EXPECT_EQ(again.kind, ClickResult::Kind::handler);
+    EXPECT_EQ(again.handler_result, 8) << "the handler gets the button's flags again";
+    EXPECT_EQ(host().click(gauge("Mouse"), 300, 300, MouseButton::left).area, nullptr);
+}
+
 TEST_F(FixtureHost, ToolTipsAndHelpBelongToTheInnermostParent) {
     const MouseLayout& layout = host().mouse_layout(gauge("Mouse"));
     EXPECT_EQ(layout.areas.size(), 4u);
