@@ -70,15 +70,6 @@ struct EventRecord {
     std::string text;  // "0x10068 NAV1 standby whole up (1)"
 };
 
-// Cursor numbers of the mouse lists.
-inline constexpr int32_t kCursorNone = -1;
-inline constexpr int32_t kCursorDisplay = 0;
-inline constexpr int32_t kCursorUp = 1;
-inline constexpr int32_t kCursorDown = 2;
-inline constexpr int32_t kCursorLeft = 3;
-inline constexpr int32_t kCursorRight = 4;
-inline constexpr int32_t kCursorHand = 5;
-
 class PanelSession {
    public:
     static constexpr std::size_t kRecentEvents = 40;

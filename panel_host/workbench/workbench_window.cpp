@@ -58,19 +58,19 @@ QCursor arrow_cursor(double degrees) {
 QCursor cursor_for(std::optional<int32_t> number) {
     if (!number) return Qt::ArrowCursor;
     switch (*number) {
-        case kCursorNone:
+        case ORRIN_CURSOR_NONE:
             return Qt::BlankCursor;
-        case kCursorDisplay:
+        case ORRIN_CURSOR_DISPLAY:
             return Qt::IBeamCursor;
-        case kCursorUp:
+        case ORRIN_CURSOR_UP:
             return Qt::UpArrowCursor;
-        case kCursorDown:
+        case ORRIN_CURSOR_DOWN:
             return arrow_cursor(180);
-        case kCursorLeft:
+        case ORRIN_CURSOR_LEFT:
             return arrow_cursor(270);
-        case kCursorRight:
+        case ORRIN_CURSOR_RIGHT:
             return arrow_cursor(90);
-        case kCursorHand:
+        case ORRIN_CURSOR_HAND:
             return Qt::PointingHandCursor;
         default:
             return Qt::CrossCursor;
