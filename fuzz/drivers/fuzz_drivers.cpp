@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "element_sources.h"
 #include "hostile_values.h"
 #include "script_runner.h"
 
@@ -45,31 +46,6 @@ enum Step : uint8_t {
     step_count,
 };
 
-std::vector<uint32_t> element_source_ids(const ElementHeader& e) {
-    switch (e.kind) {
-        case ORRIN_ELEMENT_NEEDLE:
-            return {reinterpret_cast<const NeedleElement&>(e).source.id};
-        case ORRIN_ELEMENT_STRING: {
-            const auto& s = reinterpret_cast<const StringElement&>(e);
-            return {s.sources[0].id, s.sources[1].id, s.sources[2].id};
-        }
-        case ORRIN_ELEMENT_SLIDER: {
-            const auto& s = reinterpret_cast<const SliderElement&>(e);
-            return {s.x.axis.source.id, s.y.axis.source.id};
-        }
-        case ORRIN_ELEMENT_ICON:
-            return {reinterpret_cast<const IconElement&>(e).source.id};
-        case ORRIN_ELEMENT_MOVING:
-            return {reinterpret_cast<const MovingImageElement&>(e).x_source.id};
-        case ORRIN_ELEMENT_SPRITE: {
-            const auto& s = reinterpret_cast<const SpriteElement&>(e);
-            return {s.x.source.id, s.y.source.id, s.rotation.source.id};
-        }
-        default:
-            return {};
-    }
-}
-
 }  // namespace
 
 void run_script_input(host::PanelHost& host, const uint8_t* data, std::size_t size) {
@@ -99,7 +75,8 @@ TokenDriver::TokenDriver(host::PanelHost& host) : host_(host), probe_(host) {
         for (GAUGEHDR* g : gauges_) {
             host_.update(g);
             for (const host::ElementView& view : host_.elements(g))
-                for (uint32_t id : element_source_ids(*view.element)) ids.insert(id);
+                host::for_each_source(*view.element,
+                                      [&ids](const MODULE_VAR& source) { ids.insert(source.id); });
             for (const host::ClickArea& area : host_.mouse_layout(g).areas)
                 host_.click(g, area.box.x + area.box.width / 2, area.box.y + area.box.height / 2,
                             host::MouseButton::left);

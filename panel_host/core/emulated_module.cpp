@@ -316,6 +316,7 @@ ElementHeader* EmulatedModule::read_element(uint32_t guest, GAUGEHDR* gauge, int
             m.y_max = r.f64(ORRIN_W32_MOVING_Y_MAX);
             m.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_MOVING_UPDATE));
             link.sources.emplace_back(&m.x_source, guest + ORRIN_W32_MOVING_X_SOURCE);
+            link.sources.emplace_back(&m.y_source, guest + ORRIN_W32_MOVING_Y_SOURCE);
             break;
         }
         case ORRIN_ELEMENT_SPRITE: {

@@ -40,10 +40,10 @@ MouseLayout read_mouse_list(const MouseArea* list, std::size_t max_records) {
                 if (!open.empty()) layout.groups[open.back()].tooltip = record.action.tooltip;
                 break;
             case ORRIN_MOUSE_CHILD:
-                layout.areas.push_back(ClickArea{box_of(record, false), record.cursor,
-                                                 record.mouse_flags, record.event_id,
-                                                 record.action.handler,
-                                                 open.empty() ? -1 : open.back()});
+                layout.areas.push_back(ClickArea{
+                    box_of(record, false), record.cursor, record.mouse_flags, record.event_id,
+                    record.action.handler, open.empty() ? -1 : open.back(),
+                    static_cast<int>(layout.areas.size()) + 1});
                 break;
             default:
                 break;

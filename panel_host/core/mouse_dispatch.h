@@ -32,6 +32,7 @@ struct ClickArea {
     uint32_t event_id = 0;
     MouseHandler handler = nullptr;
     int group = -1;  // index into MouseLayout::groups, -1 outside every parent
+    int number = 0;  // from 1 among the areas, in list order
 };
 
 struct HelpGroup {

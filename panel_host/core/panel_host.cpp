@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "element_sources.h"
 #include "module_clock.h"
 #include "needle_geometry.h"
 #include "numeric.h"
@@ -192,6 +193,11 @@ double source_number(const TokenStore& tokens, const MODULE_VAR& var) {
     return tokens.is_int32(var.id) ? static_cast<double>(v.as_int32) : v.as_float64;
 }
 
+// The mouse flag of a click of the button.
+uint32_t button_flag(MouseButton button) {
+    return button == MouseButton::left ? ORRIN_MOUSE_LEFT : ORRIN_MOUSE_RIGHT;
+}
+
 }  // namespace
 
 void PanelHost::check_not_faulted() const {
@@ -220,7 +226,6 @@ void PanelHost::update(GAUGEHDR* gauge) {
 }
 
 void PanelHost::update_needle(NeedleElement& needle, ElementState& state, std::size_t index) {
-    refresh(needle.source);
     const double value = needle.update != nullptr
                              ? call_update(needle.header, needle.update, index)
                              : source_number(tokens_, needle.source);
@@ -260,6 +265,7 @@ void PanelHost::update_element(ElementHeader* element, int depth, Walk& walk,
     }
     const std::size_t index = cursor;
     ElementState& state = *walk[cursor++].state;
+    for_each_source(*element, [this](MODULE_VAR& source) { refresh(source); });
     switch (element->kind) {
         case ORRIN_ELEMENT_NEEDLE:
             update_needle(*reinterpret_cast<NeedleElement*>(element), state, index);
@@ -269,38 +275,30 @@ void PanelHost::update_element(ElementHeader* element, int depth, Walk& walk,
             const uint32_t max_chars = s.max_chars < kMaxTextChars ? s.max_chars : kMaxTextChars;
             if (state.text.size() != max_chars + 1u) state.text.assign(max_chars + 1u, '\0');
             s.text = state.text.data();
-            for (MODULE_VAR& source : s.sources) refresh(source);
             state.value = s.update != nullptr ? call_update(*element, s.update, index) : 0.0;
             state.text[max_chars] = '\0';
             break;
         }
         case ORRIN_ELEMENT_SLIDER: {
             auto& s = *reinterpret_cast<SliderElement*>(element);
-            refresh(s.x.axis.source);
-            refresh(s.y.axis.source);
             state.value = source_number(tokens_, s.x.axis.source);
             state.y = source_number(tokens_, s.y.axis.source);
             break;
         }
         case ORRIN_ELEMENT_ICON: {
             auto& icon = *reinterpret_cast<IconElement*>(element);
-            refresh(icon.source);
             state.value = icon.update != nullptr ? call_update(*element, icon.update, index)
                                                  : source_number(tokens_, icon.source);
             break;
         }
         case ORRIN_ELEMENT_MOVING: {
             auto& m = *reinterpret_cast<MovingImageElement*>(element);
-            refresh(m.x_source);
             state.value = m.update != nullptr ? call_update(*element, m.update, index)
                                               : source_number(tokens_, m.x_source);
             break;
         }
         case ORRIN_ELEMENT_SPRITE: {
             auto& s = *reinterpret_cast<SpriteElement*>(element);
-            refresh(s.x.source);
-            refresh(s.y.source);
-            refresh(s.rotation.source);
             state.value = source_number(tokens_, s.x.source);
             state.y = source_number(tokens_, s.y.source);
             state.rotation = source_number(tokens_, s.rotation.source);
@@ -359,27 +357,33 @@ const MouseLayout& PanelHost::mouse_layout(GAUGEHDR* gauge) {
 }
 
 ClickResult PanelHost::click(GAUGEHDR* gauge, int32_t x, int32_t y, MouseButton button) {
-    const uint32_t flags = button == MouseButton::left ? ORRIN_MOUSE_LEFT : ORRIN_MOUSE_RIGHT;
     check_not_faulted();
-    const MouseLayout& layout = mouse_layout(gauge);
-    const ClickArea* area = area_at(layout, x, y, flags);
+    const ClickArea* area = area_at(mouse_layout(gauge), x, y, button_flag(button));
+    if (area == nullptr) return {};
+    return click(gauge, *area, x, y, button);
+}
+
+ClickResult PanelHost::click(GAUGEHDR* gauge, const ClickArea& area, int32_t x, int32_t y,
+                             MouseButton button) {
+    check_not_faulted();
     ClickResult result;
-    if (area == nullptr) return result;
-    if (area->handler != nullptr) {
+    result.area = &area;
+    if (area.handler != nullptr) {
         const PixelPoint point{x, y};
         result.kind = ClickResult::Kind::handler;
         try {
-            result.handler_result = module_->call_mouse_handler(area->handler, point, flags);
+            result.handler_result =
+                module_->call_mouse_handler(area.handler, point, button_flag(button));
         } catch (const HostError& e) {
             fault_ = std::string("gauge \"") + (gauge->name != nullptr ? gauge->name : "?") +
-                     "\", mouse area " + std::to_string(area - layout.areas.data() + 1) +
+                     "\", mouse area " + std::to_string(area.number) +
                      ", mouse handler: " + e.what();
             throw ModuleFault(*fault_);
         }
     } else {
         result.kind = ClickResult::Kind::event;
-        result.event_id = area->event_id;
-        PanelFunctions::trigger_key_event(area->event_id, 0);
+        result.event_id = area.event_id;
+        PanelFunctions::trigger_key_event(area.event_id, 0);
     }
     return result;
 }

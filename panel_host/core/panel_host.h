@@ -56,6 +56,9 @@ struct ClickResult {
     enum class Kind { no_area, event, handler } kind = Kind::no_area;
     uint32_t event_id = 0;
     int32_t handler_result = 0;
+    // The area the click reached, null for no_area; one of the gauge's
+    // mouse_layout, so it lasts as long as the host.
+    const ClickArea* area = nullptr;
 };
 
 // What the host shows of one element after the last update.
@@ -106,7 +109,13 @@ class PanelHost {
     // throw it again without calling the module.
     void update(GAUGEHDR* gauge);
     std::vector<ElementView> elements(GAUGEHDR* gauge) const;
+    // A click at a point of the gauge goes to the first area of its mouse
+    // list that contains the point and reacts to the button.
     ClickResult click(GAUGEHDR* gauge, int32_t x, int32_t y, MouseButton button);
+    // A click at a point sent to an area found before (a click's result
+    // area), without looking it up again: the repeat of a held button.
+    ClickResult click(GAUGEHDR* gauge, const ClickArea& area, int32_t x, int32_t y,
+                      MouseButton button);
     const MouseLayout& mouse_layout(GAUGEHDR* gauge);
 
     // ---- what the module did --------------------------------------------

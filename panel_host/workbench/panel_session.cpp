@@ -21,10 +21,6 @@ std::string lower(std::string text) {
     return text;
 }
 
-uint32_t button_flag(host::MouseButton button) {
-    return button == host::MouseButton::left ? ORRIN_MOUSE_LEFT : ORRIN_MOUSE_RIGHT;
-}
-
 std::string event_text(const host::KeyEvent& event) {
     char id[16];
     std::snprintf(id, sizeof id, "0x%05x", static_cast<unsigned>(event.id));
@@ -151,7 +147,7 @@ bool PanelSession::driving(Drive drive) {
         return true;
     } catch (const host::ModuleFault&) {
         playing_ = false;
-        held_point_.reset();
+        held_.reset();
         repeater_.release();
         return false;
     }
@@ -257,21 +253,18 @@ std::optional<std::string> PanelSession::tooltip_at(QPointF screen) {
 }
 
 host::ClickResult PanelSession::press(QPointF screen, host::MouseButton button, int64_t now_ms) {
-    held_point_.reset();
+    held_.reset();
     repeater_.release();
     const auto point = gauge_at(screen);
     if (!point) return {};
-    const host::ClickArea* area =
-        host::area_at(host_->mouse_layout(point->gauge), point->x, point->y, button_flag(button));
     host::ClickResult result;
     if (!driving([&] { result = host_->click(point->gauge, point->x, point->y, button); })) {
         collect_events();
         return result;
     }
-    if (area != nullptr) {
-        held_point_ = point;
-        held_button_ = button;
-        repeater_.press(now_ms, (area->mouse_flags & ORRIN_MOUSE_REPEAT) != 0);
+    if (result.area != nullptr) {
+        held_ = HeldClick{*point, result.area, button};
+        repeater_.press(now_ms, (result.area->mouse_flags & ORRIN_MOUSE_REPEAT) != 0);
     }
     collect_events();
     refresh_windows();
@@ -279,16 +272,21 @@ host::ClickResult PanelSession::press(QPointF screen, host::MouseButton button, 
 }
 
 int PanelSession::repeat_due(int64_t now_ms) {
-    const int count = held_point_ ? repeater_.due(now_ms) : 0;
-    const GaugePoint held = held_point_.value_or(GaugePoint{});
+    if (!held_) return 0;
+    const int count = repeater_.due(now_ms);
+    // A fault while driving lets go of the button; the repeats stop there.
+    const HeldClick held = *held_;
+    const auto repeat = [&] {
+        host_->click(held.point.gauge, *held.area, held.point.x, held.point.y, held.button);
+    };
     for (int i = 0; i < count; ++i)
-        if (!driving([&] { host_->click(held.gauge, held.x, held.y, held_button_); })) break;
-    if (count > 0 && held_point_) {
+        if (!driving(repeat)) break;
+    if (count > 0 && held_) {
         collect_events();
         // A repeat that closed the gauge's own window stops repeating.
         if (refresh_windows() &&
             std::none_of(placements_.begin(), placements_.end(),
-                         [&](const GaugePlacement& p) { return p.gauge == held_point_->gauge; }))
+                         [&](const GaugePlacement& p) { return p.gauge == held_->point.gauge; }))
             release();
     }
     return count;

@@ -70,15 +70,6 @@ struct EventRecord {
     std::string text;  // "0x10068 NAV1 standby whole up (1)"
 };
 
-// Cursor numbers of the mouse lists.
-inline constexpr int32_t kCursorNone = -1;
-inline constexpr int32_t kCursorDisplay = 0;
-inline constexpr int32_t kCursorUp = 1;
-inline constexpr int32_t kCursorDown = 2;
-inline constexpr int32_t kCursorLeft = 3;
-inline constexpr int32_t kCursorRight = 4;
-inline constexpr int32_t kCursorHand = 5;
-
 class PanelSession {
    public:
     static constexpr std::size_t kRecentEvents = 40;
@@ -159,6 +150,14 @@ class PanelSession {
     std::size_t event_count() const { return event_count_; }  // since the session began
 
    private:
+    // A button held down on an area: where, the area the press reached (its
+    // repeats go there without looking it up again) and which button.
+    struct HeldClick {
+        GaugePoint point;
+        const host::ClickArea* area = nullptr;
+        host::MouseButton button = host::MouseButton::left;
+    };
+
     // Runs drive unless the module has faulted; a fault stops the flight and
     // the held button. False when nothing ran or the module faulted.
     template <typename Drive>
@@ -183,8 +182,7 @@ class PanelSession {
     bool playing_ = false;
 
     ClickRepeater repeater_;
-    std::optional<GaugePoint> held_point_;
-    host::MouseButton held_button_ = host::MouseButton::left;
+    std::optional<HeldClick> held_;
     std::deque<EventRecord> recent_events_;
     std::size_t event_count_ = 0;
 };

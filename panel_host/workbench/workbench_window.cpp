@@ -58,19 +58,19 @@ QCursor arrow_cursor(double degrees) {
 QCursor cursor_for(std::optional<int32_t> number) {
     if (!number) return Qt::ArrowCursor;
     switch (*number) {
-        case kCursorNone:
+        case ORRIN_CURSOR_NONE:
             return Qt::BlankCursor;
-        case kCursorDisplay:
+        case ORRIN_CURSOR_DISPLAY:
             return Qt::IBeamCursor;
-        case kCursorUp:
+        case ORRIN_CURSOR_UP:
             return Qt::UpArrowCursor;
-        case kCursorDown:
+        case ORRIN_CURSOR_DOWN:
             return arrow_cursor(180);
-        case kCursorLeft:
+        case ORRIN_CURSOR_LEFT:
             return arrow_cursor(270);
-        case kCursorRight:
+        case ORRIN_CURSOR_RIGHT:
             return arrow_cursor(90);
-        case kCursorHand:
+        case ORRIN_CURSOR_HAND:
             return Qt::PointingHandCursor;
         default:
             return Qt::CrossCursor;
@@ -191,7 +191,15 @@ WorkbenchWindow::WorkbenchWindow(PanelSession& session, QWidget* parent)
 QWidget* WorkbenchWindow::build_side_panel() {
     auto* side = new QWidget(this);
     auto* layout = new QVBoxLayout(side);
+    layout->addWidget(build_flight_group(side));
+    layout->addWidget(build_tokens_group(side));
+    layout->addWidget(build_events_group(side), 1);
+    side->setMinimumWidth(300);
+    side->setMaximumWidth(2 * kSidePanelWidth);
+    return side;
+}
 
+QWidget* WorkbenchWindow::build_flight_group(QWidget* side) {
     auto* flight = new QGroupBox("Flight", side);
     auto* flight_layout = new QVBoxLayout(flight);
     auto* name = new QLabel(session_.has_flight()
@@ -225,9 +233,19 @@ QWidget* WorkbenchWindow::build_side_panel() {
         session_.seek(static_cast<double>(scrub_->sliderPosition()) / kScrubStepsPerSecond);
         refresh_side_panel();
     });
+    return flight;
+}
 
+QWidget* WorkbenchWindow::build_tokens_group(QWidget* side) {
     auto* tokens = new QGroupBox("Tokens and failures", side);
     auto* form = new QFormLayout(tokens);
+    add_bus_row(form, tokens);
+    add_token_row(form, tokens);
+    add_failure_row(form, tokens);
+    return tokens;
+}
+
+void WorkbenchWindow::add_bus_row(QFormLayout* form, QWidget* tokens) {
     bus_volts_ = new QDoubleSpinBox(tokens);
     bus_volts_->setRange(0.0, 32.0);
     bus_volts_->setSuffix(" V");
@@ -242,7 +260,9 @@ QWidget* WorkbenchWindow::build_side_panel() {
         session_.host().tokens().set_float64(host::sim_token::kAvionicsBusVolts,
                                              bus_volts_->value());
     });
+}
 
+void WorkbenchWindow::add_token_row(QFormLayout* form, QWidget* tokens) {
     token_ = new QSpinBox(tokens);
     token_->setRange(0, 65535);
     token_value_ = new QLineEdit(tokens);
@@ -278,7 +298,9 @@ QWidget* WorkbenchWindow::build_side_panel() {
         token_int_->setChecked(store.is_int32(static_cast<uint32_t>(id)));
         token_value_->setText(QString::number(store.number(static_cast<uint32_t>(id)), 'g', 10));
     });
+}
 
+void WorkbenchWindow::add_failure_row(QFormLayout* form, QWidget* tokens) {
     failure_ = new QSpinBox(tokens);
     failure_->setRange(0, 65535);
     failure_active_ = new QCheckBox("active", tokens);
@@ -293,18 +315,14 @@ QWidget* WorkbenchWindow::build_side_panel() {
         const QSignalBlocker quiet(failure_active_);
         failure_active_->setChecked(session_.host().failure_active(static_cast<uint32_t>(key)));
     });
+}
 
+QWidget* WorkbenchWindow::build_events_group(QWidget* side) {
     auto* events = new QGroupBox("Last key events", side);
     auto* events_layout = new QVBoxLayout(events);
     events_ = new QListWidget(events);
     events_layout->addWidget(events_);
-
-    layout->addWidget(flight);
-    layout->addWidget(tokens);
-    layout->addWidget(events, 1);
-    side->setMinimumWidth(300);
-    side->setMaximumWidth(2 * kSidePanelWidth);
-    return side;
+    return events;
 }
 
 void WorkbenchWindow::step() {

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -70,7 +71,16 @@ class WorkbenchWindow : public QMainWindow {
     QString fault_message() const { return fault_message_; }
 
    private:
+    // The side panel, one group box after another: the flight (play, pause,
+    // scrub), tokens and failures (a row each for the buses, any token and
+    // a failure), and the last key events.
     QWidget* build_side_panel();
+    QWidget* build_flight_group(QWidget* side);
+    QWidget* build_tokens_group(QWidget* side);
+    void add_bus_row(QFormLayout* form, QWidget* tokens);
+    void add_token_row(QFormLayout* form, QWidget* tokens);
+    void add_failure_row(QFormLayout* form, QWidget* tokens);
+    QWidget* build_events_group(QWidget* side);
     void refresh_side_panel();
     // Once the module has faulted: stops the clock and shows what went wrong.
     void show_fault();

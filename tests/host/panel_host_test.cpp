@@ -9,10 +9,36 @@
 #include <memory>
 #include <string>
 
+#include "gauge_kit.h"
 #include "mouse_dispatch.h"
 
 namespace orrin::host {
 namespace {
+
+// A gauge of our own with one element of every kind that reads tokens, each
+// source on a token of its own (the moving image's y source too, which the
+// module's images leave at 0).
+namespace every_source {
+NeedleElement needle = needle_element(nullptr, {}, {.source = 101});
+StringElement text = string_element(nullptr, {}, {.sources = {102, 103, 104}, .max_chars = 4});
+SliderElement slider = slider_element(nullptr, {}, {.x = {105, 1.0}, .y = {106, 1.0}});
+IconElement icon = icon_element(nullptr, {}, {.source = 107, .icon_count = 2});
+MovingImageElement strip = [] {
+    MovingImageElement m = moving_image_element(nullptr, {}, {.source = 108});
+    m.y_source.id = 109;
+    return m;
+}();
+SpriteElement sprite =
+    sprite_element(nullptr, {}, {.x = {110, 1.0}, .y = {111, 1.0}, .rotation = {112, 1.0}});
+ElementHeader* elements[] = {&needle.header, &text.header,   &slider.header, &icon.header,
+                             &strip.header,  &sprite.header, nullptr};
+GAUGEHDR gauge = [] {
+    GAUGEHDR h{};
+    h.name = "Every Source";
+    h.element_list = elements;
+    return h;
+}();
+}  // namespace every_source
 
 class FixtureHost : public ::testing::Test {
    protected:
@@ -106,6 +132,35 @@ TEST_F(FixtureHost, SliderShowsBothAxes) {
     EXPECT_EQ(*views[5].y, -4.0) << "an integer token reads as its integer";
 }
 
+TEST_F(FixtureHost, UpdateRefreshesEverySourceOfEveryElementKind) {
+    using namespace every_source;
+    const struct {
+        const MODULE_VAR& source;
+        const char* what;
+    } sources[] = {
+        {needle.source, "needle"},
+        {text.sources[0], "string, first"},
+        {text.sources[1], "string, second"},
+        {text.sources[2], "string, third"},
+        {slider.x.axis.source, "slider x"},
+        {slider.y.axis.source, "slider y"},
+        {icon.source, "icon"},
+        {strip.x_source, "moving image x"},
+        {strip.y_source, "moving image y"},
+        {sprite.x.source, "sprite x"},
+        {sprite.y.source, "sprite y"},
+        {sprite.rotation.source, "sprite rotation"},
+    };
+    for (const auto& s : sources) host().tokens().set_float64(s.source.id, s.source.id + 0.5);
+    host().update(&every_source::gauge);
+    for (const auto& s : sources) host().tokens().set_float64(s.source.id, s.source.id + 0.25);
+    host().update(&every_source::gauge);
+    for (const auto& s : sources) {
+        EXPECT_EQ(s.source.var_value.as_float64, s.source.id + 0.25) << s.what;
+        EXPECT_EQ(s.source.var_old.as_float64, s.source.id + 0.5) << s.what << ", the value before";
+    }
+}
+
 TEST_F(FixtureHost, ClicksFindTheirAreaWhateverTheListsShape) {
     const struct {
         int32_t x, y;
@@ -141,6 +196,17 @@ TEST_F(FixtureHost, ClicksFindTheirAreaWhateverTheListsShape) {
     EXPECT_EQ(windows[1].ident, 50u);
     EXPECT_EQ(windows[1].op, WindowOp::close);
     EXPECT_TRUE(host().window_visible(40));
+}
+
+TEST_F(FixtureHost, ClickNamesTheAreaItReachedAndARepeatGoesThere) {
+    const ClickResult first = host().click(gauge("Mouse"), 10, 60, MouseButton::right);
+    ASSERT_NE(first.area, nullptr);
+    EXPECT_EQ(first.area->number, 2) << "the second area of the list";
+    const ClickResult again = host().click(gauge("Mouse"), *first.area, 10, 60, MouseButton::right);
+    EXPECT_EQ(again.area, first.area);
+    EXPECT_EQ(again.kind, ClickResult::Kind::handler);
+    EXPECT_EQ(again.handler_result, 8) << "the handler gets the button's flags again";
+    EXPECT_EQ(host().click(gauge("Mouse"), 300, 300, MouseButton::left).area, nullptr);
 }
 
 TEST_F(FixtureHost, ToolTipsAndHelpBelongToTheInnermostParent) {

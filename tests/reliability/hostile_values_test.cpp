@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "element_sources.h"
 #include "host_fixture.h"
 #include "module_probe.h"
 #include "shared_services.h"
@@ -55,7 +56,8 @@ class HostileValues : public HostTest {
         std::set<uint32_t>& reads = reads_[g];
         reads.insert(probe_->looked_up().begin(), probe_->looked_up().end());
         for (const ElementView& view : host().elements(g)) {
-            for (uint32_t id : source_ids(*view.element)) reads.insert(id);
+            host::for_each_source(*view.element,
+                                  [&reads](const MODULE_VAR& source) { reads.insert(source.id); });
             if (view.element->kind != ORRIN_ELEMENT_STRING) continue;
             const auto& s = *reinterpret_cast<const StringElement*>(view.element);
             EXPECT_LE(view.text->size(), s.max_chars) << g->name << " element " << view.index;
@@ -97,33 +99,6 @@ class HostileValues : public HostTest {
         for (GAUGEHDR* g : gauges_) update_gauge(g);
         for (GAUGEHDR* g : gauges_) click_gauge(g, sweep);
         for (GAUGEHDR* g : gauges_) update_gauge(g);
-    }
-
-    static std::vector<uint32_t> source_ids(const ElementHeader& e) {
-        switch (e.kind) {
-            case ORRIN_ELEMENT_NEEDLE:
-                return {reinterpret_cast<const NeedleElement&>(e).source.id};
-            case ORRIN_ELEMENT_STRING: {
-                const auto& s = reinterpret_cast<const StringElement&>(e);
-                return {s.sources[0].id, s.sources[1].id, s.sources[2].id};
-            }
-            case ORRIN_ELEMENT_SLIDER: {
-                const auto& s = reinterpret_cast<const SliderElement&>(e);
-                return {s.x.axis.source.id, s.y.axis.source.id};
-            }
-            case ORRIN_ELEMENT_ICON:
-                return {reinterpret_cast<const IconElement&>(e).source.id};
-            case ORRIN_ELEMENT_MOVING: {
-                const auto& m = reinterpret_cast<const MovingImageElement&>(e);
-                return {m.x_source.id, m.y_source.id};
-            }
-            case ORRIN_ELEMENT_SPRITE: {
-                const auto& s = reinterpret_cast<const SpriteElement&>(e);
-                return {s.x.source.id, s.y.source.id, s.rotation.source.id};
-            }
-            default:
-                return {};
-        }
     }
 
     void expect_no_text_faults() {

@@ -82,11 +82,9 @@ void PanelSessionTest::cursors_and_tool_tips() {
     PanelSession session(ORRIN_MODULE_PATH, ORRIN_SAMPLE_AIRCRAFT);
     GAUGEHDR* navcom = session.host().find_gauge("KX165A Navcom1");
     auto at = [&](double x, double y) { return *session.screen_point(navcom, {x, y}); };
-    QCOMPARE(session.cursor_at(at(226, 220)),
-             std::optional<int32_t>(orrin::workbench::kCursorHand));
-    QCOMPARE(session.cursor_at(at(340, 190)), std::optional<int32_t>(orrin::workbench::kCursorUp));
-    QCOMPARE(session.cursor_at(at(340, 270)),
-             std::optional<int32_t>(orrin::workbench::kCursorDown));
+    QCOMPARE(session.cursor_at(at(226, 220)), std::optional<int32_t>(ORRIN_CURSOR_HAND));
+    QCOMPARE(session.cursor_at(at(340, 190)), std::optional<int32_t>(ORRIN_CURSOR_UP));
+    QCOMPARE(session.cursor_at(at(340, 270)), std::optional<int32_t>(ORRIN_CURSOR_DOWN));
     QCOMPARE(session.tooltip_at(at(100, 60)),
              std::optional<std::string>("Bendix/King KX165A Com 1"));
     QCOMPARE(session.tooltip_at(at(600, 60)),
