@@ -21,6 +21,7 @@
 #include "bitmap_store.h"
 #include "panel_config.h"
 #include "panel_host.h"
+#include "panel_layout.h"
 #include "panel_renderer.h"
 #include "ratio_report.h"
 #include "script_runner.h"
@@ -33,15 +34,16 @@ struct Panel {
         orrin::render::BitmapStore::default_folder(ORRIN_MODULE_PATH)};
     orrin::render::PanelConfig config = orrin::render::read_panel_config(
         std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "Panel" / "Panel.cfg");
-    orrin::render::PanelRenderer renderer{host, bitmaps, config};
+    orrin::render::PanelLayout layout{host, bitmaps, config};
+    orrin::render::PanelRenderer renderer{host, bitmaps, layout};
     QImage screen;
 
     Panel() {
-        renderer.seed_windows();
+        layout.seed_windows();
         std::ifstream script(ORRIN_PREVIEW_SCRIPT);
         std::ostringstream quiet;
         orrin::host::run_script(host, script, ORRIN_PREVIEW_SCRIPT, quiet);
-        renderer.settle_visible();
+        for (GAUGEHDR* g : layout.shown_gauges()) host.settle(g);
         screen = QImage(QSize(1920, 1080), QImage::Format_ARGB32_Premultiplied);
         renderer.render_into(screen);  // reads every bitmap once, outside the timings
     }
@@ -51,11 +53,7 @@ struct Panel {
         host.tokens().set_float64(61, 100.0 + frame % 20);
         host.tokens().set_float64(74, 3000.0 + frame % 100);
         host.tokens().set_float64(390, 2300.0 + frame % 50);
-        for (const auto& window : config.windows) {
-            if (!renderer.visible(window)) continue;
-            for (const auto& gauge : window.gauges)
-                if (GAUGEHDR* g = host.find_gauge(gauge.name)) host.update(g);
-        }
+        for (GAUGEHDR* g : layout.shown_gauges()) host.update(g);
     }
 };
 
@@ -96,7 +94,7 @@ void MovingParts(benchmark::State& state) {
 void FirstFrame(benchmark::State& state) {
     Panel& p = panel();
     for (auto _ : state) {
-        orrin::render::PanelRenderer fresh{p.host, p.bitmaps, p.config};
+        orrin::render::PanelRenderer fresh{p.host, p.bitmaps, p.layout};
         fresh.render_into(p.screen);
         benchmark::DoNotOptimize(p.screen.constBits());
     }

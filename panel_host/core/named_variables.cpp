@@ -1,34 +1,24 @@
 #include "named_variables.h"
 
-#include <cctype>
-
+#include "ascii_case.h"
 #include "module_loader.h"
 
 namespace orrin::host {
-namespace {
-
-std::string folded(std::string_view name) {
-    std::string key(name);
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
-
-}  // namespace
 
 void NamedVariables::register_variable(std::string_view name, void* address, uint32_t type) {
-    Entry& e = entries_[folded(name)];
+    Entry& e = entries_[ascii_lower(name)];
     e.address = address;
     e.type = type;
 }
 
 void NamedVariables::set(std::string_view name, int32_t value) {
-    Entry& e = entries_[folded(name)];
+    Entry& e = entries_[ascii_lower(name)];
     if (e.address == nullptr) e.address = module_.allocate_variable();
     module_.write_variable(e.address, value);
 }
 
 void* NamedVariables::address(std::string_view name) const {
-    const auto it = entries_.find(folded(name));
+    const auto it = entries_.find(ascii_lower(name));
     return it == entries_.end() ? nullptr : it->second.address;
 }
 

@@ -1,11 +1,11 @@
 #include "panel_host.h"
 
 #include <cmath>
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <utility>
 
+#include "ascii_case.h"
 #include "element_sources.h"
 #include "module_clock.h"
 #include "needle_geometry.h"
@@ -147,16 +147,8 @@ std::vector<GAUGEHDR*> PanelHost::gauges() const {
 }
 
 GAUGEHDR* PanelHost::find_gauge(std::string_view name) const {
-    for (GAUGEHDR* g : gauges()) {
-        if (g->name == nullptr) continue;
-        const std::string_view candidate(g->name);
-        if (candidate.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(candidate[i])) ==
-                   std::tolower(static_cast<unsigned char>(name[i]));
-        if (same) return g;
-    }
+    for (GAUGEHDR* g : gauges())
+        if (g->name != nullptr && equal_ignoring_case(g->name, name)) return g;
     return nullptr;
 }
 
@@ -348,6 +340,17 @@ void PanelHost::collect(const ElementHeader* element, int depth,
     if (element->children == nullptr) return;
     for (ElementHeader* const* child = element->children; *child != nullptr; ++child)
         collect(*child, depth + 1, out);
+}
+
+void PanelHost::settle(GAUGEHDR* gauge, int limit) {
+    std::vector<std::optional<double>> before;
+    for (int i = 0; i < limit; ++i) {
+        update(gauge);
+        std::vector<std::optional<double>> angles;
+        for (const ElementView& view : elements(gauge)) angles.push_back(view.angle_deg);
+        if (i > 0 && angles == before) return;
+        before = std::move(angles);
+    }
 }
 
 const MouseLayout& PanelHost::mouse_layout(GAUGEHDR* gauge) {

@@ -108,6 +108,9 @@ class PanelHost {
     // gauge, the element and the callback; from then on update and click
     // throw it again without calling the module.
     void update(GAUGEHDR* gauge);
+    // Panel updates of the gauge until its needles stop moving (at most
+    // limit updates), as a panel looks once it has been open a while.
+    void settle(GAUGEHDR* gauge, int limit = 720);
     std::vector<ElementView> elements(GAUGEHDR* gauge) const;
     // A click at a point of the gauge goes to the first area of its mouse
     // list that contains the point and reacts to the button.

@@ -34,6 +34,58 @@ QString installed_face(const std::string& face) {
 // The string's text size: a little over half its box, shrunk until the text fits.
 constexpr double kTextHeightPerBox = 0.6;
 
+// Where text width wide starts in the box: Windows measures the whole
+// string, blanks included, so words keep their places when neighbours are
+// blanked.
+double text_left(const QRectF& box, double width, uint32_t flags) {
+    if (flags & ORRIN_DT_CENTER) return box.center().x() - width / 2;
+    if (flags & ORRIN_DT_RIGHT) return box.right() - width;
+    return box.left();
+}
+
+// The radios' display face, drawn as segments: a little over half the box
+// high, lowered until the text fits its width.
+void paint_display_text(QPainter& painter, const QRectF& box, uint32_t flags,
+                        const std::string& text, const QColor& colour) {
+    double height = box.height() * kTextHeightPerBox;
+    double width = segment_text_width(text, height);
+    if (width > box.width()) {
+        height *= box.width() / width;
+        width = segment_text_width(text, height);
+    }
+    double y = box.top();
+    if (flags & ORRIN_DT_VCENTER)
+        y = box.center().y() - height / 2;
+    else if (flags & ORRIN_DT_BOTTOM)
+        y = box.bottom() - height;
+    draw_segment_text(painter, QPointF(text_left(box, width, flags), y), text, height, colour);
+}
+
+// Any other face, drawn with the installed font that stands in for it: a
+// little over half the box high, smaller until the text fits its width.
+void paint_font_text(QPainter& painter, const QRectF& box, const StringElement& s,
+                     const std::string& face, const std::string& text, const QColor& colour) {
+    const double height = box.height() * kTextHeightPerBox;
+    const QString latin1 = QString::fromLatin1(text.c_str());
+    QFont font(installed_face(face));
+    font.setBold(s.font_weight >= 600);
+    font.setPixelSize(std::max(1, static_cast<int>(height)));
+    double width = QFontMetricsF(font).horizontalAdvance(latin1);
+    if (width > box.width()) {
+        font.setPixelSize(std::max(1, static_cast<int>(height * box.width() / width)));
+        width = QFontMetricsF(font).horizontalAdvance(latin1);
+    }
+    const QFontMetricsF metrics(font);
+    double baseline = box.top() + metrics.ascent();
+    if (s.draw_text_flags & ORRIN_DT_VCENTER)
+        baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    else if (s.draw_text_flags & ORRIN_DT_BOTTOM)
+        baseline = box.bottom() - metrics.descent();
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QPointF(text_left(box, width, s.draw_text_flags), baseline), latin1);
+}
+
 // The string box and its text in the gauge's own pixels.
 void paint_string(QPainter& painter, const StringElement& s, const std::string& text) {
     const QRectF box(s.header.position_x, s.header.position_y, s.box_width, s.box_height);
@@ -42,72 +94,16 @@ void paint_string(QPainter& painter, const StringElement& s, const std::string& 
     painter.setClipRect(box, Qt::IntersectClip);
     if (!((s.header.image_flags & ORRIN_IMAGE_TRANSPARENT) && (s.background_color & 0xffffff) == 0))
         painter.fillRect(box, from_colorref(s.background_color));
-
     const std::string face = upper(s.font_face, sizeof s.font_face);
     const QColor colour = from_colorref(s.foreground_color);
-    double height = box.height() * kTextHeightPerBox;
-    double width = 0.0;
-    QFont font;
-    if (is_display_face(face)) {
-        width = segment_text_width(text, height);
-        if (width > box.width()) {
-            height *= box.width() / width;
-            width = segment_text_width(text, height);
-        }
-    } else {
-        font = QFont(installed_face(face));
-        font.setBold(s.font_weight >= 600);
-        font.setPixelSize(std::max(1, static_cast<int>(height)));
-        width = QFontMetricsF(font).horizontalAdvance(QString::fromLatin1(text.c_str()));
-        if (width > box.width()) {
-            font.setPixelSize(std::max(1, static_cast<int>(height * box.width() / width)));
-            width = QFontMetricsF(font).horizontalAdvance(QString::fromLatin1(text.c_str()));
-        }
-    }
-
-    // Windows measures the whole string, blanks included, so words keep
-    // their places when neighbours are blanked.
-    double x = box.left();
-    if (s.draw_text_flags & ORRIN_DT_CENTER)
-        x = box.center().x() - width / 2;
-    else if (s.draw_text_flags & ORRIN_DT_RIGHT)
-        x = box.right() - width;
-    const bool vcenter = s.draw_text_flags & ORRIN_DT_VCENTER;
-    const bool bottom = s.draw_text_flags & ORRIN_DT_BOTTOM;
-
-    if (is_display_face(face)) {
-        double y = box.top();
-        if (vcenter)
-            y = box.center().y() - height / 2;
-        else if (bottom)
-            y = box.bottom() - height;
-        draw_segment_text(painter, QPointF(x, y), text, height, colour);
-    } else {
-        const QFontMetricsF metrics(font);
-        double baseline = box.top() + metrics.ascent();
-        if (vcenter)
-            baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
-        else if (bottom)
-            baseline = box.bottom() - metrics.descent();
-        painter.setFont(font);
-        painter.setPen(colour);
-        painter.drawText(QPointF(x, baseline), QString::fromLatin1(text.c_str()));
-    }
+    if (is_display_face(face))
+        paint_display_text(painter, box, s.draw_text_flags, text, colour);
+    else
+        paint_font_text(painter, box, s, face, text, colour);
     painter.restore();
 }
 
 }  // namespace
-
-void settle(host::PanelHost& host, GAUGEHDR* gauge, int limit) {
-    std::vector<std::optional<double>> before;
-    for (int i = 0; i < limit; ++i) {
-        host.update(gauge);
-        std::vector<std::optional<double>> angles;
-        for (const auto& view : host.elements(gauge)) angles.push_back(view.angle_deg);
-        if (i > 0 && angles == before) return;
-        before = std::move(angles);
-    }
-}
 
 QPoint GaugeRenderer::Placement::at(double x, double y) const {
     // Whole pixels, held far inside int so that wild positions stay defined.
@@ -123,15 +119,15 @@ QRect GaugeRenderer::Placement::pixels(double x, double y, double width, double 
     return QRect(top_left, QSize(bottom_right.x() - top_left.x(), bottom_right.y() - top_left.y()));
 }
 
-QSize GaugeRenderer::gauge_size(GAUGEHDR* gauge) {
+QSize gauge_size(BitmapStore& bitmaps, GAUGEHDR* gauge) {
     if (gauge == nullptr || gauge->element_list == nullptr || gauge->element_list[0] == nullptr)
         return {};
-    const QImage* background = bitmaps_.opaque(gauge->element_list[0]->bitmap);
+    const QImage* background = bitmaps.opaque(gauge->element_list[0]->bitmap);
     return background ? background->size() : QSize();
 }
 
 QImage GaugeRenderer::render(GAUGEHDR* gauge) {
-    const QSize size = gauge_size(gauge);
+    const QSize size = gauge_size(bitmaps_, gauge);
     QImage image(size.isEmpty() ? QSize(1, 1) : size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     Canvas canvas(image, image.rect());
@@ -148,7 +144,7 @@ bool GaugeRenderer::drawn(const host::ElementView& view) const {
 }
 
 void GaugeRenderer::draw(Canvas& canvas, GAUGEHDR* gauge, const QRect& box) {
-    const QSize size = gauge_size(gauge);
+    const QSize size = gauge_size(bitmaps_, gauge);
     if (size.isEmpty() || box.isEmpty()) return;
     Canvas inside = canvas.clipped(box);
     if (inside.clip().isEmpty()) return;

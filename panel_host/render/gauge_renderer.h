@@ -42,10 +42,6 @@ class GaugeRenderer {
    public:
     GaugeRenderer(host::PanelHost& host, BitmapStore& bitmaps) : host_(host), bitmaps_(bitmaps) {}
 
-    // The gauge's size: that of its background bitmap (an empty size when
-    // the bitmap is missing).
-    QSize gauge_size(GAUGEHDR* gauge);
-
     // The gauge at its own size, on a transparent picture.
     QImage render(GAUGEHDR* gauge);
 
@@ -99,7 +95,8 @@ class GaugeRenderer {
     std::map<std::tuple<const ElementHeader*, int, int>, PreparedText> texts_;
 };
 
-// Panel updates of the gauge until its needles stop moving (at most limit).
-void settle(host::PanelHost& host, GAUGEHDR* gauge, int limit = 720);
+// The gauge's size: that of its background bitmap (an empty size when the
+// gauge is null or the bitmap is missing).
+QSize gauge_size(BitmapStore& bitmaps, GAUGEHDR* gauge);
 
 }  // namespace orrin::render

@@ -7,6 +7,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "ascii_case.h"
+
 namespace orrin::render {
 namespace {
 
@@ -15,11 +17,6 @@ std::string trim(std::string_view s) {
     while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
     while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
     return std::string(s.substr(a, b - a));
-}
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::vector<std::string> split(const std::string& s, char separator) {
@@ -44,151 +41,200 @@ std::optional<T> number(const std::string& text) {
 }
 
 bool starts_with_ci(const std::string& s, std::string_view prefix) {
-    return s.size() >= prefix.size() && lower(s.substr(0, prefix.size())) == prefix;
+    return s.size() >= prefix.size() &&
+           host::equal_ignoring_case(std::string_view(s).substr(0, prefix.size()), prefix);
+}
+
+// A Panel.cfg read line by line: the section the reader is in, and what the
+// lines so far made of the file.
+class ConfigReader {
+   public:
+    void read_line(std::string line);
+    PanelConfig finish();
+
+   private:
+    enum class Section { other, titles, window, vcockpit };
+
+    void problem(const std::string& message) { config_.problems.push_back({line_, message}); }
+    std::optional<std::pair<std::string, std::string>> pair_of(const std::string& value,
+                                                               const std::string& what);
+    void start_section(const std::string& text);
+    void read_window_key(const std::string& key, const std::string& value);
+    void read_gauge(const std::string& value);
+    void read_size(const std::string& key, const std::string& value);
+    void read_position(const std::string& value);
+    void read_window_pos(const std::string& value);
+    void read_background(const std::string& value);
+
+    PanelConfig config_;
+    std::map<std::string, std::string> titles_;  // lower-cased section -> title
+    Section kind_ = Section::other;
+    PanelWindow* window_ = nullptr;  // in a [WindowNN] or [VcockpitNN] section
+    int line_ = 0;
+};
+
+void ConfigReader::read_line(std::string line) {
+    ++line_;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string text = trim(line);
+    if (text.empty() || text[0] == ';' || text.rfind("//", 0) == 0) return;
+    if (text.front() == '[') {
+        start_section(text);
+        return;
+    }
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos) {
+        if (kind_ != Section::other) problem("line without '=': " + text);
+        return;
+    }
+    const std::string key = host::ascii_lower(trim(std::string_view(text).substr(0, equals)));
+    const std::string value = trim(std::string_view(text).substr(equals + 1));
+    if (kind_ == Section::titles)
+        titles_[key] = value;
+    else if (window_ != nullptr)
+        read_window_key(key, value);
+}
+
+PanelConfig ConfigReader::finish() {
+    for (PanelWindow& w : config_.windows)
+        if (const auto it = titles_.find(host::ascii_lower(w.section)); it != titles_.end())
+            w.title = it->second;
+    return std::move(config_);
+}
+
+std::optional<std::pair<std::string, std::string>> ConfigReader::pair_of(const std::string& value,
+                                                                         const std::string& what) {
+    const auto parts = split(value, ',');
+    if (parts.size() != 2) {
+        problem(what + " needs two values: " + value);
+        return std::nullopt;
+    }
+    return std::make_pair(parts[0], parts[1]);
+}
+
+void ConfigReader::start_section(const std::string& text) {
+    kind_ = Section::other;
+    window_ = nullptr;
+    if (text.back() != ']') {
+        problem("section header without ']': " + text);
+        return;
+    }
+    const std::string name = trim(std::string_view(text).substr(1, text.size() - 2));
+    if (host::equal_ignoring_case(name, "window titles")) {
+        kind_ = Section::titles;
+    } else if (starts_with_ci(name, "window")) {
+        kind_ = Section::window;
+        window_ = &config_.windows.emplace_back();
+        window_->section = name;
+    } else if (starts_with_ci(name, "vcockpit")) {
+        kind_ = Section::vcockpit;
+        window_ = &config_.vcockpits.emplace_back();
+        window_->section = name;
+    }
+}
+
+void ConfigReader::read_window_key(const std::string& key, const std::string& value) {
+    if (key.rfind("gauge", 0) == 0)
+        read_gauge(value);
+    else if (key == "size_mm" || key == "pixel_size")
+        read_size(key, value);
+    else if (key == "position")
+        read_position(value);
+    else if (key == "window_pos")
+        read_window_pos(value);
+    else if (key == "visible")
+        window_->visible = value == "1";
+    else if (key == "ident")
+        window_->ident = value;
+    else if (key == "background_color")
+        read_background(value);
+}
+
+void ConfigReader::read_gauge(const std::string& value) {
+    const auto fields = split(value, ',');
+    const std::size_t bang = fields[0].find('!');
+    if (bang == std::string::npos || fields.size() < 3 || fields.size() > 5) {
+        problem("gauge line is not module!gauge, x, y[, w[, h]]: " + value);
+        return;
+    }
+    PanelGauge gauge;
+    gauge.module = trim(std::string_view(fields[0]).substr(0, bang));
+    gauge.name = trim(std::string_view(fields[0]).substr(bang + 1));
+    gauge.line = line_;
+    const auto x = number<int>(fields[1]), y = number<int>(fields[2]);
+    std::optional<int> w, h;
+    bool ok = x && y;
+    if (fields.size() > 3) ok = ok && (w = number<int>(fields[3])) && *w > 0;
+    if (fields.size() > 4) ok = ok && (h = number<int>(fields[4])) && *h > 0;
+    if (!ok || gauge.name.empty()) {
+        problem("bad gauge placement: " + value);
+        return;
+    }
+    gauge.x = *x;
+    gauge.y = *y;
+    gauge.width = w;
+    gauge.height = h;
+    window_->gauges.push_back(std::move(gauge));
+}
+
+// size_mm is the window's size; pixel_size stands in for it when it is missing.
+void ConfigReader::read_size(const std::string& key, const std::string& value) {
+    const auto p = pair_of(value, key);
+    if (!p) return;
+    const auto w = number<int>(p->first), h = number<int>(p->second);
+    if (!w || !h || *w <= 0 || *h <= 0) {
+        problem("bad " + key + ": " + value);
+        return;
+    }
+    if (key == "size_mm" || window_->width == 0) {
+        window_->width = *w;
+        window_->height = *h;
+    }
+}
+
+void ConfigReader::read_position(const std::string& value) {
+    const auto p = number<int>(value);
+    if (!p || *p < 0 || *p > 8)
+        problem("position must be 0 to 8: " + value);
+    else
+        window_->position = *p;
+}
+
+void ConfigReader::read_window_pos(const std::string& value) {
+    const auto p = pair_of(value, "window_pos");
+    if (!p) return;
+    const auto x = number<double>(p->first), y = number<double>(p->second);
+    if (!x || !y)
+        problem("bad window_pos: " + value);
+    else
+        window_->window_pos = std::make_pair(*x, *y);
+}
+
+void ConfigReader::read_background(const std::string& value) {
+    const auto parts = split(value, ',');
+    std::optional<int> r, g, b;
+    if (parts.size() == 3)
+        r = number<int>(parts[0]), g = number<int>(parts[1]), b = number<int>(parts[2]);
+    if (!r || !g || !b)
+        problem("bad background_color: " + value);
+    else
+        window_->background =
+            QColor(std::clamp(*r, 0, 255), std::clamp(*g, 0, 255), std::clamp(*b, 0, 255));
 }
 
 }  // namespace
 
 std::optional<uint32_t> PanelWindow::numeric_ident() const {
-    if (lower(ident) == "main_panel") return 0u;  // the simulator's name for ident 0
+    // MAIN_PANEL is the simulator's name for ident 0.
+    if (host::equal_ignoring_case(ident, "main_panel")) return 0u;
     return number<uint32_t>(ident);
 }
 
 PanelConfig read_panel_config(std::istream& in) {
-    PanelConfig config;
-    std::map<std::string, std::string> titles;  // lower-cased section -> title
-    enum class Section { other, titles, window, vcockpit } kind = Section::other;
-    PanelWindow* window = nullptr;
+    ConfigReader reader;
     std::string line;
-    int number_of_line = 0;
-
-    auto problem = [&](const std::string& message) {
-        config.problems.push_back({number_of_line, message});
-    };
-    auto pair_of = [&](const std::string& value,
-                       const char* what) -> std::optional<std::pair<std::string, std::string>> {
-        const auto parts = split(value, ',');
-        if (parts.size() != 2) {
-            problem(std::string(what) + " needs two values: " + value);
-            return std::nullopt;
-        }
-        return std::make_pair(parts[0], parts[1]);
-    };
-
-    while (std::getline(in, line)) {
-        ++number_of_line;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string text = trim(line);
-        if (text.empty() || text[0] == ';' || text.rfind("//", 0) == 0) continue;
-        if (text.front() == '[') {
-            if (text.back() != ']') {
-                problem("section header without ']': " + text);
-                kind = Section::other;
-                window = nullptr;
-                continue;
-            }
-            const std::string name = trim(std::string_view(text).substr(1, text.size() - 2));
-            window = nullptr;
-            if (lower(name) == "window titles") {
-                kind = Section::titles;
-            } else if (starts_with_ci(name, "window")) {
-                kind = Section::window;
-                config.windows.emplace_back();
-                window = &config.windows.back();
-                window->section = name;
-            } else if (starts_with_ci(name, "vcockpit")) {
-                kind = Section::vcockpit;
-                config.vcockpits.emplace_back();
-                window = &config.vcockpits.back();
-                window->section = name;
-            } else {
-                kind = Section::other;
-            }
-            continue;
-        }
-        const std::size_t equals = text.find('=');
-        if (equals == std::string::npos) {
-            if (kind != Section::other) problem("line without '=': " + text);
-            continue;
-        }
-        const std::string key = lower(trim(std::string_view(text).substr(0, equals)));
-        const std::string value = trim(std::string_view(text).substr(equals + 1));
-        if (kind == Section::titles) {
-            titles[key] = value;
-            continue;
-        }
-        if (window == nullptr) continue;
-
-        if (key.rfind("gauge", 0) == 0) {
-            const auto fields = split(value, ',');
-            const std::size_t bang = fields[0].find('!');
-            if (bang == std::string::npos || fields.size() < 3 || fields.size() > 5) {
-                problem("gauge line is not module!gauge, x, y[, w[, h]]: " + value);
-                continue;
-            }
-            PanelGauge gauge;
-            gauge.module = trim(std::string_view(fields[0]).substr(0, bang));
-            gauge.name = trim(std::string_view(fields[0]).substr(bang + 1));
-            gauge.line = number_of_line;
-            const auto x = number<int>(fields[1]), y = number<int>(fields[2]);
-            std::optional<int> w, h;
-            bool ok = x && y;
-            if (fields.size() > 3) ok = ok && (w = number<int>(fields[3])) && *w > 0;
-            if (fields.size() > 4) ok = ok && (h = number<int>(fields[4])) && *h > 0;
-            if (!ok || gauge.name.empty()) {
-                problem("bad gauge placement: " + value);
-                continue;
-            }
-            gauge.x = *x;
-            gauge.y = *y;
-            gauge.width = w;
-            gauge.height = h;
-            window->gauges.push_back(std::move(gauge));
-        } else if (key == "size_mm" || key == "pixel_size") {
-            const auto p = pair_of(value, key.c_str());
-            if (!p) continue;
-            const auto w = number<int>(p->first), h = number<int>(p->second);
-            if (!w || !h || *w <= 0 || *h <= 0) {
-                problem("bad " + key + ": " + value);
-                continue;
-            }
-            if (key == "size_mm" || window->width == 0) {
-                window->width = *w;
-                window->height = *h;
-            }
-        } else if (key == "position") {
-            const auto p = number<int>(value);
-            if (!p || *p < 0 || *p > 8)
-                problem("position must be 0 to 8: " + value);
-            else
-                window->position = *p;
-        } else if (key == "window_pos") {
-            const auto p = pair_of(value, "window_pos");
-            if (!p) continue;
-            const auto x = number<double>(p->first), y = number<double>(p->second);
-            if (!x || !y)
-                problem("bad window_pos: " + value);
-            else
-                window->window_pos = std::make_pair(*x, *y);
-        } else if (key == "visible") {
-            window->visible = value == "1";
-        } else if (key == "ident") {
-            window->ident = value;
-        } else if (key == "background_color") {
-            const auto parts = split(value, ',');
-            std::optional<int> r, g, b;
-            if (parts.size() == 3)
-                r = number<int>(parts[0]), g = number<int>(parts[1]), b = number<int>(parts[2]);
-            if (!r || !g || !b)
-                problem("bad background_color: " + value);
-            else
-                window->background =
-                    QColor(std::clamp(*r, 0, 255), std::clamp(*g, 0, 255), std::clamp(*b, 0, 255));
-        }
-    }
-    for (PanelWindow& w : config.windows)
-        if (const auto it = titles.find(lower(w.section)); it != titles.end()) w.title = it->second;
-    return config;
+    while (std::getline(in, line)) reader.read_line(std::move(line));
+    return reader.finish();
 }
 
 PanelConfig read_panel_config(const std::filesystem::path& file) {

@@ -1,63 +1,17 @@
 #include "panel_renderer.h"
 
-#include "panel_layout.h"
-
 #include <algorithm>
 
 namespace orrin::render {
 
-PanelRenderer::PanelRenderer(host::PanelHost& host, BitmapStore& bitmaps, const PanelConfig& config)
-    : host_(host), gauges_(host, bitmaps), config_(config) {}
-
-void PanelRenderer::seed_windows() {
-    for (const PanelWindow& w : config_.windows)
-        if (const auto ident = w.numeric_ident()) host_.set_window_visible(*ident, w.visible);
-}
-
-bool PanelRenderer::visible(const PanelWindow& window) const {
-    const auto ident = window.numeric_ident();
-    return ident ? host_.window_visible(*ident) : window.visible;
-}
-
-GAUGEHDR* PanelRenderer::gauge_of(const PanelGauge& gauge) {
-    if (const auto it = resolved_.find(&gauge); it != resolved_.end()) return it->second;
-    GAUGEHDR* header = nullptr;
-    std::string module = gauge.module;
-    std::transform(module.begin(), module.end(), module.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    if (module == "orrin") header = host_.find_gauge(gauge.name);
-    if (header == nullptr)
-        problems_.push_back(
-            {gauge.line, module == "orrin"
-                             ? "no gauge named \"" + gauge.name + "\" in the module"
-                             : "gauge of another module: " + gauge.module + "!" + gauge.name});
-    resolved_.emplace(&gauge, header);
-    return header;
-}
-
-void PanelRenderer::settle_visible() {
-    for (const PanelWindow& w : config_.windows) {
-        if (!visible(w)) continue;
-        for (const PanelGauge& g : w.gauges)
-            if (GAUGEHDR* header = gauge_of(g)) settle(host_, header);
-    }
-}
-
-QSize PanelRenderer::screen_size() const {
-    if (config_.windows.empty()) return {};
-    return QSize(config_.windows.front().width, config_.windows.front().height);
-}
+PanelRenderer::PanelRenderer(host::PanelHost& host, BitmapStore& bitmaps, const PanelLayout& layout)
+    : host_(host), gauges_(host, bitmaps), layout_(layout) {}
 
 QImage PanelRenderer::render() {
-    QImage screen(screen_size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QImage screen(layout_.screen_size().expandedTo(QSize(1, 1)),
+                  QImage::Format_ARGB32_Premultiplied);
     render_into(screen);
     return screen;
-}
-
-std::optional<QRectF> PanelRenderer::gauge_box(GAUGEHDR* header, const PanelGauge& g, QRectF area) {
-    const QSize natural = gauges_.gauge_size(header);
-    if (natural.isEmpty()) return std::nullopt;
-    return render::gauge_box(g, natural, area.topLeft());
 }
 
 void PanelRenderer::paint(QImage& screen, const QRegion* dirty) {
@@ -67,26 +21,22 @@ void PanelRenderer::paint(QImage& screen, const QRegion* dirty) {
         screen.convertTo(QImage::Format_ARGB32_Premultiplied);
     Canvas whole(screen, screen.rect());
     const QRegion parts = dirty != nullptr ? *dirty : QRegion(screen.rect());
+    const std::vector<const WindowLayout*> shown = layout_.shown_windows();
     QRegion windows;
-    for (const PanelWindow& w : config_.windows)
-        if (visible(w)) windows += whole_pixels(window_rect(w, screen.size()));
+    for (const WindowLayout* w : shown)
+        windows += whole_pixels(window_rect(*w->window, screen.size()));
     for (const QRect& bare : parts - windows) whole.fill(bare, desk);
     for (const QRect& part : parts) {
         Canvas canvas = whole.clipped(part);
-        for (const PanelWindow& w : config_.windows) {
-            if (!visible(w)) continue;
-            const QRectF place = window_rect(w, screen.size());
+        for (const WindowLayout* w : shown) {
+            const QRectF place = window_rect(*w->window, screen.size());
             const QRect area = whole_pixels(place);
             if (!area.intersects(part)) continue;
             Canvas in_window = canvas.clipped(area);
-            in_window.fill(area, w.background.rgb());
-            for (const PanelGauge& g : w.gauges) {
-                GAUGEHDR* header = gauge_of(g);
-                if (header == nullptr) continue;
-                const auto box = gauge_box(header, g, place);
-                if (!box) continue;
-                const QRect pixels = whole_pixels(*box);
-                if (pixels.intersects(part)) gauges_.draw(in_window, header, pixels);
+            in_window.fill(area, w->window->background.rgb());
+            for (const PlacedGauge& g : w->gauges) {
+                const QRect pixels = whole_pixels(screen_box(g, place));
+                if (pixels.intersects(part)) gauges_.draw(in_window, g.gauge, pixels);
             }
         }
     }
@@ -95,12 +45,6 @@ void PanelRenderer::paint(QImage& screen, const QRegion* dirty) {
 void PanelRenderer::render_into(QImage& screen) {
     paint(screen, nullptr);
     last_screen_key_ = 0;  // render_changes_into starts again from a full frame
-}
-
-std::vector<bool> PanelRenderer::visible_windows() const {
-    std::vector<bool> out;
-    for (const PanelWindow& w : config_.windows) out.push_back(visible(w));
-    return out;
 }
 
 // Everything of a gauge's elements that decides its pixels, as bytes.
@@ -131,42 +75,28 @@ std::string PanelRenderer::looks(GAUGEHDR* gauge) const {
 }
 
 void PanelRenderer::render_changes_into(QImage& screen) {
-    const std::vector<bool> shown = visible_windows();
+    const std::vector<bool> shown_now = layout_.which_shown();
     const bool same_screen =
-        last_screen_key_ != 0 && screen.cacheKey() == last_screen_key_ && shown == last_visible_;
+        last_screen_key_ != 0 && screen.cacheKey() == last_screen_key_ && shown_now == last_shown_;
     std::vector<const GAUGEHDR*> changed;
-    for (const PanelWindow& w : config_.windows) {
-        if (!visible(w)) continue;
-        for (const PanelGauge& g : w.gauges) {
-            GAUGEHDR* header = gauge_of(g);
-            if (header == nullptr) continue;
-            std::string now = looks(header);
-            std::string& before = last_looks_[header];
-            if (now == before) continue;
-            before = std::move(now);
-            changed.push_back(header);
-        }
+    for (GAUGEHDR* gauge : layout_.shown_gauges()) {
+        std::string now = looks(gauge);
+        std::string& before = last_looks_[gauge];
+        if (now == before) continue;
+        before = std::move(now);
+        changed.push_back(gauge);
     }
     // A gauge shown twice changes in both places.
     QRegion dirty;
-    for (const PanelWindow& w : config_.windows) {
-        if (!visible(w)) continue;
-        const QRectF area = window_rect(w, screen.size());
-        for (const PanelGauge& g : w.gauges) {
-            GAUGEHDR* header = gauge_of(g);
-            if (header == nullptr ||
-                std::find(changed.begin(), changed.end(), header) == changed.end())
-                continue;
-            if (const auto box = gauge_box(header, g, area))
-                dirty += whole_pixels(*box).intersected(whole_pixels(area));
-        }
-    }
+    for (const GaugeOnScreen& g : layout_.on_screen(screen.size()))
+        if (std::find(changed.begin(), changed.end(), g.placed->gauge) != changed.end())
+            dirty += whole_pixels(g.box).intersected(whole_pixels(g.window));
     if (!same_screen) {
         paint(screen, nullptr);
     } else if (!dirty.isEmpty()) {
         paint(screen, &dirty);
     }
-    last_visible_ = shown;
+    last_shown_ = shown_now;
     last_screen_key_ = screen.cacheKey();
 }
 

@@ -12,6 +12,7 @@
 #include "gauge_renderer.h"
 #include "panel_config.h"
 #include "panel_host.h"
+#include "panel_layout.h"
 #include "panel_renderer.h"
 #include "script_runner.h"
 
@@ -97,6 +98,50 @@ bool save(const QImage& image, const std::filesystem::path& out) {
     return false;
 }
 
+void report_problems(const std::filesystem::path& cfg, const std::vector<PanelProblem>& problems) {
+    for (const PanelProblem& p : problems)
+        std::cerr << "orrin-host: " << cfg.string() << " line " << p.line << ": " << p.message
+                  << '\n';
+}
+
+// The gauge at its background's size, its needles at rest after the script.
+int render_gauge(host::PanelHost& host, BitmapStore& bitmaps, const Options& options) {
+    GAUGEHDR* gauge = host.find_gauge(options.gauge);
+    if (gauge == nullptr) return fail("no gauge named \"" + options.gauge + "\"");
+    if (!run_script(host, options.script)) return 2;
+    host.settle(gauge);
+    if (gauge_size(bitmaps, gauge).isEmpty()) {
+        report_missing(bitmaps);
+        return fail("the gauge's background bitmap is missing");
+    }
+    const QImage image = GaugeRenderer(host, bitmaps).render(gauge);
+    report_missing(bitmaps);
+    return save(image, options.out) ? 0 : 1;
+}
+
+// The aircraft's panel at the size of its main window, with the windows the
+// script leaves shown, their needles at rest.
+int render_aircraft(host::PanelHost& host, BitmapStore& bitmaps, const Options& options) {
+    const std::filesystem::path cfg = options.aircraft / "Panel" / "Panel.cfg";
+    PanelConfig config;
+    try {
+        config = read_panel_config(cfg);
+    } catch (const std::runtime_error& e) {
+        return fail(e.what());
+    }
+    report_problems(cfg, config.problems);
+    if (config.windows.empty()) return fail(cfg.string() + " has no windows");
+
+    PanelLayout layout(host, bitmaps, config);
+    layout.seed_windows();
+    if (!run_script(host, options.script)) return 2;
+    for (GAUGEHDR* gauge : layout.shown_gauges()) host.settle(gauge);
+    const QImage image = PanelRenderer(host, bitmaps, layout).render();
+    report_problems(cfg, layout.problems());
+    report_missing(bitmaps);
+    return save(image, options.out) ? 0 : 1;
+}
+
 }  // namespace
 
 int render_command(const std::filesystem::path& module_file,
@@ -113,46 +158,10 @@ int render_command(const std::filesystem::path& module_file,
     QGuiApplication app(argc, argv);
 
     host::PanelHost host(module_file, module_options);
-    const std::unique_ptr<BitmapStore> store = BitmapStore::for_module(host.module(), options->bitmaps);
-    BitmapStore& bitmaps = *store;
-
-    if (!options->gauge.empty()) {
-        GAUGEHDR* gauge = host.find_gauge(options->gauge);
-        if (gauge == nullptr) return fail("no gauge named \"" + options->gauge + "\"");
-        if (!run_script(host, options->script)) return 2;
-        settle(host, gauge);
-        GaugeRenderer renderer(host, bitmaps);
-        if (renderer.gauge_size(gauge).isEmpty()) {
-            report_missing(bitmaps);
-            return fail("the gauge's background bitmap is missing");
-        }
-        const QImage image = renderer.render(gauge);
-        report_missing(bitmaps);
-        return save(image, options->out) ? 0 : 1;
-    }
-
-    const std::filesystem::path cfg = options->aircraft / "Panel" / "Panel.cfg";
-    PanelConfig config;
-    try {
-        config = read_panel_config(cfg);
-    } catch (const std::runtime_error& e) {
-        return fail(e.what());
-    }
-    for (const PanelProblem& p : config.problems)
-        std::cerr << "orrin-host: " << cfg.string() << " line " << p.line << ": " << p.message
-                  << '\n';
-    if (config.windows.empty()) return fail(cfg.string() + " has no windows");
-
-    PanelRenderer panel(host, bitmaps, config);
-    panel.seed_windows();
-    if (!run_script(host, options->script)) return 2;
-    panel.settle_visible();
-    const QImage image = panel.render();
-    for (const PanelProblem& p : panel.problems())
-        std::cerr << "orrin-host: " << cfg.string() << " line " << p.line << ": " << p.message
-                  << '\n';
-    report_missing(bitmaps);
-    return save(image, options->out) ? 0 : 1;
+    const std::unique_ptr<BitmapStore> bitmaps =
+        BitmapStore::for_module(host.module(), options->bitmaps);
+    return options->gauge.empty() ? render_aircraft(host, *bitmaps, *options)
+                                  : render_gauge(host, *bitmaps, *options);
 }
 
 }  // namespace orrin::render

@@ -1,25 +1,15 @@
 #include "panel_session.h"
 
-#include "panel_layout.h"
-
 #include <QImageWriter>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
-#include "gauge_renderer.h"
 #include "simulator_model.h"
 
 namespace orrin::workbench {
 namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string event_text(const host::KeyEvent& event) {
     char id[16];
@@ -80,8 +70,9 @@ PanelSession::PanelSession(const std::filesystem::path& module_file,
     host_ = std::make_unique<host::PanelHost>(module_file, module_options);
     host::attach_simulator_model(*host_);
     bitmaps_ = render::BitmapStore::for_module(host_->module(), bitmap_folder);
-    renderer_ = std::make_unique<render::PanelRenderer>(*host_, *bitmaps_, config_);
-    renderer_->seed_windows();
+    layout_ = std::make_unique<render::PanelLayout>(*host_, *bitmaps_, config_);
+    renderer_ = std::make_unique<render::PanelRenderer>(*host_, *bitmaps_, *layout_);
+    layout_->seed_windows();
 
     for (const render::PanelProblem& p : config_.problems)
         problems_.push_back("Panel.cfg line " + std::to_string(p.line) + ": " + p.message);
@@ -89,7 +80,8 @@ PanelSession::PanelSession(const std::filesystem::path& module_file,
         if (w.width <= 0)
             problems_.push_back("Panel.cfg [" + w.section +
                                 "]: no size_mm, the window is not shown");
-    resolve_gauges();
+    for (const render::PanelProblem& p : layout_->problems())
+        problems_.push_back("Panel.cfg line " + std::to_string(p.line) + ": " + p.message);
 
     if (const auto flight = first_flight(aircraft)) {
         try {
@@ -99,28 +91,9 @@ PanelSession::PanelSession(const std::filesystem::path& module_file,
         }
     }
     refresh_windows();
-    place_gauges();
 }
 
 PanelSession::~PanelSession() = default;
-
-void PanelSession::resolve_gauges() {
-    for (const render::PanelWindow& w : config_.windows)
-        for (const render::PanelGauge& g : w.gauges) {
-            GAUGEHDR* header = lower(g.module) == "orrin" ? host_->find_gauge(g.name) : nullptr;
-            if (header != nullptr && renderer_->gauges().gauge_size(header).isEmpty()) {
-                problems_.push_back("Panel.cfg line " + std::to_string(g.line) + ": gauge \"" +
-                                    g.name + "\" has no background bitmap");
-                header = nullptr;
-            } else if (header == nullptr) {
-                problems_.push_back("Panel.cfg line " + std::to_string(g.line) + ": " +
-                                    (lower(g.module) == "orrin"
-                                         ? "no gauge named \"" + g.name + "\" in the module"
-                                         : "gauge of another module: " + g.module + "!" + g.name));
-            }
-            resolved_.push_back(header);
-        }
-}
 
 void PanelSession::load_flight(const std::filesystem::path& file) {
     flight_ = host::Scenario::load(file);
@@ -162,7 +135,7 @@ bool PanelSession::tick(double dt_s) {
         if (to_s >= flight_->duration_s()) playing_ = false;
     }
     driving([&] {
-        for (const GaugePlacement& p : placements_) host_->update(p.gauge);
+        for (GAUGEHDR* gauge : layout_->shown_gauges()) host_->update(gauge);
     });
     collect_events();
     return refresh_windows();
@@ -170,65 +143,47 @@ bool PanelSession::tick(double dt_s) {
 
 void PanelSession::settle() {
     driving([&] {
-        for (const GaugePlacement& p : placements_) render::settle(*host_, p.gauge);
+        for (GAUGEHDR* gauge : layout_->shown_gauges()) host_->settle(gauge);
     });
     collect_events();
     refresh_windows();
 }
 
 bool PanelSession::window_shown(const render::PanelWindow& window) const {
-    return window.width > 0 && renderer_->visible(window);
+    return layout_->shown(window);
 }
 
 bool PanelSession::refresh_windows() {
     host_->take_window_changes();  // the host already keeps the state
-    std::vector<bool> shown;
-    for (const render::PanelWindow& w : config_.windows) shown.push_back(window_shown(w));
+    std::vector<bool> shown = layout_->which_shown();
     if (shown == shown_) return false;
     shown_ = std::move(shown);
-    place_gauges();
     return true;
 }
 
-void PanelSession::place_gauges() {
-    placements_.clear();
-    const QSize screen = screen_size();
-    std::size_t line = 0;
-    for (const render::PanelWindow& w : config_.windows) {
-        const std::size_t first = line;
-        line += w.gauges.size();
-        if (!window_shown(w)) continue;
-        const QRectF area = render::window_rect(w, screen);
-        for (std::size_t i = 0; i < w.gauges.size(); ++i) {
-            GAUGEHDR* header = resolved_[first + i];
-            if (header == nullptr) continue;
-            const QSize natural = renderer_->gauges().gauge_size(header);
-            placements_.push_back({&w, &w.gauges[i], header,
-                                   render::gauge_box(w.gauges[i], natural, area.topLeft()), natural});
-        }
-    }
-}
-
-QSize PanelSession::screen_size() const { return renderer_->screen_size(); }
+QSize PanelSession::screen_size() const { return layout_->screen_size(); }
 
 std::optional<GaugePoint> PanelSession::gauge_at(QPointF screen) const {
     // Later windows and later gauges are drawn over earlier ones.
-    for (auto p = placements_.rbegin(); p != placements_.rend(); ++p) {
-        const QRectF window = render::window_rect(*p->window, screen_size());
-        if (!p->box.contains(screen) || !window.contains(screen)) continue;
-        const double gx = (screen.x() - p->box.x()) * p->natural.width() / p->box.width();
-        const double gy = (screen.y() - p->box.y()) * p->natural.height() / p->box.height();
-        return GaugePoint{p->gauge, static_cast<int32_t>(std::floor(gx)),
+    const std::vector<render::GaugeOnScreen> gauges = layout_->on_screen(screen_size());
+    for (auto g = gauges.rbegin(); g != gauges.rend(); ++g) {
+        if (!g->box.contains(screen) || !g->window.contains(screen)) continue;
+        const QSize natural = g->placed->natural;
+        const double gx = (screen.x() - g->box.x()) * natural.width() / g->box.width();
+        const double gy = (screen.y() - g->box.y()) * natural.height() / g->box.height();
+        return GaugePoint{g->placed->gauge, static_cast<int32_t>(std::floor(gx)),
                           static_cast<int32_t>(std::floor(gy))};
     }
     return std::nullopt;
 }
 
 std::optional<QPointF> PanelSession::screen_point(GAUGEHDR* gauge, QPointF gauge_pixel) const {
-    for (const GaugePlacement& p : placements_)
-        if (p.gauge == gauge)
-            return p.box.topLeft() + QPointF(gauge_pixel.x() * p.box.width() / p.natural.width(),
-                                             gauge_pixel.y() * p.box.height() / p.natural.height());
+    for (const render::GaugeOnScreen& g : layout_->on_screen(screen_size()))
+        if (g.placed->gauge == gauge) {
+            const QSize natural = g.placed->natural;
+            return g.box.topLeft() + QPointF(gauge_pixel.x() * g.box.width() / natural.width(),
+                                             gauge_pixel.y() * g.box.height() / natural.height());
+        }
     return std::nullopt;
 }
 
@@ -284,10 +239,10 @@ int PanelSession::repeat_due(int64_t now_ms) {
     if (count > 0 && held_) {
         collect_events();
         // A repeat that closed the gauge's own window stops repeating.
-        if (refresh_windows() &&
-            std::none_of(placements_.begin(), placements_.end(),
-                         [&](const GaugePlacement& p) { return p.gauge == held_->point.gauge; }))
-            release();
+        if (refresh_windows()) {
+            const std::vector<GAUGEHDR*> shown = layout_->shown_gauges();
+            if (std::find(shown.begin(), shown.end(), held_->point.gauge) == shown.end()) release();
+        }
     }
     return count;
 }

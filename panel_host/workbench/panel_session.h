@@ -12,7 +12,6 @@
 
 #include <QImage>
 #include <QPointF>
-#include <QRectF>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "bitmap_store.h"
 #include "panel_config.h"
 #include "panel_host.h"
+#include "panel_layout.h"
 #include "panel_renderer.h"
 #include "scenario_player.h"
 
@@ -47,15 +47,6 @@ class ClickRepeater {
     bool held_ = false;
     bool repeats_ = false;
     int64_t next_ms_ = 0;
-};
-
-// A gauge of a shown window, placed on the screen.
-struct GaugePlacement {
-    const render::PanelWindow* window = nullptr;
-    const render::PanelGauge* line = nullptr;
-    GAUGEHDR* gauge = nullptr;
-    QRectF box;     // on the screen
-    QSize natural;  // the gauge's own pixels
 };
 
 // A screen point over a gauge, in that gauge's pixels.
@@ -113,7 +104,8 @@ class PanelSession {
     // ---- windows and drawing --------------------------------------------
     QSize screen_size() const;
     bool window_shown(const render::PanelWindow& window) const;
-    const std::vector<GaugePlacement>& placements() const { return placements_; }
+    // The Panel.cfg resolved against the module: what is drawn and clicked.
+    const render::PanelLayout& layout() const { return *layout_; }
     void render_into(QImage& screen) { renderer_->render_into(screen); }
     // The next frame into the screen drawn last: only what changed.
     void render_changes_into(QImage& screen) { renderer_->render_changes_into(screen); }
@@ -164,17 +156,14 @@ class PanelSession {
     bool driving(Drive drive);
     void collect_events();
     bool refresh_windows();  // true when the shown set changed
-    void place_gauges();
-    void resolve_gauges();
 
     std::unique_ptr<host::PanelHost> host_;
     std::unique_ptr<render::BitmapStore> bitmaps_;
     render::PanelConfig config_;
+    std::unique_ptr<render::PanelLayout> layout_;
     std::unique_ptr<render::PanelRenderer> renderer_;
-    std::vector<GAUGEHDR*> resolved_;  // per gauge line of every window, null when unknown
     std::vector<std::string> problems_;
-    std::vector<GaugePlacement> placements_;
-    std::vector<bool> shown_;
+    std::vector<bool> shown_;  // which windows were shown when last looked
 
     std::optional<host::Scenario> flight_;
     std::filesystem::path flight_file_;

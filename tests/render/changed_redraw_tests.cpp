@@ -9,6 +9,7 @@
 #include "bitmap_store.h"
 #include "panel_config.h"
 #include "panel_host.h"
+#include "panel_layout.h"
 #include "panel_renderer.h"
 #include "render_support.h"
 
@@ -20,11 +21,12 @@ struct SamplePanel {
     render::BitmapStore bitmaps{render::BitmapStore::default_folder(ORRIN_MODULE_PATH)};
     render::PanelConfig config = render::read_panel_config(
         std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "Panel" / "Panel.cfg");
-    render::PanelRenderer renderer{host, bitmaps, config};
-    render::PanelRenderer reference{host, bitmaps, config};  // always draws everything
+    render::PanelLayout layout{host, bitmaps, config};
+    render::PanelRenderer renderer{host, bitmaps, layout};
+    render::PanelRenderer reference{host, bitmaps, layout};  // always draws everything
 
     SamplePanel() {
-        renderer.seed_windows();
+        layout.seed_windows();
         move(0);
     }
 
@@ -32,11 +34,7 @@ struct SamplePanel {
         host.tokens().set_float64(61, 90.0 + 7 * step);      // airspeed
         host.tokens().set_float64(74, 2500.0 + 130 * step);  // altitude
         host.tokens().set_float64(390, 2100.0 + 90 * step);  // engine speed
-        for (const auto& window : config.windows) {
-            if (!renderer.visible(window)) continue;
-            for (const auto& gauge : window.gauges)
-                if (GAUGEHDR* g = host.find_gauge(gauge.name)) host.update(g);
-        }
+        for (GAUGEHDR* g : layout.shown_gauges()) host.update(g);
     }
 
     QImage full() {

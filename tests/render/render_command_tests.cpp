@@ -91,13 +91,16 @@ TEST_F(RenderCommandTest, AircraftPanelDrawsVisibleWindowsAndReportsBadLines) {
           "gauge01=Orrin!No Such Gauge, 0,0\r\n"
           "gauge02=Orrin!Mouse, 1\r\n"
           "[Window01]\r\nsize_mm=100,100\r\nposition=8\r\nvisible=0\r\nident=40\r\n"
-          "gauge00=Orrin!Needles, 0,0,100,100\r\n");
+          "gauge00=Orrin!Needles, 0,0,100,100\r\n"
+          "gauge01=Orrin!Gone, 0,0\r\n");
     const auto out = folder_ / "panel.png";
     const CommandRun run =
         render(folder_, "--aircraft " + (folder_ / "aircraft").string() + " --out " + out.string());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("line 7"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("No Such Gauge"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 15: no gauge named \"Gone\""), std::string::npos)
+        << "a hidden window's lines are reported too: " << run.err;
     const QImage image(QString::fromStdString(out.string()));
     ASSERT_EQ(image.size(), QSize(400, 300));
     EXPECT_TRUE(near(image.pixel(50, 50), QColor(0, 0, 200))) << "the gauge scaled into its box";

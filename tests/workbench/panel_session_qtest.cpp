@@ -128,7 +128,8 @@ void PanelSessionTest::faulty_panel_config_opens_what_it_can() {
     for (const std::string& line : expected) QVERIFY(message.find(line) != std::string::npos);
 
     std::vector<std::string> placed;
-    for (const auto& p : session.placements()) placed.push_back(p.line->name);
+    for (const auto* window : session.layout().shown_windows())
+        for (const auto& g : window->gauges) placed.push_back(g.line->name);
     QCOMPARE(placed, (std::vector<std::string>{"Airspeed", "Clock"}));
     QVERIFY(!session.has_flight());
     QVERIFY(!session.render().isNull());
