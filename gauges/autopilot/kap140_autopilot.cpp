@@ -74,6 +74,15 @@ constexpr StringSpec display_text(const uint32_t (&sources)[3], TextBox box, uin
     return fields;
 }
 
+// Where a display line lies, lit and dark with the radio stack, and the list
+// of what lies on it.
+constexpr ElementPlace display_place(Point position, ElementHeader** children = nullptr) {
+    return {.position = position,
+            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
+            .failures = kRadioStackFailures,
+            .children = children};
+}
+
 constexpr uint32_t kModeLineSources[3] = {kEngagedToken, kNavToken, kHeadingToken};
 constexpr uint32_t kAltitudeSources[3] = {kSelectedAltitudeToken, kSelectedVerticalSpeedToken,
                                           kEngagedToken};
@@ -128,20 +137,12 @@ constinit IconElement ap_icon =
 
 // 5: lateral mode
 constinit StringElement lateral_mode_text_element =
-    string_element(&gauge_kap140_autopilot,
-                   {.position = {140, 30},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kRadioStackFailures,
-                    .children = lateral_line_children},
+    string_element(&gauge_kap140_autopilot, display_place({140, 30}, lateral_line_children),
                    display_text(kModeLineSources, {112, 55}, 3, lateral_mode_line));
 
 // 6: armed mode
 constinit StringElement armed_mode_text_element =
-    string_element(&gauge_kap140_autopilot,
-                   {.position = {140, 82},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kRadioStackFailures,
-                    .children = armed_line_children},
+    string_element(&gauge_kap140_autopilot, display_place({140, 82}, armed_line_children),
                    display_text(kModeLineSources, {112, 55}, 3, armed_mode_line));
 
 // 7: "ARM" written downward (kAutopilotArmAnnunciation), or blank (kAutopilotArmBlank)
@@ -166,19 +167,12 @@ constinit StringElement altitude_text =
 
 // 9: selected vertical speed
 constinit StringElement vertical_speed_text = string_element(
-    &gauge_kap140_autopilot,
-    {.position = {529, 91},
-     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-     .failures = kRadioStackFailures,
-     .children = vertical_speed_children},
+    &gauge_kap140_autopilot, display_place({529, 91}, vertical_speed_children),
     display_text(kSelectedVerticalSpeedToken, {140, 52}, 5, selected_vertical_speed));
 
 // 10: vertical mode
 constinit StringElement vertical_mode_text_element =
-    string_element(&gauge_kap140_autopilot,
-                   {.position = {337, 30},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kRadioStackFailures},
+    string_element(&gauge_kap140_autopilot, display_place({337, 30}),
                    display_text(kAltitudeHoldToken, {112, 55}, 3, vertical_mode_line));
 
 ElementHeader* face_children[2] = {&backlighting_icon.header, nullptr};

@@ -137,6 +137,16 @@ constexpr uint32_t kLineChars = 13;  // two frequencies and a space
 constexpr uint32_t kAnnunciatorChars = 2;
 constexpr uint32_t kDeviationBarChars = 15;
 
+// Where a display text lies, lit and dark with the radio stack, and the list
+// of what lies on it.
+constexpr ElementPlace display_place(Point position, ElementHeader** children = nullptr) {
+    return {.position = position,
+            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                           ORRIN_IMAGE_OWN_SURFACE,
+            .failures = kRadioStackFailures,
+            .children = children};
+}
+
 // The display's text: amber on black, centred in its box.
 constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
                                   const uint32_t (&sources)[3], UpdateCallback update) {
@@ -233,23 +243,13 @@ constinit IconElement NavcomTree<U>::ident_knob = icon_element(
 
 template <UnitIndex U>
 constinit StringElement NavcomTree<U>::com_text = string_element(
-    kUnits[U].gauge,
-    {.position = {20, 42},
-     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
-                    ORRIN_IMAGE_OWN_SURFACE,
-     .failures = kRadioStackFailures,
-     .children = com_child},
+    kUnits[U].gauge, display_place({20, 42}, com_child),
     display_text(kLineChars, 458, 62, {kUnits[U].com_active_token, kUnits[U].com_standby_token, 0},
                  com_line<U>));
 
 template <UnitIndex U>
 constinit StringElement NavcomTree<U>::nav_text =
-    string_element(kUnits[U].gauge,
-                   {.position = {510, 42},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                    .failures = kRadioStackFailures,
-                    .children = nav_child},
+    string_element(kUnits[U].gauge, display_place({510, 42}, nav_child),
                    display_text(kLineChars, 458, 62,
                                 {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
                                  kUnits[U].station_bearing_token},
@@ -257,21 +257,12 @@ constinit StringElement NavcomTree<U>::nav_text =
 
 template <UnitIndex U>
 constinit StringElement NavcomTree<U>::to_from_text = string_element(
-    kUnits[U].gauge,
-    {.position = {860, 54},
-     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
-                    ORRIN_IMAGE_OWN_SURFACE,
-     .failures = kRadioStackFailures,
-     .children = to_from_child},
+    kUnits[U].gauge, display_place({860, 54}, to_from_child),
     display_text(kAnnunciatorChars, 45, 27, {kUnits[U].to_from_token, 0, 0}, annunciator<U>));
 
 template <UnitIndex U>
 constinit StringElement NavcomTree<U>::deviation_text =
-    string_element(kUnits[U].gauge,
-                   {.position = {490, 95},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                    .failures = kRadioStackFailures},
+    string_element(kUnits[U].gauge, display_place({490, 95}),
                    display_text(kDeviationBarChars, 458, 62,
                                 {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
                                  kUnits[U].station_bearing_token},
