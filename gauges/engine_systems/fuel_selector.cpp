@@ -163,7 +163,7 @@ double ORRIN_CALL knob_image(ElementHeader* element) {
 int32_t move_handle(int32_t position) {
     fuel_handle_position = position;
     if (fuel_shutoff_closed == kShutoffOpen) trigger_key_event(selection_event(position));
-    return 0;
+    return kClickPassed;
 }
 
 int32_t ORRIN_CALL both_tanks_clicked(const PixelPoint*, uint32_t) {
