@@ -48,7 +48,7 @@ double ORRIN_CALL selected_altitude(ElementHeader* element);
 double ORRIN_CALL selected_vertical_speed(ElementHeader* element);
 double ORRIN_CALL vertical_mode_line(ElementHeader* element);
 
-// ---- elements (leaves first, so each element can name its children) ----
+// ---- elements, face first ----
 
 // The size of a text's box, whose top-left corner is the element's position.
 struct TextBox {
@@ -74,69 +74,56 @@ constexpr StringSpec display_text(const uint32_t (&sources)[3], TextBox box, uin
     return fields;
 }
 
+// Where a display line lies, lit and dark with the radio stack, and the list
+// of what lies on it.
+constexpr ElementPlace display_place(Point position, ElementHeader** children = nullptr) {
+    return {.position = position,
+            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
+            .failures = kRadioStackFailures,
+            .children = children};
+}
+
 constexpr uint32_t kModeLineSources[3] = {kEngagedToken, kNavToken, kHeadingToken};
 constexpr uint32_t kAltitudeSources[3] = {kSelectedAltitudeToken, kSelectedVerticalSpeedToken,
                                           kEngagedToken};
 
-// 10: vertical mode
-constinit StringElement vertical_mode_text_element =
-    string_element(&gauge_kap140_autopilot,
-                   {.position = {337, 30},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kRadioStackFailures},
-                   display_text(kAltitudeHoldToken, {112, 55}, 3, vertical_mode_line));
-ElementHeader* vertical_speed_children[] = {&vertical_mode_text_element.header, nullptr};
+// The children of each element that has any; the lamp has two: the "AP"
+// icon and the chain of display lines.
+extern ElementHeader* face_children[2];
+extern ElementHeader* backlighting_children[2];
+extern ElementHeader* lamp_children[3];
+extern ElementHeader* lateral_line_children[2];
+extern ElementHeader* armed_line_children[2];
+extern ElementHeader* arm_children[2];
+extern ElementHeader* altitude_children[2];
+extern ElementHeader* vertical_speed_children[2];
 
-// 9: selected vertical speed
-constinit StringElement vertical_speed_text = string_element(
-    &gauge_kap140_autopilot,
-    {.position = {529, 91},
-     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-     .failures = kRadioStackFailures,
-     .children = vertical_speed_children},
-    display_text(kSelectedVerticalSpeedToken, {140, 52}, 5, selected_vertical_speed));
-ElementHeader* altitude_children[] = {&vertical_speed_text.header, nullptr};
+// 1: the face with buttons, display window and knob
+constinit StaticElement kap140_face = static_element(
+    &gauge_kap140_autopilot, {.bitmap = kAutopilotFace.number,
+                              .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                              .children = face_children});
 
-// 8: selected altitude
-constinit StringElement altitude_text =
-    string_element(&gauge_kap140_autopilot,
-                   {.position = {478, 19},
-                    .image_flags = ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kRadioStackFailures,
-                    .children = altitude_children},
-                   display_text(kAltitudeSources, {219, 74}, 5, selected_altitude));
-ElementHeader* arm_children[] = {&altitude_text.header, nullptr};
-
-// 7: "ARM" written downward (kAutopilotArmAnnunciation), or blank (kAutopilotArmBlank)
-constinit IconElement arm_icon =
+// 2: button backlighting
+constinit IconElement backlighting_icon =
     icon_element(&gauge_kap140_autopilot,
-                 {.bitmap = kAutopilotArmAnnunciation.number,
-                  .position = {248, 71},
-                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
-                                 ORRIN_IMAGE_OWN_SURFACE,
+                 {.bitmap = kAutopilotBacklight.number,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                   .failures = kRadioStackFailures,
-                  .children = arm_children},
-                 {.source = kEngagedToken, .icon_count = 2, .update = arm_annunciator});
-ElementHeader* armed_line_children[] = {&arm_icon.header, nullptr};
+                  .children = backlighting_children},
+                 {.source = kEngagedToken, .icon_count = 1, .update = backlighting});
 
-// 6: armed mode
-constinit StringElement armed_mode_text_element =
-    string_element(&gauge_kap140_autopilot,
-                   {.position = {140, 82},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kRadioStackFailures,
-                    .children = armed_line_children},
-                   display_text(kModeLineSources, {112, 55}, 3, armed_mode_line));
-ElementHeader* lateral_line_children[] = {&armed_mode_text_element.header, nullptr};
-
-// 5: lateral mode
-constinit StringElement lateral_mode_text_element =
-    string_element(&gauge_kap140_autopilot,
-                   {.position = {140, 30},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kRadioStackFailures,
-                    .children = lateral_line_children},
-                   display_text(kModeLineSources, {112, 55}, 3, lateral_mode_line));
+// 3: engage lamp, green (kAutopilotLampGreen) or dark (kAutopilotLampDark); the one element with
+// two children: the "AP" icon and the chain of display lines.
+constinit IconElement lamp_icon = icon_element(
+    &gauge_kap140_autopilot,
+    {.bitmap = kAutopilotLampGreen.number,
+     .position = {50, 111},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+     .failures = kRadioStackFailures,
+     .children = lamp_children},
+    {.source = kEngagedToken, .icon_count = 2, .update = engage_lamp});
 
 // 4: "AP" in a box (kAutopilotApAnnunciation), or blank (kAutopilotApBlank)
 constinit IconElement ap_icon =
@@ -148,35 +135,55 @@ constinit IconElement ap_icon =
                   .failures = kRadioStackFailures},
                  {.source = kEngagedToken, .icon_count = 2, .update = ap_annunciator});
 
-// 3: engage lamp, green (kAutopilotLampGreen) or dark (kAutopilotLampDark); the one element with
-// two children: the "AP" icon and the chain of display lines.
-ElementHeader* lamp_children[] = {&ap_icon.header, &lateral_mode_text_element.header, nullptr};
-constinit IconElement lamp_icon = icon_element(
-    &gauge_kap140_autopilot,
-    {.bitmap = kAutopilotLampGreen.number,
-     .position = {50, 111},
-     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-     .failures = kRadioStackFailures,
-     .children = lamp_children},
-    {.source = kEngagedToken, .icon_count = 2, .update = engage_lamp});
-ElementHeader* backlighting_children[] = {&lamp_icon.header, nullptr};
+// 5: lateral mode
+constinit StringElement lateral_mode_text_element =
+    string_element(&gauge_kap140_autopilot, display_place({140, 30}, lateral_line_children),
+                   display_text(kModeLineSources, {112, 55}, 3, lateral_mode_line));
 
-// 2: button backlighting
-constinit IconElement backlighting_icon =
+// 6: armed mode
+constinit StringElement armed_mode_text_element =
+    string_element(&gauge_kap140_autopilot, display_place({140, 82}, armed_line_children),
+                   display_text(kModeLineSources, {112, 55}, 3, armed_mode_line));
+
+// 7: "ARM" written downward (kAutopilotArmAnnunciation), or blank (kAutopilotArmBlank)
+constinit IconElement arm_icon =
     icon_element(&gauge_kap140_autopilot,
-                 {.bitmap = kAutopilotBacklight.number,
-                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                 {.bitmap = kAutopilotArmAnnunciation.number,
+                  .position = {248, 71},
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                                 ORRIN_IMAGE_OWN_SURFACE,
                   .failures = kRadioStackFailures,
-                  .children = backlighting_children},
-                 {.source = kEngagedToken, .icon_count = 1, .update = backlighting});
-ElementHeader* face_children[] = {&backlighting_icon.header, nullptr};
+                  .children = arm_children},
+                 {.source = kEngagedToken, .icon_count = 2, .update = arm_annunciator});
 
-// 1: the face with buttons, display window and knob
-constinit StaticElement kap140_face = static_element(
-    &gauge_kap140_autopilot, {.bitmap = kAutopilotFace.number,
-                              .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
-                              .children = face_children});
+// 8: selected altitude
+constinit StringElement altitude_text =
+    string_element(&gauge_kap140_autopilot,
+                   {.position = {478, 19},
+                    .image_flags = ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
+                    .failures = kRadioStackFailures,
+                    .children = altitude_children},
+                   display_text(kAltitudeSources, {219, 74}, 5, selected_altitude));
+
+// 9: selected vertical speed
+constinit StringElement vertical_speed_text = string_element(
+    &gauge_kap140_autopilot, display_place({529, 91}, vertical_speed_children),
+    display_text(kSelectedVerticalSpeedToken, {140, 52}, 5, selected_vertical_speed));
+
+// 10: vertical mode
+constinit StringElement vertical_mode_text_element =
+    string_element(&gauge_kap140_autopilot, display_place({337, 30}),
+                   display_text(kAltitudeHoldToken, {112, 55}, 3, vertical_mode_line));
+
+ElementHeader* face_children[2] = {&backlighting_icon.header, nullptr};
+ElementHeader* backlighting_children[2] = {&lamp_icon.header, nullptr};
+ElementHeader* lamp_children[3] = {&ap_icon.header, &lateral_mode_text_element.header, nullptr};
+ElementHeader* lateral_line_children[2] = {&armed_mode_text_element.header, nullptr};
+ElementHeader* armed_line_children[2] = {&arm_icon.header, nullptr};
+ElementHeader* arm_children[2] = {&altitude_text.header, nullptr};
+ElementHeader* altitude_children[2] = {&vertical_speed_text.header, nullptr};
+ElementHeader* vertical_speed_children[2] = {&vertical_mode_text_element.header, nullptr};
+
 ElementHeader* kap140_autopilot_elements[] = {&kap140_face.header, nullptr};
 
 // ---- mouse areas ----

@@ -34,7 +34,7 @@ int32_t ORRIN_CALL ap_button(const PixelPoint*, uint32_t) {
     } else {
         trigger_key_event(kKeyAutopilotOn);
     }
-    return 0;
+    return kClickPassed;
 }
 
 int32_t ORRIN_CALL hdg_button(const PixelPoint*, uint32_t) {
@@ -45,40 +45,40 @@ int32_t ORRIN_CALL hdg_button(const PixelPoint*, uint32_t) {
         trigger_key_event(kKeyHeadingToRoll);
     else
         trigger_key_event(kKeyHeadingSelect);
-    return 0;
+    return kClickPassed;
 }
 
 int32_t ORRIN_CALL nav_button(const PixelPoint*, uint32_t) {
     trigger_key_event(kKeyNavSelect);
     note_nav_press(calendar_seconds());
-    return 0;
+    return kClickPassed;
 }
 
 int32_t ORRIN_CALL apr_button(const PixelPoint*, uint32_t) {
     trigger_key_event(kKeyApproachSelect);
     trigger_key_event(kKeyApproachFollowUp);
-    return 0;
+    return kClickPassed;
 }
 
 int32_t ORRIN_CALL rev_button(const PixelPoint*, uint32_t) {
     trigger_key_event(kKeyBackCourseSelect);
     trigger_key_event(kKeyApproachFollowUp);
-    return 0;
+    return kClickPassed;
 }
 
 int32_t ORRIN_CALL alt_button(const PixelPoint*, uint32_t) {
     trigger_key_event(kKeyAltitudeHold);
-    return 0;
+    return kClickPassed;
 }
 
 int32_t ORRIN_CALL up_button(const PixelPoint*, uint32_t) {
     trigger_key_event(kKeyVerticalSpeedUp);
-    return 0;
+    return kClickPassed;
 }
 
 int32_t ORRIN_CALL dn_button(const PixelPoint*, uint32_t) {
     trigger_key_event(kKeyVerticalSpeedDown);
-    return 0;
+    return kClickPassed;
 }
 
 void turn_altitude_knob(int32_t step_ft) {

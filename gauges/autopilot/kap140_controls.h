@@ -2,11 +2,12 @@
 //
 // Every control sends the simulator's autopilot key events whatever the bus
 // state: the autopilot itself is the simulator's and keeps running unlit.
-// Each handler returns 0.
+// Each handler answers kClickPassed.
 #pragma once
 
 #include <cstdint>
 
+#include "gauge_kit.h"
 #include "gauge_model.h"
 
 namespace orrin::kap140 {
@@ -43,7 +44,7 @@ void turn_altitude_knob(int32_t step_ft);
 template <int32_t StepFt>
 int32_t ORRIN_CALL altitude_knob(const PixelPoint*, uint32_t) {
     turn_altitude_knob(StepFt);
-    return 0;
+    return kClickPassed;
 }
 
 // Looks for another module's "ALTITUDE_ALERTER_ARMED" until one provides it.

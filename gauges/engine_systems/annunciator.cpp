@@ -21,6 +21,7 @@
 #include "engine_needles.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
+#include "narrow_text.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -79,39 +80,13 @@ constexpr FailureRecord annunciator_failures[] = {
 constexpr uint32_t kBrightRed = rgb(0xff, 0, 0);
 constexpr uint32_t kDimRed = rgb(0x80, 0, 0);
 
-// Every row: bold Arial Narrow, centred in its box.
-constexpr StringSpec row(const uint32_t (&sources)[3], int32_t width, int32_t height,
-                         uint32_t color, uint32_t max_chars, UpdateCallback update) {
-    return {.sources = {sources[0], sources[1], sources[2]},
-            .box_width = width,
-            .box_height = height,
-            .foreground_color = color,
-            .background_color = rgb(0, 0, 0),
-            .highlight_color = rgb(0x5c, 0x5c, 0x5c),
-            .font_face = "Arial Narrow",
-            .font_weight = 700,
-            .char_set = 1,
-            .draw_text_flags = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
-            .max_chars = max_chars,
-            .update = update};
-}
-
-constexpr uint32_t kLowerRowSources[3] = {kOilPressureToken, kSuctionToken, 0};
-constexpr uint32_t kDimLowerRowSources[3] = {kOilPressureToken, kSuctionToken,
-                                             kDimRowThirdSourceToken};
-constexpr uint32_t kUpperRowSources[3] = {kLeftTankToken, kRightTankToken, kMainBusVoltsToken};
-
 // ---- "Annunciator" element tree: background > bright lower > dim lower
 //      > bright upper > dim upper ----
 
-extern StringElement bright_lower;
-extern StringElement dim_lower;
-extern StringElement bright_upper;
-extern StringElement dim_upper;
-ElementHeader* annunciator_background_children[] = {&bright_lower.header, nullptr};
-ElementHeader* bright_lower_children[] = {&dim_lower.header, nullptr};
-ElementHeader* dim_lower_children[] = {&bright_upper.header, nullptr};
-ElementHeader* bright_upper_children[] = {&dim_upper.header, nullptr};
+extern ElementHeader* annunciator_background_children[2];
+extern ElementHeader* bright_lower_children[2];
+extern ElementHeader* dim_lower_children[2];
+extern ElementHeader* bright_upper_children[2];
 
 constinit StaticElement annunciator_background = static_element(
     &gauge_annunciator, {.bitmap = kAnnunciatorLamps.number,
@@ -125,14 +100,24 @@ constinit StringElement bright_lower =
                                    ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = annunciator_failures,
                     .children = bright_lower_children},
-                   row(kLowerRowSources, 302, 36, kBrightRed, kLowerRowChars, bright_lower_row));
-constinit StringElement dim_lower =
-    string_element(&gauge_annunciator,
-                   {.position = {10, 40},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
-                    .failures = annunciator_failures,
-                    .children = dim_lower_children},
-                   row(kDimLowerRowSources, 302, 36, kDimRed, kLowerRowChars, dim_lower_row));
+                   narrow_text({.sources = {kOilPressureToken, kSuctionToken, 0},
+                                .box_width = 302,
+                                .box_height = 36,
+                                .color = kBrightRed,
+                                .max_chars = kLowerRowChars,
+                                .update = bright_lower_row}));
+constinit StringElement dim_lower = string_element(
+    &gauge_annunciator,
+    {.position = {10, 40},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+     .failures = annunciator_failures,
+     .children = dim_lower_children},
+    narrow_text({.sources = {kOilPressureToken, kSuctionToken, kDimRowThirdSourceToken},
+                 .box_width = 302,
+                 .box_height = 36,
+                 .color = kDimRed,
+                 .max_chars = kLowerRowChars,
+                 .update = dim_lower_row}));
 constinit StringElement bright_upper =
     string_element(&gauge_annunciator,
                    {.position = {13, 12},
@@ -140,13 +125,28 @@ constinit StringElement bright_upper =
                                    ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = annunciator_failures,
                     .children = bright_upper_children},
-                   row(kUpperRowSources, 301, 33, kBrightRed, kUpperRowChars, bright_upper_row));
+                   narrow_text({.sources = {kLeftTankToken, kRightTankToken, kMainBusVoltsToken},
+                                .box_width = 301,
+                                .box_height = 33,
+                                .color = kBrightRed,
+                                .max_chars = kUpperRowChars,
+                                .update = bright_upper_row}));
 constinit StringElement dim_upper =
     string_element(&gauge_annunciator,
                    {.position = {13, 12},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = annunciator_failures},
-                   row(kUpperRowSources, 301, 33, kDimRed, kUpperRowChars, dim_upper_row));
+                   narrow_text({.sources = {kLeftTankToken, kRightTankToken, kMainBusVoltsToken},
+                                .box_width = 301,
+                                .box_height = 33,
+                                .color = kDimRed,
+                                .max_chars = kUpperRowChars,
+                                .update = dim_upper_row}));
+
+ElementHeader* annunciator_background_children[2] = {&bright_lower.header, nullptr};
+ElementHeader* bright_lower_children[2] = {&dim_lower.header, nullptr};
+ElementHeader* dim_lower_children[2] = {&bright_upper.header, nullptr};
+ElementHeader* bright_upper_children[2] = {&dim_upper.header, nullptr};
 
 ElementHeader* annunciator_elements[] = {&annunciator_background.header, nullptr};
 
@@ -161,8 +161,7 @@ constexpr MouseArea annunciator_mouse[] = {
 // The lever's images, from kAnnunciatorSwitchTest on.
 enum LeverImage : int32_t { kLeverUp, kLeverCentre, kLeverDown, kLeverImages };
 
-extern IconElement switch_lever;
-ElementHeader* switch_plate_children[] = {&switch_lever.header, nullptr};
+extern ElementHeader* switch_plate_children[2];
 
 constinit StaticElement switch_plate = static_element(
     &gauge_annunciator_switch, {.bitmap = kAnnunciatorSwitchPlate.number,
@@ -173,6 +172,8 @@ constinit IconElement switch_lever = icon_element(
     {.bitmap = kAnnunciatorSwitchTest.number,
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
     {.source = kSwitchSourceToken, .icon_count = kLeverImages, .update = switch_icon});
+
+ElementHeader* switch_plate_children[2] = {&switch_lever.header, nullptr};
 
 ElementHeader* annunciator_switch_elements[] = {&switch_plate.header, nullptr};
 
@@ -202,10 +203,6 @@ bool in_blank_phase() {
     return now % 2 != 0 && now < annunciator_test_end - kTestFlashingSeconds;
 }
 
-double token_value(const StringElement& row_element, int index) {
-    return row_element.sources[index].var_value.as_float64;
-}
-
 void write_row(StringElement& row_element, const char* text) {
     format_text(row_element.text, row_element.max_chars + 1u, "%s", text);
 }
@@ -215,17 +212,17 @@ void write_row(StringElement& row_element, const char* text) {
 const char* word(bool lit, const char* text, const char* blank) { return lit ? text : blank; }
 
 void write_upper_warnings(StringElement& row_element) {
-    const bool left_low = token_value(row_element, 0) < kLowFuelGallons;
-    const bool right_low = token_value(row_element, 1) < kLowFuelGallons;
-    const bool volts_low = token_value(row_element, 2) < kLowBusVolts;
+    const bool left_low = source_value(row_element, 0) < kLowFuelGallons;
+    const bool right_low = source_value(row_element, 1) < kLowFuelGallons;
+    const bool volts_low = source_value(row_element, 2) < kLowBusVolts;
     format_text(row_element.text, row_element.max_chars + 1u, "%s %s %s %s",
                 word(left_low, "L", " "), word(left_low || right_low, "LOW FUEL", "        "),
                 word(right_low, "R", " "), word(volts_low, "VOLTS", "     "));
 }
 
 void write_lower_warnings(StringElement& row_element) {
-    const bool oil_pressure_low = token_value(row_element, 0) * kPsfToPsi < kLowOilPressurePsi;
-    const bool suction_low = token_value(row_element, 1) < kLowSuctionInHg;
+    const bool oil_pressure_low = source_value(row_element, 0) * kPsfToPsi < kLowOilPressurePsi;
+    const bool suction_low = source_value(row_element, 1) < kLowSuctionInHg;
     format_text(row_element.text, row_element.max_chars + 1u, "%s %s",
                 word(oil_pressure_low, "OIL PRESS", "         "),
                 word(suction_low, "L VAC R", "       "));
@@ -289,20 +286,20 @@ double ORRIN_CALL switch_icon(ElementHeader*) {
 
 int32_t ORRIN_CALL test_handler(const PixelPoint*, uint32_t) {
     start_test();
-    return 1;
+    return kClickTaken;
 }
 
 // Bright and dim end a running test at once.
 int32_t ORRIN_CALL bright_handler(const PixelPoint*, uint32_t) {
     annunciator_test_end = 0;
     annunciator_mode = kBrightMode;
-    return 1;
+    return kClickTaken;
 }
 
 int32_t ORRIN_CALL dim_handler(const PixelPoint*, uint32_t) {
     annunciator_test_end = 0;
     annunciator_mode = kDimMode;
-    return 1;
+    return kClickTaken;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "calendar_clock.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
+#include "narrow_text.h"
 #include "numeric.h"
 #include "text_format.h"
 
@@ -47,31 +48,11 @@ constexpr FailureRecord clock_failures[] = {
     kEndOfFailures,
 };
 
-// Both lines: black bold Arial Narrow, centred in their boxes.
-constexpr StringSpec clock_line(uint32_t first, uint32_t second, uint32_t third, int32_t width,
-                                int32_t height, uint32_t max_chars, UpdateCallback update) {
-    return {.sources = {first, second, third},
-            .box_width = width,
-            .box_height = height,
-            .foreground_color = rgb(0, 0, 0),
-            .background_color = rgb(0, 0, 0),
-            .highlight_color = rgb(0x5c, 0x5c, 0x5c),
-            .font_face = "Arial Narrow",
-            .font_weight = 700,
-            .char_set = 1,
-            .draw_text_flags = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
-            .max_chars = max_chars,
-            .update = update};
-}
-
 // ---- element tree: face > display window > lower line > upper line ----
 
-extern StaticElement clock_display;
-extern StringElement clock_lower_line;
-extern StringElement clock_upper_line;
-ElementHeader* clock_face_children[] = {&clock_display.header, nullptr};
-ElementHeader* clock_display_children[] = {&clock_lower_line.header, nullptr};
-ElementHeader* clock_lower_line_children[] = {&clock_upper_line.header, nullptr};
+extern ElementHeader* clock_face_children[2];
+extern ElementHeader* clock_display_children[2];
+extern ElementHeader* clock_lower_line_children[2];
 
 constinit StaticElement clock_face =
     static_element(&gauge_clock, {.bitmap = kClockFace.number,
@@ -85,21 +66,35 @@ constinit StaticElement clock_display = static_element(
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = clock_failures,
      .children = clock_display_children});
-constinit StringElement clock_lower_line = string_element(
-    &gauge_clock,
-    {.position = {73, 263},
-     .image_flags =
-         ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-     .failures = clock_failures,
-     .children = clock_lower_line_children},
-    clock_line(kLocalHourToken, kMinuteToken, kUniversalHourToken, 477, 161, 8, time_line));
-constinit StringElement clock_upper_line = string_element(
-    &gauge_clock,
-    {.position = {123, 116},
-     .image_flags =
-         ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-     .failures = clock_failures},
-    clock_line(kMainBusVoltsToken, kOutsideAirCelsiusToken, 0, 357, 193, 5, upper_line));
+constinit StringElement clock_lower_line =
+    string_element(&gauge_clock,
+                   {.position = {73, 263},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+                    .failures = clock_failures,
+                    .children = clock_lower_line_children},
+                   narrow_text({.sources = {kLocalHourToken, kMinuteToken, kUniversalHourToken},
+                                .box_width = 477,
+                                .box_height = 161,
+                                .color = rgb(0, 0, 0),
+                                .max_chars = 8,
+                                .update = time_line}));
+constinit StringElement clock_upper_line =
+    string_element(&gauge_clock,
+                   {.position = {123, 116},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+                    .failures = clock_failures},
+                   narrow_text({.sources = {kMainBusVoltsToken, kOutsideAirCelsiusToken, 0},
+                                .box_width = 357,
+                                .box_height = 193,
+                                .color = rgb(0, 0, 0),
+                                .max_chars = 5,
+                                .update = upper_line}));
+
+ElementHeader* clock_face_children[2] = {&clock_display.header, nullptr};
+ElementHeader* clock_display_children[2] = {&clock_lower_line.header, nullptr};
+ElementHeader* clock_lower_line_children[2] = {&clock_upper_line.header, nullptr};
 
 ElementHeader* clock_elements[] = {&clock_face.header, nullptr};
 
@@ -115,10 +110,6 @@ constexpr MouseArea clock_mouse[] = {
 };
 
 // ---- callbacks ----
-
-double source_value(const StringElement& line, int index) {
-    return line.sources[index].var_value.as_float64;
-}
 
 // Minutes and seconds since the counter started, minutes not reduced to
 // hours. From 100 minutes on the text is cut to the display's eight
@@ -179,7 +170,7 @@ double ORRIN_CALL upper_line(ElementHeader* element) {
 
 int32_t ORRIN_CALL upper_button(const PixelPoint*, uint32_t) {
     if (++clock_upper_mode == kUpperLineModes) clock_upper_mode = kShowVolts;
-    return 1;
+    return kClickTaken;
 }
 
 // Entering elapsed time restarts the counter from 00:00.
@@ -188,13 +179,13 @@ int32_t ORRIN_CALL select_button(const PixelPoint*, uint32_t) {
         clock_lower_mode = kShowLocalTime;
     else if (clock_lower_mode == kShowElapsedTime)
         clock_timer_start = calendar_seconds();
-    return 1;
+    return kClickTaken;
 }
 
 // Restarts the counter in whichever mode the lower line shows.
 int32_t ORRIN_CALL control_button(const PixelPoint*, uint32_t) {
     clock_timer_start = calendar_seconds();
-    return 1;
+    return kClickTaken;
 }
 
 }  // namespace

@@ -37,12 +37,9 @@ constexpr FailureRecord egt_failures[] = {
 
 // ---- element tree: face > inner face > temperature needle > fuel flow needle ----
 
-extern StaticElement egt_inner_face;
-extern NeedleElement egt_temperature_needle;
-extern NeedleElement egt_fuel_flow_needle;
-ElementHeader* egt_face_children[] = {&egt_inner_face.header, nullptr};
-ElementHeader* egt_inner_face_children[] = {&egt_temperature_needle.header, nullptr};
-ElementHeader* egt_temperature_needle_children[] = {&egt_fuel_flow_needle.header, nullptr};
+extern ElementHeader* egt_face_children[2];
+extern ElementHeader* egt_inner_face_children[2];
+extern ElementHeader* egt_temperature_needle_children[2];
 
 constinit StaticElement egt_face = static_element(
     &gauge_egt_fuel_flow, {.bitmap = kEgtFuelFlowFace.number,
@@ -81,6 +78,10 @@ constinit NeedleElement egt_fuel_flow_needle =
                     .table = table_of(fuel_flow_points),
                     .max_degrees_per_update = 6,
                     .update = fuel_flow_value});
+
+ElementHeader* egt_face_children[2] = {&egt_inner_face.header, nullptr};
+ElementHeader* egt_inner_face_children[2] = {&egt_temperature_needle.header, nullptr};
+ElementHeader* egt_temperature_needle_children[2] = {&egt_fuel_flow_needle.header, nullptr};
 
 ElementHeader* egt_elements[] = {&egt_face.header, nullptr};
 

@@ -32,15 +32,15 @@ constexpr uint32_t kFlapsDownEvent = 0x10043;
 
 double ORRIN_CALL lever_image(ElementHeader* element);
 
-// ---- elements (innermost first, so each row can name its child) ----
+// ---- elements, face first ----
 
-constinit IconElement flap_lever = icon_element(
-    &gauge_flaps_control,
-    {.bitmap = kFlapsLeverUp.number,
-     .position = {110, 70},
-     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
-    {.source = kFlapLeverToken, .icon_count = 4, .update = lever_image});
-ElementHeader* flap_pointer_children[] = {&flap_lever.header, nullptr};
+extern ElementHeader* flaps_panel_children[2];
+extern ElementHeader* flap_pointer_children[2];
+
+constinit StaticElement flaps_panel =
+    static_element(&gauge_flaps_control, {.bitmap = kFlapsFace.number,
+                                          .image_flags = ORRIN_IMAGE_OWN_SURFACE,
+                                          .children = flaps_panel_children});
 
 constinit SliderElement flap_pointer = slider_element(
     &gauge_flaps_control,
@@ -49,12 +49,17 @@ constinit SliderElement flap_pointer = slider_element(
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = flap_pointer_children},
     {.x = {.scale = 1.0}, .y = {.source = kFlapPositionToken, .scale = kPointerPixelsPerFlapUnit}});
-ElementHeader* flaps_panel_children[] = {&flap_pointer.header, nullptr};
 
-constinit StaticElement flaps_panel =
-    static_element(&gauge_flaps_control, {.bitmap = kFlapsFace.number,
-                                          .image_flags = ORRIN_IMAGE_OWN_SURFACE,
-                                          .children = flaps_panel_children});
+constinit IconElement flap_lever = icon_element(
+    &gauge_flaps_control,
+    {.bitmap = kFlapsLeverUp.number,
+     .position = {110, 70},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
+    {.source = kFlapLeverToken, .icon_count = 4, .update = lever_image});
+
+ElementHeader* flaps_panel_children[2] = {&flap_pointer.header, nullptr};
+ElementHeader* flap_pointer_children[2] = {&flap_lever.header, nullptr};
+
 ElementHeader* flaps_control_elements[] = {&flaps_panel.header, nullptr};
 
 // ---- mouse areas ----

@@ -36,12 +36,9 @@ constexpr FailureRecord fuel_needle_failures[] = {
 
 // ---- element tree: face > inner face > left needle > right needle ----
 
-extern StaticElement fuel_inner_face;
-extern NeedleElement left_tank_needle;
-extern NeedleElement right_tank_needle;
-ElementHeader* fuel_face_children[] = {&fuel_inner_face.header, nullptr};
-ElementHeader* fuel_inner_face_children[] = {&left_tank_needle.header, nullptr};
-ElementHeader* left_tank_needle_children[] = {&right_tank_needle.header, nullptr};
+extern ElementHeader* fuel_face_children[2];
+extern ElementHeader* fuel_inner_face_children[2];
+extern ElementHeader* left_tank_needle_children[2];
 
 constinit StaticElement fuel_face = static_element(
     &gauge_fuel_gauge, {.bitmap = kFuelGaugeFace.number,
@@ -78,6 +75,10 @@ constinit NeedleElement right_tank_needle =
                     .table = table_of(right_tank_points),
                     .max_degrees_per_update = 6,
                     .update = right_tank_value});
+
+ElementHeader* fuel_face_children[2] = {&fuel_inner_face.header, nullptr};
+ElementHeader* fuel_inner_face_children[2] = {&left_tank_needle.header, nullptr};
+ElementHeader* left_tank_needle_children[2] = {&right_tank_needle.header, nullptr};
 
 ElementHeader* fuel_elements[] = {&fuel_face.header, nullptr};
 

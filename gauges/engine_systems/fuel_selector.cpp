@@ -54,7 +54,7 @@ int32_t ORRIN_CALL left_tank_clicked(const PixelPoint*, uint32_t);
 int32_t ORRIN_CALL right_tank_clicked(const PixelPoint*, uint32_t);
 int32_t ORRIN_CALL shutoff_knob_clicked(const PixelPoint*, uint32_t);
 
-// ---- elements (innermost first, so each row can name its child) ----
+// ---- elements, face first ----
 
 NeedlePoint handle_points[] = {
     {.x = 0, .y = 503, .value = kHandleLeft, .host_angle_deg = 0.0},
@@ -62,13 +62,13 @@ NeedlePoint handle_points[] = {
     {.x = 1136, .y = 503, .value = kHandleRight, .host_angle_deg = 0.0},
 };
 
-constinit IconElement shutoff_knob = icon_element(
-    &gauge_fuel_selector,
-    {.bitmap = kFuelShutoffPushedIn.number,
-     .position = {792, 0},
-     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
-    {.source = kFuelSelectorToken, .icon_count = 2, .update = knob_image});
-ElementHeader* handle_children[] = {&shutoff_knob.header, nullptr};
+extern ElementHeader* selector_face_children[2];
+extern ElementHeader* handle_children[2];
+
+constinit StaticElement selector_face = static_element(
+    &gauge_fuel_selector, {.bitmap = kFuelSelectorFace.number,
+                           .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                           .children = selector_face_children});
 
 // clang-format off
 constinit NeedleElement selector_handle = needle_element(
@@ -78,12 +78,17 @@ constinit NeedleElement selector_handle = needle_element(
     {.source = kFuelSelectorToken, .table = table_of(handle_points), .max_degrees_per_update = 6,
      .update = handle_value});
 // clang-format on
-ElementHeader* selector_face_children[] = {&selector_handle.header, nullptr};
 
-constinit StaticElement selector_face = static_element(
-    &gauge_fuel_selector, {.bitmap = kFuelSelectorFace.number,
-                           .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
-                           .children = selector_face_children});
+constinit IconElement shutoff_knob = icon_element(
+    &gauge_fuel_selector,
+    {.bitmap = kFuelShutoffPushedIn.number,
+     .position = {792, 0},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
+    {.source = kFuelSelectorToken, .icon_count = 2, .update = knob_image});
+
+ElementHeader* selector_face_children[2] = {&selector_handle.header, nullptr};
+ElementHeader* handle_children[2] = {&shutoff_knob.header, nullptr};
+
 ElementHeader* fuel_selector_elements[] = {&selector_face.header, nullptr};
 
 // ---- mouse areas ----
@@ -158,7 +163,7 @@ double ORRIN_CALL knob_image(ElementHeader* element) {
 int32_t move_handle(int32_t position) {
     fuel_handle_position = position;
     if (fuel_shutoff_closed == kShutoffOpen) trigger_key_event(selection_event(position));
-    return 0;
+    return kClickPassed;
 }
 
 int32_t ORRIN_CALL both_tanks_clicked(const PixelPoint*, uint32_t) {
@@ -175,12 +180,12 @@ int32_t ORRIN_CALL shutoff_knob_clicked(const PixelPoint*, uint32_t) {
     if (fuel_shutoff_closed != kShutoffClosed) {
         fuel_shutoff_closed = kShutoffClosed;
         trigger_key_event(kSelectOffEvent);
-        return 0;
+        return kClickPassed;
     }
     fuel_shutoff_closed = kShutoffOpen;
     const uint32_t restore = selection_event(fuel_handle_position);
     if (restore != kNoEvent) trigger_key_event(restore);
-    return 0;
+    return kClickPassed;
 }
 
 }  // namespace

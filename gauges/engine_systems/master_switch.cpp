@@ -31,19 +31,14 @@ double ORRIN_CALL rocker_image(ElementHeader* element);
 int32_t ORRIN_CALL alternator_half_clicked(const PixelPoint*, uint32_t);
 int32_t ORRIN_CALL battery_half_clicked(const PixelPoint*, uint32_t);
 
-// ---- elements (innermost first, so each row can name its child) ----
+// ---- elements: the face and the rocker over it ----
 
-constinit IconElement master_rocker =
-    icon_element(&gauge_master_switch,
-                 {.bitmap = kMasterSwitchOff.number, .image_flags = ORRIN_IMAGE_OWN_SURFACE},
-                 {.source = kAlternatorMasterToken, .icon_count = 4, .update = rocker_image});
-ElementHeader* master_face_children[] = {&master_rocker.header, nullptr};
-
-constinit StaticElement master_face =
-    static_element(&gauge_master_switch, {.bitmap = kMasterSwitchOff.number,
-                                          .image_flags = ORRIN_IMAGE_OWN_SURFACE,
-                                          .children = master_face_children});
-ElementHeader* master_switch_elements[] = {&master_face.header, nullptr};
+constexpr SwitchSpec kRocker = {.face_bitmap = kMasterSwitchOff.number,
+                                .face_flags = ORRIN_IMAGE_OWN_SURFACE,
+                                .lever_bitmap = kMasterSwitchOff.number,
+                                .lever_flags = ORRIN_IMAGE_OWN_SURFACE,
+                                .source = kAlternatorMasterToken,
+                                .icon_count = 4};
 
 // ---- mouse areas ----
 
@@ -76,18 +71,19 @@ double ORRIN_CALL rocker_image(ElementHeader* element) {
 int32_t ORRIN_CALL alternator_half_clicked(const PixelPoint*, uint32_t) {
     if (!alternator_on() && !battery_on()) trigger_key_event(kToggleBatteryMasterEvent);
     trigger_key_event(kToggleAlternatorMasterEvent);
-    return 1;
+    return kClickTaken;
 }
 
 int32_t ORRIN_CALL battery_half_clicked(const PixelPoint*, uint32_t) {
     if (battery_on() && alternator_on()) trigger_key_event(kToggleAlternatorMasterEvent);
     trigger_key_event(kToggleBatteryMasterEvent);
-    return 1;
+    return kClickTaken;
 }
 
 }  // namespace
 
 constinit GAUGEHDR gauge_master_switch =
-    gauge_header("Master Switch", 50, master_switch_elements, master_switch_mouse);
+    gauge_header("Master Switch", 50, switch_tree<&gauge_master_switch, kRocker, rocker_image>,
+                 master_switch_mouse);
 
 }  // namespace orrin

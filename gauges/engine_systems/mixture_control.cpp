@@ -15,7 +15,14 @@ constexpr uint32_t kMixtureLeanerEvent = 0x100f1;
 
 constexpr uint32_t kLeverClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
 
-// ---- elements (innermost first, so each row can name its child) ----
+// ---- elements, face first ----
+
+extern ElementHeader* mixture_panel_children[2];
+
+constinit StaticElement mixture_panel = static_element(
+    &gauge_mixture_control, {.bitmap = kMixtureSlot.number,
+                             .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                             .children = mixture_panel_children});
 
 constinit SliderElement mixture_knob = slider_element(
     &gauge_mixture_control,
@@ -23,12 +30,9 @@ constinit SliderElement mixture_knob = slider_element(
      .position = {85, 260},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
     {.x = {.scale = 1.0}, .y = {.source = kMixtureLeverToken, .scale = kKnobPixelsPerLeverUnit}});
-ElementHeader* mixture_panel_children[] = {&mixture_knob.header, nullptr};
 
-constinit StaticElement mixture_panel = static_element(
-    &gauge_mixture_control, {.bitmap = kMixtureSlot.number,
-                             .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
-                             .children = mixture_panel_children});
+ElementHeader* mixture_panel_children[2] = {&mixture_knob.header, nullptr};
+
 ElementHeader* mixture_control_elements[] = {&mixture_panel.header, nullptr};
 
 // ---- mouse areas ----

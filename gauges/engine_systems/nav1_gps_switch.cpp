@@ -14,38 +14,7 @@ namespace {
 constexpr uint32_t kGpsDrivesNav1Token = 848;
 constexpr uint32_t kToggleGpsDrivesNav1Event = 0x10347;
 
-double ORRIN_CALL legend_image(ElementHeader* element);
-int32_t ORRIN_CALL source_button_clicked(const PixelPoint*, uint32_t);
-
-// ---- elements (innermost first, so each row can name its child) ----
-
-constinit IconElement source_legend =
-    icon_element(&gauge_nav1_gps_switch,
-                 {.bitmap = kNav1GpsSwitchNavLit.number,
-                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
-                 {.source = kGpsDrivesNav1Token, .icon_count = 2, .update = legend_image});
-ElementHeader* source_face_children[] = {&source_legend.header, nullptr};
-
-constinit StaticElement source_face = static_element(
-    &gauge_nav1_gps_switch,
-    {.bitmap = kNav1GpsSwitchFace.number,
-     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-     .children = source_face_children});
-ElementHeader* nav1_gps_switch_elements[] = {&source_face.header, nullptr};
-
-// ---- mouse areas ----
-
-constexpr MouseArea nav1_gps_switch_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_tooltip("GPS/NAV1 drives HSI"),
-    mouse_child_handler({240, 50, 300, 300}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
-                        source_button_clicked),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
-
-// ---- callbacks and handlers ----
+constexpr char kTooltip[] = "GPS/NAV1 drives HSI";
 
 bool button_unpowered() { return main_bus_dead() != 0 || avionics_bus_dead() != 0; }
 
@@ -56,12 +25,22 @@ double ORRIN_CALL legend_image(ElementHeader* element) {
 
 int32_t ORRIN_CALL source_button_clicked(const PixelPoint*, uint32_t) {
     if (!button_unpowered()) trigger_key_event(kToggleGpsDrivesNav1Event);
-    return 1;
+    return kClickTaken;
 }
 
 }  // namespace
 
 constinit GAUGEHDR gauge_nav1_gps_switch =
-    gauge_header("NAV1-GPS Switch", 50, nav1_gps_switch_elements, nav1_gps_switch_mouse);
+    switch_gauge<&gauge_nav1_gps_switch,
+                 SwitchSpec{.face_bitmap = kNav1GpsSwitchFace.number,
+                            .face_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE |
+                                          ORRIN_IMAGE_LUMINOUS,
+                            .lever_bitmap = kNav1GpsSwitchNavLit.number,
+                            .lever_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                           ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                            .source = kGpsDrivesNav1Token,
+                            .icon_count = 2},
+                 ClickSpec{.box = {240, 50, 300, 300}, .tooltip = kTooltip}, source_button_clicked,
+                 legend_image>("NAV1-GPS Switch", 50);
 
 }  // namespace orrin

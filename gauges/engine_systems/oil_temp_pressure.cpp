@@ -41,12 +41,9 @@ constexpr FailureRecord oil_failures[] = {
 
 // ---- element tree: face > inner face > temperature needle > pressure needle ----
 
-extern StaticElement oil_inner_face;
-extern NeedleElement oil_temperature_needle;
-extern NeedleElement oil_pressure_needle;
-ElementHeader* oil_face_children[] = {&oil_inner_face.header, nullptr};
-ElementHeader* oil_inner_face_children[] = {&oil_temperature_needle.header, nullptr};
-ElementHeader* oil_temperature_needle_children[] = {&oil_pressure_needle.header, nullptr};
+extern ElementHeader* oil_face_children[2];
+extern ElementHeader* oil_inner_face_children[2];
+extern ElementHeader* oil_temperature_needle_children[2];
 
 constinit StaticElement oil_face = static_element(
     &gauge_oil_temp_pressure, {.bitmap = kOilFace.number,
@@ -85,6 +82,10 @@ constinit NeedleElement oil_pressure_needle =
                     .table = table_of(oil_pressure_points),
                     .max_degrees_per_update = 6,
                     .update = oil_pressure_value});
+
+ElementHeader* oil_face_children[2] = {&oil_inner_face.header, nullptr};
+ElementHeader* oil_inner_face_children[2] = {&oil_temperature_needle.header, nullptr};
+ElementHeader* oil_temperature_needle_children[2] = {&oil_pressure_needle.header, nullptr};
 
 ElementHeader* oil_elements[] = {&oil_face.header, nullptr};
 

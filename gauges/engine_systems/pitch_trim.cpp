@@ -22,15 +22,15 @@ constexpr uint32_t kWheelClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
 
 double ORRIN_CALL wheel_image(ElementHeader* element);
 
-// ---- elements (innermost first, so each row can name its child) ----
+// ---- elements, face first ----
 
-constinit SliderElement takeoff_pointer = slider_element(
-    &gauge_pitch_trim,
-    {.bitmap = kPitchTrimPointer.number,
-     .position = {50, 711},
-     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
-    {.x = {.scale = 1.0}, .y = {.source = kElevatorTrimToken, .scale = kPointerPixelsPerTrimUnit}});
-ElementHeader* trim_wheel_children[] = {&takeoff_pointer.header, nullptr};
+extern ElementHeader* trim_panel_children[2];
+extern ElementHeader* trim_wheel_children[2];
+
+constinit StaticElement trim_panel =
+    static_element(&gauge_pitch_trim, {.bitmap = kPitchTrimFace.number,
+                                       .image_flags = ORRIN_IMAGE_OWN_SURFACE,
+                                       .children = trim_panel_children});
 
 constinit IconElement trim_wheel = icon_element(
     &gauge_pitch_trim,
@@ -39,12 +39,17 @@ constinit IconElement trim_wheel = icon_element(
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = trim_wheel_children},
     {.source = kElevatorTrimToken, .icon_count = kWheelImages, .update = wheel_image});
-ElementHeader* trim_panel_children[] = {&trim_wheel.header, nullptr};
 
-constinit StaticElement trim_panel =
-    static_element(&gauge_pitch_trim, {.bitmap = kPitchTrimFace.number,
-                                       .image_flags = ORRIN_IMAGE_OWN_SURFACE,
-                                       .children = trim_panel_children});
+constinit SliderElement takeoff_pointer = slider_element(
+    &gauge_pitch_trim,
+    {.bitmap = kPitchTrimPointer.number,
+     .position = {50, 711},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
+    {.x = {.scale = 1.0}, .y = {.source = kElevatorTrimToken, .scale = kPointerPixelsPerTrimUnit}});
+
+ElementHeader* trim_panel_children[2] = {&trim_wheel.header, nullptr};
+ElementHeader* trim_wheel_children[2] = {&takeoff_pointer.header, nullptr};
+
 ElementHeader* pitch_trim_elements[] = {&trim_panel.header, nullptr};
 
 // ---- mouse areas ----

@@ -20,10 +20,8 @@ NeedlePoint engine_speed_points[] = {
 
 // ---- element tree: face > inner face > needle ----
 
-extern StaticElement rpm_inner_face;
-extern NeedleElement rpm_needle;
-ElementHeader* rpm_face_children[] = {&rpm_inner_face.header, nullptr};
-ElementHeader* rpm_inner_face_children[] = {&rpm_needle.header, nullptr};
+extern ElementHeader* rpm_face_children[2];
+extern ElementHeader* rpm_inner_face_children[2];
 
 constinit StaticElement rpm_face = static_element(
     &gauge_rpm_indicator, {.bitmap = kRpmFace.number,
@@ -46,6 +44,9 @@ constinit NeedleElement rpm_needle =
                     .table = table_of(engine_speed_points),
                     .max_degrees_per_update = 6,
                     .update = engine_speed_rpm});
+
+ElementHeader* rpm_face_children[2] = {&rpm_inner_face.header, nullptr};
+ElementHeader* rpm_inner_face_children[2] = {&rpm_needle.header, nullptr};
 
 ElementHeader* rpm_elements[] = {&rpm_face.header, nullptr};
 

@@ -14,21 +14,15 @@ constexpr uint32_t kKeyClockwiseEvent = 0x10063;
 
 double ORRIN_CALL key_image(ElementHeader* element);
 
-// ---- elements (innermost first, so each row can name its child) ----
+// ---- elements: the face and the key over it ----
 
-constinit IconElement ignition_key =
-    icon_element(&gauge_starter,
-                 {.bitmap = kIgnitionKeyOff.number,
-                  .position = {21, 30},
-                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE},
-                 {.source = kIgnitionKeyToken, .icon_count = 5, .update = key_image});
-ElementHeader* starter_face_children[] = {&ignition_key.header, nullptr};
-
-constinit StaticElement starter_face = static_element(
-    &gauge_starter, {.bitmap = kStarterFace.number,
-                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
-                     .children = starter_face_children});
-ElementHeader* starter_elements[] = {&starter_face.header, nullptr};
+constexpr SwitchSpec kKey = {.face_bitmap = kStarterFace.number,
+                             .face_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                             .lever_bitmap = kIgnitionKeyOff.number,
+                             .lever_position = {21, 30},
+                             .lever_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                             .source = kIgnitionKeyToken,
+                             .icon_count = 5};
 
 // ---- mouse areas ----
 
@@ -50,6 +44,7 @@ double ORRIN_CALL key_image(ElementHeader* element) {
 
 }  // namespace
 
-constinit GAUGEHDR gauge_starter = gauge_header("Starter", 50, starter_elements, starter_mouse);
+constinit GAUGEHDR gauge_starter =
+    gauge_header("Starter", 50, switch_tree<&gauge_starter, kKey, key_image>, starter_mouse);
 
 }  // namespace orrin

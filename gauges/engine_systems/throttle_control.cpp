@@ -16,7 +16,14 @@ constexpr uint32_t kThrottleDecreaseEvent = 0x10042;
 // Left click, repeated while held, with the host's bit for the throttle.
 constexpr uint32_t kLeverClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT | ORRIN_MOUSE_HOST_BIT;
 
-// ---- elements (innermost first, so each row can name its child) ----
+// ---- elements, face first ----
+
+extern ElementHeader* throttle_panel_children[2];
+
+constinit StaticElement throttle_panel = static_element(
+    &gauge_throttle_control, {.bitmap = kThrottleSlot.number,
+                              .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                              .children = throttle_panel_children});
 
 constinit SliderElement throttle_knob = slider_element(
     &gauge_throttle_control,
@@ -24,12 +31,9 @@ constinit SliderElement throttle_knob = slider_element(
      .position = {0, 369},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
     {.x = {.scale = 1.0}, .y = {.source = kThrottleLeverToken, .scale = kKnobPixelsPerLeverUnit}});
-ElementHeader* throttle_panel_children[] = {&throttle_knob.header, nullptr};
 
-constinit StaticElement throttle_panel = static_element(
-    &gauge_throttle_control, {.bitmap = kThrottleSlot.number,
-                              .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
-                              .children = throttle_panel_children});
+ElementHeader* throttle_panel_children[2] = {&throttle_knob.header, nullptr};
+
 ElementHeader* throttle_control_elements[] = {&throttle_panel.header, nullptr};
 
 // ---- mouse areas ----

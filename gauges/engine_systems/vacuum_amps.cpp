@@ -33,12 +33,9 @@ NeedlePoint battery_current_points[] = {
 
 // ---- element tree: face > inner face > suction needle > ammeter needle ----
 
-extern StaticElement vacuum_amps_inner_face;
-extern NeedleElement suction_needle;
-extern NeedleElement ammeter_needle;
-ElementHeader* vacuum_amps_face_children[] = {&vacuum_amps_inner_face.header, nullptr};
-ElementHeader* vacuum_amps_inner_face_children[] = {&suction_needle.header, nullptr};
-ElementHeader* suction_needle_children[] = {&ammeter_needle.header, nullptr};
+extern ElementHeader* vacuum_amps_face_children[2];
+extern ElementHeader* vacuum_amps_inner_face_children[2];
+extern ElementHeader* suction_needle_children[2];
 
 constinit StaticElement vacuum_amps_face = static_element(
     &gauge_vacuum_amps, {.bitmap = kVacuumAmpsFace.number,
@@ -73,6 +70,10 @@ constinit NeedleElement ammeter_needle =
                     .table = table_of(battery_current_points),
                     .max_degrees_per_update = 6,
                     .update = battery_current_value});
+
+ElementHeader* vacuum_amps_face_children[2] = {&vacuum_amps_inner_face.header, nullptr};
+ElementHeader* vacuum_amps_inner_face_children[2] = {&suction_needle.header, nullptr};
+ElementHeader* suction_needle_children[2] = {&ammeter_needle.header, nullptr};
 
 ElementHeader* vacuum_amps_elements[] = {&vacuum_amps_face.header, nullptr};
 

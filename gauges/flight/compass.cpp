@@ -77,7 +77,7 @@ double ORRIN_CALL card_strip_deg(ElementHeader* element) {
 // A left click shows or hides the compass window; a right click does nothing.
 int32_t ORRIN_CALL compass_click(const PixelPoint*, uint32_t mouse_flags) {
     if ((mouse_flags & ORRIN_MOUSE_LEFT) != 0) panel_window_toggle(kCompassWindow);
-    return 1;
+    return kClickTaken;
 }
 
 }  // namespace

@@ -8,31 +8,22 @@
 namespace orrin {
 namespace {
 
-int32_t ORRIN_CALL toggle_compass_window(const PixelPoint* point, uint32_t mouse_flags);
+constexpr PictureSpec kInvisible = {
+    .bitmap = kInvisibleButton.number,
+    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE};
 
-constinit StaticElement button = static_element(
-    &gauge_compass_toggle, {.bitmap = kInvisibleButton.number,
-                            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE});
-
-ElementHeader* compass_toggle_elements[] = {&button.header, nullptr};
-
-constexpr MouseArea compass_toggle_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_tooltip("Display Compass"),
-    mouse_child_handler({0, 0, 100, 100}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
-                        toggle_compass_window),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
+constexpr char kTooltip[] = "Display Compass";
 
 int32_t ORRIN_CALL toggle_compass_window(const PixelPoint*, uint32_t) {
     panel_window_toggle(kCompassWindow);
-    return 0;
+    return kClickPassed;
 }
 
 }  // namespace
 
 constinit GAUGEHDR gauge_compass_toggle =
-    gauge_header("Compass Toggle", 75, compass_toggle_elements, compass_toggle_mouse);
+    picture_gauge<&gauge_compass_toggle, kInvisible,
+                  ClickSpec{.box = {0, 0, 100, 100}, .tooltip = kTooltip}, toggle_compass_window>(
+        "Compass Toggle", 75);
 
 }  // namespace orrin

@@ -119,7 +119,7 @@ int32_t step_heading_bug(int64_t step_deg) {
     if (new_bug_deg > kWholeDegreesPerTurn) new_bug_deg -= kWholeDegreesPerTurn;
     if (new_bug_deg < 0) new_bug_deg += kWholeDegreesPerTurn;
     trigger_key_event(kHeadingBugSetEvent, static_cast<uint32_t>(new_bug_deg));
-    return 1;
+    return kClickTaken;
 }
 
 int32_t ORRIN_CALL bug_increase(const PixelPoint*, uint32_t) { return step_heading_bug(+1); }

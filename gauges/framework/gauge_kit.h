@@ -14,6 +14,7 @@
 // the module: nothing runs at load time and nothing is allocated.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -311,6 +312,117 @@ constexpr GAUGEHDR gauge_header(const char* name, uint32_t size_x_mm, ElementHea
     g.size_x_mm = size_x_mm;
     g.mouse_areas = mouse_areas;
     return g;
+}
+
+// ---- gauges of one row ---------------------------------------------------
+//
+// A gauge that is one picture, or one switch (a lever over its face), with
+// one click area over it is one row: its name, what it draws, where it is
+// clicked and what the click does.
+//
+//   constinit GAUGEHDR gauge_window_close_30 =
+//       picture_gauge<&gauge_window_close_30, kCloseButton, kCloseButtonClick,
+//                     close_window<kRadioStackWindow>>("Window Close 30", 30);
+//
+// The records are variables of templates keyed by the gauge, so every gauge
+// has records of its own, constant-initialised like all the others.
+
+// One picture, the gauge's whole element tree.
+struct PictureSpec {
+    uint32_t bitmap = 0;
+    uint32_t image_flags = 0;
+};
+
+template <GAUGEHDR* Gauge, PictureSpec Picture>
+constinit StaticElement picture_element =
+    static_element(Gauge, {.bitmap = Picture.bitmap, .image_flags = Picture.image_flags});
+
+template <GAUGEHDR* Gauge, PictureSpec Picture>
+constinit ElementHeader* picture_tree[2] = {&picture_element<Gauge, Picture>.header, nullptr};
+
+// A switch: its face, and over it the lever (or rocker, key, legend) whose
+// icon_count images show the source, or what Update returns.
+struct SwitchSpec {
+    uint32_t face_bitmap = 0;
+    uint32_t face_flags = 0;
+    uint32_t lever_bitmap = 0;
+    Point lever_position{};
+    uint32_t lever_flags = 0;
+    uint32_t source = 0;  // token
+    uint32_t icon_count = 0;
+};
+
+// A switch's records, face first: the elements of a class template are
+// declared before they are defined, so the face can name the list of its
+// child ahead of the lever.
+template <GAUGEHDR* Gauge, SwitchSpec Switch, UpdateCallback Update>
+struct SwitchRecords {
+    static StaticElement face;
+    static IconElement lever;
+    static inline ElementHeader* face_child[2] = {&lever.header, nullptr};
+    static inline ElementHeader* tree[2] = {&face.header, nullptr};
+};
+
+template <GAUGEHDR* Gauge, SwitchSpec Switch, UpdateCallback Update>
+constinit StaticElement SwitchRecords<Gauge, Switch, Update>::face = static_element(
+    Gauge,
+    {.bitmap = Switch.face_bitmap, .image_flags = Switch.face_flags, .children = face_child});
+
+template <GAUGEHDR* Gauge, SwitchSpec Switch, UpdateCallback Update>
+constinit IconElement SwitchRecords<Gauge, Switch, Update>::lever =
+    icon_element(Gauge,
+                 {.bitmap = Switch.lever_bitmap,
+                  .position = Switch.lever_position,
+                  .image_flags = Switch.lever_flags},
+                 {.source = Switch.source, .icon_count = Switch.icon_count, .update = Update});
+
+template <GAUGEHDR* Gauge, SwitchSpec Switch, UpdateCallback Update = nullptr>
+constexpr ElementHeader** switch_tree = SwitchRecords<Gauge, Switch, Update>::tree;
+
+// The one click area, inside a parent over the whole gauge. A click sends
+// event_id, or calls the handler where event_id is 0.
+struct ClickSpec {
+    Box box{};
+    uint32_t help_id = 0;           // the parent's
+    const char* tooltip = nullptr;  // the parent's; a named array, not a literal
+    uint32_t event_id = 0;
+};
+
+template <ClickSpec Click, MouseHandler Handler>
+constexpr MouseArea click_area() {
+    if constexpr (Click.event_id != 0) {
+        static_assert(Handler == nullptr, "a click sends its event or calls its handler, not both");
+        return mouse_child_event(Click.box, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, Click.event_id);
+    } else {
+        static_assert(Handler != nullptr, "a click without an event calls a handler");
+        return mouse_child_handler(Click.box, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, Handler);
+    }
+}
+
+template <ClickSpec Click, MouseHandler Handler>
+constexpr auto one_click_areas() {
+    if constexpr (Click.tooltip != nullptr)
+        return std::array{mouse_parent({}, Click.help_id), mouse_tooltip(Click.tooltip),
+                          click_area<Click, Handler>(), mouse_end_parent(), mouse_end_list()};
+    else
+        return std::array{mouse_parent({}, Click.help_id), click_area<Click, Handler>(),
+                          mouse_end_parent(), mouse_end_list()};
+}
+
+template <ClickSpec Click, MouseHandler Handler = nullptr>
+constexpr auto one_click = one_click_areas<Click, Handler>();
+
+template <GAUGEHDR* Gauge, PictureSpec Picture, ClickSpec Click, MouseHandler Handler = nullptr>
+constexpr GAUGEHDR picture_gauge(const char* name, uint32_t size_x_mm) {
+    return gauge_header(name, size_x_mm, picture_tree<Gauge, Picture>,
+                        one_click<Click, Handler>.data());
+}
+
+template <GAUGEHDR* Gauge, SwitchSpec Switch, ClickSpec Click, MouseHandler Handler = nullptr,
+          UpdateCallback Update = nullptr>
+constexpr GAUGEHDR switch_gauge(const char* name, uint32_t size_x_mm) {
+    return gauge_header(name, size_x_mm, switch_tree<Gauge, Switch, Update>,
+                        one_click<Click, Handler>.data());
 }
 
 }  // namespace orrin

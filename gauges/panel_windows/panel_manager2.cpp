@@ -17,7 +17,15 @@ int32_t panel_manager2_enabled = 0;
 
 double ORRIN_CALL tiles_image(ElementHeader* element);
 
-// ---- elements (innermost first, so each row can name its child) ----
+// ---- elements, face first ----
+
+extern ElementHeader* panel_manager2_background_children[2];
+
+// All black: the host draws it transparent.
+constinit StaticElement panel_manager2_background =
+    static_element(&gauge_panel_manager2, {.bitmap = kPanelManager2Background.number,
+                                           .image_flags = ORRIN_IMAGE_TRANSPARENT,
+                                           .children = panel_manager2_background_children});
 
 // Tiles in two rows: SWITCH PANEL, THROTTLE FLAPS, TRIM over FUEL SELECT, GPS,
 // AVIONICS.
@@ -26,13 +34,9 @@ constinit IconElement unlockable_tiles = icon_element(
     {.bitmap = kPanelManager2Tiles.number,
      .image_flags = ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
     {.icon_count = 1, .update = tiles_image});
-ElementHeader* panel_manager2_background_children[] = {&unlockable_tiles.header, nullptr};
 
-// All black: the host draws it transparent.
-constinit StaticElement panel_manager2_background =
-    static_element(&gauge_panel_manager2, {.bitmap = kPanelManager2Background.number,
-                                           .image_flags = ORRIN_IMAGE_TRANSPARENT,
-                                           .children = panel_manager2_background_children});
+ElementHeader* panel_manager2_background_children[2] = {&unlockable_tiles.header, nullptr};
+
 ElementHeader* panel_manager2_elements[] = {&panel_manager2_background.header, nullptr};
 
 // ---- mouse areas ----

@@ -7,27 +7,18 @@
 namespace orrin {
 namespace {
 
-// ---- elements ----
-
 // All black: the host draws it transparent.
-constinit StaticElement radio_popup_strip = static_element(
-    &gauge_radio_popup, {.bitmap = kPopupHotStrip.number,
-                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE});
-ElementHeader* radio_popup_elements[] = {&radio_popup_strip.header, nullptr};
+constexpr PictureSpec kHotStrip = {
+    .bitmap = kPopupHotStrip.number,
+    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE};
 
-// ---- mouse areas ----
-
-constexpr MouseArea radio_popup_mouse[] = {
-    mouse_parent({0, 0, 0, 0}),
-    mouse_tooltip("Display Radio Stack On/Off"),
-    mouse_child_handler({0, 0, 30, 632}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, radio_stack_toggle),
-    mouse_end_parent(),
-    mouse_end_list(),
-};
+constexpr char kTooltip[] = "Display Radio Stack On/Off";
 
 }  // namespace
 
 constinit GAUGEHDR gauge_radio_popup =
-    gauge_header("Radio Popup", 60, radio_popup_elements, radio_popup_mouse);
+    picture_gauge<&gauge_radio_popup, kHotStrip,
+                  ClickSpec{.box = {0, 0, 30, 632}, .tooltip = kTooltip}, radio_stack_toggle>(
+        "Radio Popup", 60);
 
 }  // namespace orrin

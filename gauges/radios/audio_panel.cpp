@@ -116,7 +116,7 @@ double ORRIN_CALL lamp_image(ElementHeader* element) {
 template <uint32_t SelectEvent>
 int32_t ORRIN_CALL press_button(const PixelPoint*, uint32_t) {
     trigger_key_event(SelectEvent);
-    return 1;
+    return kClickTaken;
 }
 
 }  // namespace

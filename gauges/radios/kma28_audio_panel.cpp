@@ -219,18 +219,18 @@ int32_t ORRIN_CALL start_lamp_test(const PixelPoint*, uint32_t) {
         kma28_marker_test_start_s = calendar_seconds();
         kma28_marker_test = 1;
     }
-    return 1;
+    return kClickTaken;
 }
 
 int32_t ORRIN_CALL turn_power_knob(const PixelPoint*, uint32_t) {
     kma28_power = kma28_power == kPowerOff ? kPowerOn : kPowerOff;
-    return 1;
+    return kClickTaken;
 }
 
 template <uint32_t SelectEvent>
 int32_t ORRIN_CALL press_button(const PixelPoint*, uint32_t) {
     if (kma28_power != kPowerOff) trigger_key_event(SelectEvent);
-    return 1;
+    return kClickTaken;
 }
 
 }  // namespace

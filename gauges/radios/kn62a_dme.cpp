@@ -294,17 +294,17 @@ double ORRIN_CALL selector_image(ElementHeader*) {
 
 int32_t ORRIN_CALL flip_power_switch(const PixelPoint*, uint32_t) {
     dme_power = dme_power == kPowerOff ? kPowerOn : kPowerOff;
-    return 1;
+    return kClickTaken;
 }
 
 int32_t ORRIN_CALL select_nav1(const PixelPoint*, uint32_t) {
     dme_source = kSourceNav1;
-    return 1;
+    return kClickTaken;
 }
 
 int32_t ORRIN_CALL select_nav2(const PixelPoint*, uint32_t) {
     dme_source = kSourceNav2;
-    return 1;
+    return kClickTaken;
 }
 
 }  // namespace

@@ -343,7 +343,7 @@ int32_t ORRIN_CALL press_vfr(const PixelPoint*, uint32_t) {
         set_code(kVfrCode);
         abandon_entry();
     }
-    return 1;
+    return kClickTaken;
 }
 
 int32_t ORRIN_CALL press_clear(const PixelPoint*, uint32_t) {
@@ -351,7 +351,7 @@ int32_t ORRIN_CALL press_clear(const PixelPoint*, uint32_t) {
         entry_text[0] = '\0';
         abandon_entry();
     }
-    return 1;
+    return kClickTaken;
 }
 
 int32_t ORRIN_CALL press_ident(const PixelPoint*, uint32_t) {
@@ -360,13 +360,13 @@ int32_t ORRIN_CALL press_ident(const PixelPoint*, uint32_t) {
         ident_time_s = calendar_seconds();
         abandon_entry();
     }
-    return 1;
+    return kClickTaken;
 }
 
 template <int32_t Digit>
 int32_t ORRIN_CALL press_digit(const PixelPoint*, uint32_t) {
     if (display_powered()) type_digit(Digit);
-    return 1;
+    return kClickTaken;
 }
 
 // ---- mode knob: each area turns the knob to its position, powered or not ----
@@ -376,20 +376,20 @@ int32_t ORRIN_CALL knob_to_off(const PixelPoint*, uint32_t) {
     mode = kModeOff;
     ident_time_s = 0;
     abandon_entry();
-    return 1;
+    return kClickTaken;
 }
 
 int32_t ORRIN_CALL knob_to_standby(const PixelPoint*, uint32_t) {
     mode = kModeStandby;
     ident_time_s = 0;
-    return 1;
+    return kClickTaken;
 }
 
 int32_t ORRIN_CALL knob_to_test(const PixelPoint*, uint32_t) {
     abandon_entry();
     ident_time_s = 0;
     mode = kModeTest;
-    return 1;
+    return kClickTaken;
 }
 
 // From ALT the code is kept; from any other position it is reset to 1200.
@@ -400,13 +400,13 @@ int32_t ORRIN_CALL knob_to_on(const PixelPoint*, uint32_t) {
         abandon_entry();
     }
     mode = kModeOn;
-    return 1;
+    return kClickTaken;
 }
 
 int32_t ORRIN_CALL knob_to_altitude(const PixelPoint*, uint32_t) {
     abandon_entry();
     mode = kModeAltitude;
-    return 1;
+    return kClickTaken;
 }
 
 }  // namespace

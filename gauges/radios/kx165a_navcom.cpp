@@ -137,6 +137,16 @@ constexpr uint32_t kLineChars = 13;  // two frequencies and a space
 constexpr uint32_t kAnnunciatorChars = 2;
 constexpr uint32_t kDeviationBarChars = 15;
 
+// Where a display text lies, lit and dark with the radio stack, and the list
+// of what lies on it.
+constexpr ElementPlace display_place(Point position, ElementHeader** children = nullptr) {
+    return {.position = position,
+            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
+                           ORRIN_IMAGE_OWN_SURFACE,
+            .failures = kRadioStackFailures,
+            .children = children};
+}
+
 // The display's text: amber on black, centred in its box.
 constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
                                   const uint32_t (&sources)[3], UpdateCallback update) {
@@ -173,95 +183,90 @@ int32_t ORRIN_CALL turn_power_knob(const PixelPoint*, uint32_t);
 
 // ---- element tree -----------------------------------------------------------
 
-// One radio's elements in drawing order; each is the only child of the one
-// before it.
-struct NavcomElements {
-    StaticElement face;
-    IconElement backlight;  // lit labels and transfer buttons
-    IconElement power_knob;
-    IconElement ident_knob;
-    StringElement com_line;
-    StringElement nav_line;
-    StringElement annunciator;  // "TO", "FR", "BC"
-    StringElement deviation_bar;
-    ElementHeader* child_of[7][2];  // [0]: the face's child, ...
-    ElementHeader* list[2];
+// One radio's elements in drawing order, face first; each is the only child
+// of the one before it. The elements are declared here and defined below, so
+// that each can name the list of its child ahead of the child.
+template <UnitIndex U>
+struct NavcomTree {
+    static StaticElement face;
+    static IconElement backlight_icon;  // lit labels and transfer buttons
+    static IconElement power_knob;
+    static IconElement ident_knob;
+    static StringElement com_text;
+    static StringElement nav_text;
+    static StringElement to_from_text;  // "TO", "FR", "BC"
+    static StringElement deviation_text;
+
+    static inline ElementHeader* face_child[2] = {&backlight_icon.header, nullptr};
+    static inline ElementHeader* backlight_child[2] = {&power_knob.header, nullptr};
+    static inline ElementHeader* power_knob_child[2] = {&ident_knob.header, nullptr};
+    static inline ElementHeader* ident_knob_child[2] = {&com_text.header, nullptr};
+    static inline ElementHeader* com_child[2] = {&nav_text.header, nullptr};
+    static inline ElementHeader* nav_child[2] = {&to_from_text.header, nullptr};
+    static inline ElementHeader* to_from_child[2] = {&deviation_text.header, nullptr};
+    static inline ElementHeader* list[2] = {&face.header, nullptr};
 };
 
 template <UnitIndex U>
-constinit NavcomElements navcom_elements = {
-    .face = static_element(kUnits[U].gauge,
-                           {.bitmap = kNavcomFace.number,
-                            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
-                            .children = navcom_elements<U>.child_of[0]}),
-    .backlight = icon_element(kUnits[U].gauge,
-                              {.bitmap = kNavcomBacklight.number,
-                               .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                              ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                               .failures = kRadioStackFailures,
-                               .children = navcom_elements<U>.child_of[1]},
-                              {.icon_count = 1, .update = backlight<U>}),
-    .power_knob = icon_element(
-        kUnits[U].gauge,
-        {.bitmap = kNavcomKnobPushedIn.number,
-         .position = {83, 235},
-         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
-         .children = navcom_elements<U>.child_of[2]},
-        {.icon_count = kKnobIcons, .update = power_knob_icon<U>}),
-    .ident_knob = icon_element(
-        kUnits[U].gauge,
-        {.bitmap = kNavcomKnobPushedIn.number,
-         .position = {596, 235},
-         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
-         .children = navcom_elements<U>.child_of[3]},
-        {.source = kNavVolumeToken, .icon_count = kKnobIcons, .update = ident_knob_icon<U>}),
-    .com_line = string_element(
-        kUnits[U].gauge,
-        {.position = {20, 42},
-         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
-                        ORRIN_IMAGE_OWN_SURFACE,
-         .failures = kRadioStackFailures,
-         .children = navcom_elements<U>.child_of[4]},
-        display_text(kLineChars, 458, 62,
-                     {kUnits[U].com_active_token, kUnits[U].com_standby_token, 0}, com_line<U>)),
-    .nav_line =
-        string_element(kUnits[U].gauge,
-                       {.position = {510, 42},
-                        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                       ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                        .failures = kRadioStackFailures,
-                        .children = navcom_elements<U>.child_of[5]},
-                       display_text(kLineChars, 458, 62,
-                                    {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
-                                     kUnits[U].station_bearing_token},
-                                    nav_line<U>)),
-    .annunciator = string_element(
-        kUnits[U].gauge,
-        {.position = {860, 54},
-         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
-                        ORRIN_IMAGE_OWN_SURFACE,
-         .failures = kRadioStackFailures,
-         .children = navcom_elements<U>.child_of[6]},
-        display_text(kAnnunciatorChars, 45, 27, {kUnits[U].to_from_token, 0, 0}, annunciator<U>)),
-    .deviation_bar =
-        string_element(kUnits[U].gauge,
-                       {.position = {490, 95},
-                        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                       ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                        .failures = kRadioStackFailures},
-                       display_text(kDeviationBarChars, 458, 62,
-                                    {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
-                                     kUnits[U].station_bearing_token},
-                                    deviation_bar<U>)),
-    .child_of = {{&navcom_elements<U>.backlight.header, nullptr},
-                 {&navcom_elements<U>.power_knob.header, nullptr},
-                 {&navcom_elements<U>.ident_knob.header, nullptr},
-                 {&navcom_elements<U>.com_line.header, nullptr},
-                 {&navcom_elements<U>.nav_line.header, nullptr},
-                 {&navcom_elements<U>.annunciator.header, nullptr},
-                 {&navcom_elements<U>.deviation_bar.header, nullptr}},
-    .list = {&navcom_elements<U>.face.header, nullptr},
-};
+constinit StaticElement NavcomTree<U>::face = static_element(
+    kUnits[U].gauge, {.bitmap = kNavcomFace.number,
+                      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                      .children = face_child});
+
+template <UnitIndex U>
+constinit IconElement NavcomTree<U>::backlight_icon =
+    icon_element(kUnits[U].gauge,
+                 {.bitmap = kNavcomBacklight.number,
+                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                  .failures = kRadioStackFailures,
+                  .children = backlight_child},
+                 {.icon_count = 1, .update = backlight<U>});
+
+template <UnitIndex U>
+constinit IconElement NavcomTree<U>::power_knob = icon_element(
+    kUnits[U].gauge,
+    {.bitmap = kNavcomKnobPushedIn.number,
+     .position = {83, 235},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = power_knob_child},
+    {.icon_count = kKnobIcons, .update = power_knob_icon<U>});
+
+template <UnitIndex U>
+constinit IconElement NavcomTree<U>::ident_knob = icon_element(
+    kUnits[U].gauge,
+    {.bitmap = kNavcomKnobPushedIn.number,
+     .position = {596, 235},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
+     .children = ident_knob_child},
+    {.source = kNavVolumeToken, .icon_count = kKnobIcons, .update = ident_knob_icon<U>});
+
+template <UnitIndex U>
+constinit StringElement NavcomTree<U>::com_text = string_element(
+    kUnits[U].gauge, display_place({20, 42}, com_child),
+    display_text(kLineChars, 458, 62, {kUnits[U].com_active_token, kUnits[U].com_standby_token, 0},
+                 com_line<U>));
+
+template <UnitIndex U>
+constinit StringElement NavcomTree<U>::nav_text =
+    string_element(kUnits[U].gauge, display_place({510, 42}, nav_child),
+                   display_text(kLineChars, 458, 62,
+                                {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
+                                 kUnits[U].station_bearing_token},
+                                nav_line<U>));
+
+template <UnitIndex U>
+constinit StringElement NavcomTree<U>::to_from_text = string_element(
+    kUnits[U].gauge, display_place({860, 54}, to_from_child),
+    display_text(kAnnunciatorChars, 45, 27, {kUnits[U].to_from_token, 0, 0}, annunciator<U>));
+
+template <UnitIndex U>
+constinit StringElement NavcomTree<U>::deviation_text =
+    string_element(kUnits[U].gauge, display_place({490, 95}),
+                   display_text(kDeviationBarChars, 458, 62,
+                                {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
+                                 kUnits[U].station_bearing_token},
+                                deviation_bar<U>));
 
 // ---- mouse list -------------------------------------------------------------
 
@@ -489,8 +494,8 @@ int32_t ORRIN_CALL turn_power_knob(const PixelPoint*, uint32_t) {
 }  // namespace
 
 constinit GAUGEHDR gauge_kx165a_navcom1 =
-    gauge_header("KX165A Navcom1", 300, navcom_elements<kUnit1>.list, navcom_mouse<kUnit1>);
+    gauge_header("KX165A Navcom1", 300, NavcomTree<kUnit1>::list, navcom_mouse<kUnit1>);
 constinit GAUGEHDR gauge_kx165a_navcom2 =
-    gauge_header("KX165A Navcom2", 300, navcom_elements<kUnit2>.list, navcom_mouse<kUnit2>);
+    gauge_header("KX165A Navcom2", 300, NavcomTree<kUnit2>::list, navcom_mouse<kUnit2>);
 
 }  // namespace orrin
