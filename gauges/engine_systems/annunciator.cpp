@@ -18,6 +18,7 @@
 
 #include "bitmap_list.h"
 #include "calendar_clock.h"
+#include "element_text.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
@@ -203,10 +204,6 @@ bool in_blank_phase() {
     return now % 2 != 0 && now < annunciator_test_end - kTestFlashingSeconds;
 }
 
-void write_row(StringElement& row_element, const char* text) {
-    format_text(row_element.text, row_element.max_chars + 1u, "%s", text);
-}
-
 // A word that is not lit leaves spaces of its own length, so that the lit
 // words keep their places in the centred row.
 const char* word(bool lit, const char* text, const char* blank) { return lit ? text : blank; }
@@ -237,7 +234,7 @@ double ORRIN_CALL bright_lower_row(ElementHeader* element) {
     if (calendar_seconds() > annunciator_test_end) {
         if (annunciator_mode == kTestMode) annunciator_mode = kBrightMode;
     } else if (annunciator_mode == kTestMode) {
-        write_row(row_element, in_blank_phase() ? kLowerRowBlank : kLowerRowLegend);
+        write_text(element, in_blank_phase() ? kLowerRowBlank : kLowerRowLegend);
         return 0.0;
     }
     write_lower_warnings(row_element);
@@ -254,7 +251,7 @@ double ORRIN_CALL dim_lower_row(ElementHeader* element) {
     if (annunciator_mode == kDimMode)
         write_lower_warnings(row_element);
     else
-        write_row(row_element, "");
+        write_text(element, "");
     return 0.0;
 }
 
@@ -263,7 +260,7 @@ double ORRIN_CALL bright_upper_row(ElementHeader* element) {
     if (annunciator_mode != kTestMode)
         write_upper_warnings(row_element);
     else
-        write_row(row_element, in_blank_phase() ? "" : kUpperRowLegend);
+        write_text(element, in_blank_phase() ? "" : kUpperRowLegend);
     return 0.0;
 }
 
@@ -272,7 +269,7 @@ double ORRIN_CALL dim_upper_row(ElementHeader* element) {
     if (annunciator_mode == kDimMode)
         write_upper_warnings(row_element);
     else
-        write_row(row_element, "");
+        write_text(element, "");
     return 0.0;
 }
 

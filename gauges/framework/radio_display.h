@@ -4,6 +4,7 @@
 // decimal point).
 #pragma once
 
+#include "element_text.h"
 #include "gauge_kit.h"
 #include "text_format.h"
 
@@ -41,13 +42,6 @@ constexpr StringSpec radio_display_text(const RadioTextSpec& fields) {
             .draw_text_flags = fields.draw_text_flags,
             .max_chars = fields.max_chars,
             .update = fields.update};
-}
-
-// Writes text into a display's string element, cut to the element's maximum
-// characters; writes nothing when the element has no buffer.
-inline void write_text(ElementHeader* element, const char* text) {
-    StringElement& string = element_as<StringElement>(element);
-    if (string.text != nullptr) format_text(string.text, string.max_chars + 1u, "%s", text);
 }
 
 }  // namespace orrin

@@ -13,7 +13,8 @@ constexpr int kMaxFixedDecimals = 24;
 // stored, so that the caller learns the whole length.
 class TextSink {
    public:
-    TextSink(char* text, std::size_t size) : text_(text), size_(size) {}
+    // A null text has no room: the length is counted and nothing is written.
+    TextSink(char* text, std::size_t size) : text_(text), size_(text != nullptr ? size : 0) {}
 
     void put(char c) {
         if (length_ + 1 < size_) text_[length_] = c;

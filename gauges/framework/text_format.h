@@ -46,7 +46,8 @@ namespace orrin {
 
 // Writes format with its arguments into text: at most size - 1 characters
 // and a terminating NUL, never a byte past text[size - 1] (nothing at all when
-// size is 0). Returns the length of the whole formatted text, which is
+// size is 0 or text is null: a string element whose buffer the host has not
+// handed out yet). Returns the length of the whole formatted text, which is
 // greater than size - 1 when the text was cut, as snprintf does.
 ORRIN_PRINTF_CHECKED(3, 4) int format_text(char* text, std::size_t size, const char* format, ...);
 

@@ -215,13 +215,6 @@ DmeReading selected_reading() {
 
 // ---- callbacks ----
 
-// value written with a printf format of one conversion.
-template <typename Value>
-void write_format(ElementHeader* element, const char* format, Value value) {
-    StringElement& s = element_as<StringElement>(element);
-    if (s.text != nullptr) format_text(s.text, s.max_chars + 1u, format, value);
-}
-
 double ORRIN_CALL distance_text(ElementHeader* element) {
     const double distance_nm = selected_reading().distance_nm;
     if (!display_powered())

@@ -261,8 +261,8 @@ double ORRIN_CALL code_text(ElementHeader* element) {
         write_text(element, "8888");
     else if (!show_code)
         write_text(element, entry_text);
-    else if (s.text != nullptr)
-        format_text(s.text, s.max_chars + 1u, "%4x", s.sources[0].var_value.as_uint32);
+    else
+        write_format(element, "%4x", s.sources[0].var_value.as_uint32);
     return 0.0;
 }
 
@@ -331,8 +331,8 @@ double ORRIN_CALL altitude_text(ElementHeader* element) {
     const int32_t hundreds = altitude_hundreds(s.sources[0].var_value.as_float64);
     if (hundreds > kHighestHundreds || hundreds < kLowestHundreds)
         write_text(element, "---");  // more than the window's three characters
-    else if (s.text != nullptr)
-        format_text(s.text, s.max_chars + 1u, "%03d", hundreds);
+    else
+        write_format(element, "%03d", hundreds);
     return 0.0;
 }
 

@@ -146,6 +146,9 @@ TEST(TextFormat, CutsToTheBufferAndReturnsTheWholeLength) {
         expect_same_as_glibc("%s", "OIL PRESS", size);
         expect_same_as_glibc("%4.1f", std::numeric_limits<double>::infinity(), size);
     }
+    // A string element before the host hands out its buffer: nothing is
+    // written, whatever size the element claims.
+    EXPECT_EQ(orrin::format_text(nullptr, 8, "%s", "OIL PRESS"), 9);
 }
 
 TEST(WholeNumberText, RoundingIsExactAtEveryMagnitude) {
