@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "trimset_drivers.h"
+#include "panel_config_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    if (const auto broken = trimset::fuzz::RunPanelConfigInput(data, size)) {
+    if (const auto broken = orrin::fuzz::run_panel_config_input(data, size)) {
         std::fprintf(stderr, "panel_config: %s\n", broken->c_str());
         std::abort();
     }

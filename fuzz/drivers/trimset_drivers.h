@@ -28,8 +28,4 @@ std::optional<std::string> RunSplitFieldsInput(const uint8_t* data, std::size_t 
 // station's weight lies within the station's limits.
 std::optional<std::string> RunLoadManagerInput(const uint8_t* data, std::size_t size);
 
-// The panel host's Panel.cfg reader on arbitrary text: every gauge and every
-// problem it reports points at a line of the text.
-std::optional<std::string> RunPanelConfigInput(const uint8_t* data, std::size_t size);
-
 }  // namespace trimset::fuzz
