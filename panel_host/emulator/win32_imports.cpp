@@ -3,6 +3,7 @@
 #include <chrono>
 #include <limits>
 
+#include "ascii_case.h"
 #include "emulated_dll.h"
 
 namespace orrin::host {
@@ -26,20 +27,11 @@ constexpr Win32Import kImports[] = {
     {"KERNEL32.dll", "GetSystemTimeAsFileTime", 1, get_system_time_as_file_time},
 };
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 const Win32Import* find_win32_import(std::string_view dll, std::string_view function) {
     for (const Win32Import& row : kImports)
-        if (same_ignoring_case(row.dll, dll) && row.function == function) return &row;
+        if (equal_ignoring_case(row.dll, dll) && row.function == function) return &row;
     return nullptr;
 }
 

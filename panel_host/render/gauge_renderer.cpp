@@ -4,23 +4,17 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
 
+#include "ascii_case.h"
 #include "segment_font.h"
 
 namespace orrin::render {
 namespace {
 
 QColor from_colorref(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
-
-std::string upper(const char* text, std::size_t max) {
-    std::string out(text, strnlen(text, max));
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool is_display_face(const std::string& face) { return face == "U4_Q580_A"; }
 
@@ -94,7 +88,8 @@ void paint_string(QPainter& painter, const StringElement& s, const std::string& 
     painter.setClipRect(box, Qt::IntersectClip);
     if (!((s.header.image_flags & ORRIN_IMAGE_TRANSPARENT) && (s.background_color & 0xffffff) == 0))
         painter.fillRect(box, from_colorref(s.background_color));
-    const std::string face = upper(s.font_face, sizeof s.font_face);
+    const std::string face =
+        host::ascii_upper(std::string_view(s.font_face, strnlen(s.font_face, sizeof s.font_face)));
     const QColor colour = from_colorref(s.foreground_color);
     if (is_display_face(face))
         paint_display_text(painter, box, s.draw_text_flags, text, colour);

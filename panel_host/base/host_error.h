@@ -1,9 +1,7 @@
 // host_error.h - the error every part of the panel host reports with: a
 // module, a script or a file it cannot use, with a message for the user.
-//
-// It lives with the emulator because the emulator is the lowest part of the
-// host that refuses things (a damaged DLL, an import it cannot provide); the
-// loader, the scripts and the programs above it throw and catch the same type.
+// The emulator refuses with it (a damaged DLL, an import it cannot provide),
+// and the loader, the scripts and the programs above throw and catch it too.
 #pragma once
 
 #include <stdexcept>
