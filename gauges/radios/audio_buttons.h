@@ -1,9 +1,13 @@
 // audio_buttons.h - the audio selector buttons that "KMA28 Audio Panel" and
-// "Audio Panel" share: the simulator key event each button sends and the
-// token that reports the selection it lights its lamp for.
+// "Audio Panel" share: the simulator key event each button sends, the token
+// that reports the selection it lights its lamp for, and the elements of the
+// lamps and of the backlit legends, which both panels draw alike.
 #pragma once
 
 #include <cstdint>
+
+#include "gauge_kit.h"
+#include "radio_display.h"
 
 namespace orrin::audio {
 
@@ -24,5 +28,33 @@ inline constexpr AudioButton kAdf{.select_event = 0x10136, .lamp_token = 880};
 // Lamp images of both panels.
 inline constexpr int32_t kLampLitImage = 0;
 inline constexpr int32_t kLampDarkImage = 1;
+
+// A button's lamp at position: lamp_image picks kLampLitImage or
+// kLampDarkImage of lit_bitmap from the button's selection token.
+constexpr IconElement button_lamp(GAUGEHDR* gauge, uint32_t lit_bitmap, Point position,
+                                  const AudioButton& button, UpdateCallback lamp_image,
+                                  ElementHeader** children) {
+    return icon_element(gauge,
+                        {.bitmap = lit_bitmap,
+                         .position = position,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                        ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                         .failures = kRadioStackFailures,
+                         .children = children},
+                        {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
+}
+
+// The buttons' backlit legends over the whole face; legends_shown hides them
+// while the panel has no power.
+constexpr IconElement backlit_legends(GAUGEHDR* gauge, uint32_t bitmap,
+                                      UpdateCallback legends_shown, ElementHeader** children) {
+    return icon_element(gauge,
+                        {.bitmap = bitmap,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                        ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                         .failures = kRadioStackFailures,
+                         .children = children},
+                        {.icon_count = 1, .update = legends_shown});
+}
 
 }  // namespace orrin::audio

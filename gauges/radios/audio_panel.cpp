@@ -33,28 +33,16 @@ constexpr int32_t kLampRowY = 158;
 
 constexpr IconElement button_lamp(int32_t x, const audio::AudioButton& button,
                                   ElementHeader** children) {
-    return icon_element(&gauge_audio_panel,
-                        {.bitmap = kAudioPanelLampLit.number,
-                         .position = {x, kLampRowY},
-                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                        ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                         .failures = kRadioStackFailures,
-                         .children = children},
-                        {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
+    return audio::button_lamp(&gauge_audio_panel, kAudioPanelLampLit.number, {x, kLampRowY},
+                              button, lamp_image, children);
 }
 
 constinit StaticElement face = static_element(
     &gauge_audio_panel, {.bitmap = kAudioPanelFace.number,
                          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                          .children = face_child});
-constinit IconElement legends =
-    icon_element(&gauge_audio_panel,
-                 {.bitmap = kAudioPanelBacklight.number,
-                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                  .failures = kRadioStackFailures,
-                  .children = legends_child},
-                 {.icon_count = 1, .update = legends_shown});
+constinit IconElement legends = audio::backlit_legends(
+    &gauge_audio_panel, kAudioPanelBacklight.number, legends_shown, legends_child);
 constinit IconElement dme_lamp = button_lamp(1190, audio::kDme, dme_lamp_child);
 constinit IconElement adf_lamp = button_lamp(1373, audio::kAdf, adf_lamp_child);
 constinit IconElement marker_lamp = button_lamp(1004, audio::kMarker, marker_lamp_child);

@@ -67,28 +67,16 @@ extern ElementHeader* marker_lamps_child[];
 
 constexpr IconElement button_lamp(Point position, const audio::AudioButton& button,
                                   ElementHeader** children) {
-    return icon_element(&gauge_kma28_audio_panel,
-                        {.bitmap = kKma28LampLit.number,
-                         .position = position,
-                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                        ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                         .failures = kRadioStackFailures,
-                         .children = children},
-                        {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
+    return audio::button_lamp(&gauge_kma28_audio_panel, kKma28LampLit.number, position, button,
+                              lamp_image, children);
 }
 
 constinit StaticElement face = static_element(
     &gauge_kma28_audio_panel, {.bitmap = kKma28Face.number,
                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                .children = face_child});
-constinit IconElement legends =
-    icon_element(&gauge_kma28_audio_panel,
-                 {.bitmap = kKma28Backlight.number,
-                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                  .failures = kRadioStackFailures,
-                  .children = legends_child},
-                 {.icon_count = 1, .update = legends_shown});
+constinit IconElement legends = audio::backlit_legends(
+    &gauge_kma28_audio_panel, kKma28Backlight.number, legends_shown, legends_child);
 constinit IconElement test_switch = icon_element(  // marker lamp test
     &gauge_kma28_audio_panel,
     {.bitmap = kKma28TestSwitchHeld.number,
