@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "gauge_model.h"
 #include "gauge_table.h"
@@ -388,18 +389,24 @@ struct ClickSpec {
     uint32_t event_id = 0;
 };
 
-template <ClickSpec Click, MouseHandler Handler>
+// Handler is a MouseHandler, or nullptr where the click sends its event. Told
+// apart by type, not by comparing addresses: the sanitizer builds do not fold
+// a comparison of a function's address in a constant expression.
+template <auto Handler>
+constexpr bool kHasHandler = !std::is_null_pointer_v<decltype(Handler)>;
+
+template <ClickSpec Click, auto Handler>
 constexpr MouseArea click_area() {
     if constexpr (Click.event_id != 0) {
-        static_assert(Handler == nullptr, "a click sends its event or calls its handler, not both");
+        static_assert(!kHasHandler<Handler>, "a click sends its event or calls its handler, not both");
         return mouse_child_event(Click.box, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, Click.event_id);
     } else {
-        static_assert(Handler != nullptr, "a click without an event calls a handler");
+        static_assert(kHasHandler<Handler>, "a click without an event calls a handler");
         return mouse_child_handler(Click.box, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, Handler);
     }
 }
 
-template <ClickSpec Click, MouseHandler Handler>
+template <ClickSpec Click, auto Handler>
 constexpr auto one_click_areas() {
     if constexpr (Click.tooltip != nullptr)
         return std::array{mouse_parent({}, Click.help_id), mouse_tooltip(Click.tooltip),
@@ -409,16 +416,16 @@ constexpr auto one_click_areas() {
                           mouse_end_parent(), mouse_end_list()};
 }
 
-template <ClickSpec Click, MouseHandler Handler = nullptr>
+template <ClickSpec Click, auto Handler = nullptr>
 constexpr auto one_click = one_click_areas<Click, Handler>();
 
-template <GAUGEHDR* Gauge, PictureSpec Picture, ClickSpec Click, MouseHandler Handler = nullptr>
+template <GAUGEHDR* Gauge, PictureSpec Picture, ClickSpec Click, auto Handler = nullptr>
 constexpr GAUGEHDR picture_gauge(const char* name, uint32_t size_x_mm) {
     return gauge_header(name, size_x_mm, picture_tree<Gauge, Picture>,
                         one_click<Click, Handler>.data());
 }
 
-template <GAUGEHDR* Gauge, SwitchSpec Switch, ClickSpec Click, MouseHandler Handler = nullptr,
+template <GAUGEHDR* Gauge, SwitchSpec Switch, ClickSpec Click, auto Handler = nullptr,
           UpdateCallback Update = nullptr>
 constexpr GAUGEHDR switch_gauge(const char* name, uint32_t size_x_mm) {
     return gauge_header(name, size_x_mm, switch_tree<Gauge, Switch, Update>,
