@@ -106,13 +106,8 @@ constinit StaticElement kap140_face = static_element(
 
 // 2: button backlighting
 constinit IconElement backlighting_icon =
-    icon_element(&gauge_kap140_autopilot,
-                 {.bitmap = kAutopilotBacklight.number,
-                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                  .failures = kRadioStackFailures,
-                  .children = backlighting_children},
-                 {.source = kEngagedToken, .icon_count = 1, .update = backlighting});
+    radio_backlight(&gauge_kap140_autopilot, kAutopilotBacklight.number, backlighting,
+                    backlighting_children, kEngagedToken);
 
 // 3: engage lamp, green (kAutopilotLampGreen) or dark (kAutopilotLampDark); the one element with
 // two children: the "AP" icon and the chain of display lines.

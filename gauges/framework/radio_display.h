@@ -20,6 +20,20 @@ inline constexpr uint32_t kRadioDisplayHighlight = rgb(92, 92, 92);
 inline constexpr FailureRecord kRadioStackFailures[] = {
     {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
 
+// A unit's backlit button legends over its whole face, in one picture;
+// shown decides whether they are lit (hidden without power), from the token
+// source where it reads one.
+constexpr IconElement radio_backlight(GAUGEHDR* gauge, uint32_t bitmap, UpdateCallback shown,
+                                      ElementHeader** children, uint32_t source = 0) {
+    return icon_element(gauge,
+                        {.bitmap = bitmap,
+                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                        ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
+                         .failures = kRadioStackFailures,
+                         .children = children},
+                        {.source = source, .icon_count = 1, .update = shown});
+}
+
 struct RadioTextSpec {
     uint32_t sources[3] = {0, 0, 0};  // tokens, 0 for none
     int32_t box_width = 0;

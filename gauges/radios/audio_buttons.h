@@ -1,7 +1,7 @@
 // audio_buttons.h - the audio selector buttons that "KMA28 Audio Panel" and
 // "Audio Panel" share: the simulator key event each button sends, the token
-// that reports the selection it lights its lamp for, and the elements of the
-// lamps and of the backlit legends, which both panels draw alike.
+// that reports the selection it lights its lamp for, and the lamp element,
+// which both panels draw alike.
 #pragma once
 
 #include <cstdint>
@@ -42,19 +42,6 @@ constexpr IconElement button_lamp(GAUGEHDR* gauge, uint32_t lit_bitmap, Point po
                          .failures = kRadioStackFailures,
                          .children = children},
                         {.source = button.lamp_token, .icon_count = 2, .update = lamp_image});
-}
-
-// The buttons' backlit legends over the whole face; legends_shown hides them
-// while the panel has no power.
-constexpr IconElement backlit_legends(GAUGEHDR* gauge, uint32_t bitmap,
-                                      UpdateCallback legends_shown, ElementHeader** children) {
-    return icon_element(gauge,
-                        {.bitmap = bitmap,
-                         .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                        ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                         .failures = kRadioStackFailures,
-                         .children = children},
-                        {.icon_count = 1, .update = legends_shown});
 }
 
 }  // namespace orrin::audio

@@ -41,7 +41,7 @@ constinit StaticElement face = static_element(
     &gauge_audio_panel, {.bitmap = kAudioPanelFace.number,
                          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                          .children = face_child});
-constinit IconElement legends = audio::backlit_legends(
+constinit IconElement legends = radio_backlight(
     &gauge_audio_panel, kAudioPanelBacklight.number, legends_shown, legends_child);
 constinit IconElement dme_lamp = button_lamp(1190, audio::kDme, dme_lamp_child);
 constinit IconElement adf_lamp = button_lamp(1373, audio::kAdf, adf_lamp_child);

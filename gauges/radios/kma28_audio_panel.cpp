@@ -75,7 +75,7 @@ constinit StaticElement face = static_element(
     &gauge_kma28_audio_panel, {.bitmap = kKma28Face.number,
                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                .children = face_child});
-constinit IconElement legends = audio::backlit_legends(
+constinit IconElement legends = radio_backlight(
     &gauge_kma28_audio_panel, kKma28Backlight.number, legends_shown, legends_child);
 constinit IconElement test_switch = icon_element(  // marker lamp test
     &gauge_kma28_audio_panel,

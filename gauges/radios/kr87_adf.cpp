@@ -70,13 +70,7 @@ constinit StaticElement face =
 
 // Lit button labels.
 constinit IconElement lit_labels =
-    icon_element(&gauge_kr87_adf,
-                 {.bitmap = kAdfReceiverBacklight.number,
-                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                  .failures = kRadioStackFailures,
-                  .children = backlight_child},
-                 {.icon_count = 1, .update = backlight});
+    radio_backlight(&gauge_kr87_adf, kAdfReceiverBacklight.number, backlight, backlight_child);
 
 // The power knob turned to OFF, shown only while the receiver is off.
 constinit IconElement power_knob = icon_element(

@@ -108,14 +108,8 @@ constinit StaticElement face = static_element(
     &gauge_kt76c_transponder, {.bitmap = kTransponderFace.number,
                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                .children = face_child});
-constinit IconElement backlight =
-    icon_element(&gauge_kt76c_transponder,
-                 {.bitmap = kTransponderBacklight.number,
-                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                  .failures = kRadioStackFailures,
-                  .children = backlight_child},
-                 {.icon_count = 1, .update = backlight_shown});
+constinit IconElement backlight = radio_backlight(
+    &gauge_kt76c_transponder, kTransponderBacklight.number, backlight_shown, backlight_child);
 constinit IconElement mode_knob =
     icon_element(&gauge_kt76c_transponder,
                  {.bitmap = kTransponderKnobOff.number,

@@ -215,13 +215,7 @@ constinit StaticElement NavcomTree<U>::face = static_element(
 
 template <UnitIndex U>
 constinit IconElement NavcomTree<U>::backlight_icon =
-    icon_element(kUnits[U].gauge,
-                 {.bitmap = kNavcomBacklight.number,
-                  .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                 ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                  .failures = kRadioStackFailures,
-                  .children = backlight_child},
-                 {.icon_count = 1, .update = backlight<U>});
+    radio_backlight(kUnits[U].gauge, kNavcomBacklight.number, backlight<U>, backlight_child);
 
 template <UnitIndex U>
 constinit IconElement NavcomTree<U>::power_knob = icon_element(
