@@ -57,7 +57,7 @@ constexpr const layout::Rect& BandOf(ButtonKind kind, ButtonState state) {
 // The close button is the one whose click closes the window; every other
 // image button of the table is a push button.
 constexpr ButtonKind KindOf(const layout::ImageButton& row) {
-    return row.button_type == "close" ? ButtonKind::Close : ButtonKind::Push;
+    return row.command == ButtonCommand::Close ? ButtonKind::Close : ButtonKind::Push;
 }
 
 }  // namespace trimset

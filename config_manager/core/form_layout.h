@@ -43,9 +43,11 @@ inline constexpr std::uint32_t kWhite = 0xFFFFFF;    // behind the check box and
 enum class Align { Left, Right, Centre };
 
 // Labels draw no background of their own; a label taller than one line
-// wraps its text.
+// wraps its text. `text` is what a label shows before the aircraft is read,
+// and always for the fixed texts.
 struct Label {
     std::string_view name;
+    LabelShows shows;
     Rect at;
     std::string_view text;
     Font font;
@@ -55,6 +57,7 @@ struct Label {
 
 inline constexpr std::array<Label, 21> kLabels = {{
     {"Label1",
+     LabelShows::FixedText,
      {250, 62, 503, 44},
      "Use the 580T Fennick Configuration Manager to manage global settings for your Fennick.  You "
      "can use the Load Management section to configure the amount of passenger and baggage weight "
@@ -63,6 +66,7 @@ inline constexpr std::array<Label, 21> kLabels = {{
      kDarkRed,
      Align::Left},
     {"Label2",
+     LabelShows::FixedText,
      {250, 110, 503, 72},
      "Special Configuration options are available next to the Load Management section.  With "
      "these options you can choose to fly with or without wheel pants on the aircraft model, have "
@@ -73,45 +77,104 @@ inline constexpr std::array<Label, 21> kLabels = {{
      kDarkRed,
      Align::Left},
     {"lbl_LoadManager",
+     LabelShows::FixedText,
      {249, 229, 132, 17},
      "Load Manager:",
      Font::SmallBold,
      kDarkRed,
      Align::Left},
-    {"lbl_Pilot", {248, 288, 116, 17}, "Pilot Weight", Font::Body, kDarkRed, Align::Left},
-    {"lbl_Pax1", {248, 318, 116, 17}, "Passenger 1 Weight", Font::Body, kDarkRed, Align::Left},
-    {"lbl_Pax2", {248, 348, 116, 17}, "Passenger 2 Weight", Font::Body, kDarkRed, Align::Left},
-    {"lbl_Pax3", {248, 378, 116, 17}, "Passenger 3 Weight", Font::Body, kDarkRed, Align::Left},
-    {"lbl_Baggage", {248, 408, 116, 17}, "Baggage Weight", Font::Body, kDarkRed, Align::Left},
-    {"lbl_Weight1", {432, 288, 20, 17}, "lbs", Font::Body, kDarkRed, Align::Left},
-    {"lbl_Weight2", {432, 318, 20, 17}, "lbs", Font::Body, kDarkRed, Align::Left},
-    {"lbl_Weight3", {432, 348, 20, 17}, "lbs", Font::Body, kDarkRed, Align::Left},
-    {"lbl_Weight4", {432, 378, 20, 17}, "lbs", Font::Body, kDarkRed, Align::Left},
-    {"lbl_Weight5", {432, 408, 20, 17}, "lbs", Font::Body, kDarkRed, Align::Left},
+    {"lbl_Pilot",
+     LabelShows::FixedText,
+     {248, 288, 116, 17},
+     "Pilot Weight",
+     Font::Body,
+     kDarkRed,
+     Align::Left},
+    {"lbl_Pax1",
+     LabelShows::FixedText,
+     {248, 318, 116, 17},
+     "Passenger 1 Weight",
+     Font::Body,
+     kDarkRed,
+     Align::Left},
+    {"lbl_Pax2",
+     LabelShows::FixedText,
+     {248, 348, 116, 17},
+     "Passenger 2 Weight",
+     Font::Body,
+     kDarkRed,
+     Align::Left},
+    {"lbl_Pax3",
+     LabelShows::FixedText,
+     {248, 378, 116, 17},
+     "Passenger 3 Weight",
+     Font::Body,
+     kDarkRed,
+     Align::Left},
+    {"lbl_Baggage",
+     LabelShows::FixedText,
+     {248, 408, 116, 17},
+     "Baggage Weight",
+     Font::Body,
+     kDarkRed,
+     Align::Left},
+    {"lbl_Weight1", LabelShows::Unit, {432, 288, 20, 17}, "lbs", Font::Body, kDarkRed, Align::Left},
+    {"lbl_Weight2", LabelShows::Unit, {432, 318, 20, 17}, "lbs", Font::Body, kDarkRed, Align::Left},
+    {"lbl_Weight3", LabelShows::Unit, {432, 348, 20, 17}, "lbs", Font::Body, kDarkRed, Align::Left},
+    {"lbl_Weight4", LabelShows::Unit, {432, 378, 20, 17}, "lbs", Font::Body, kDarkRed, Align::Left},
+    {"lbl_Weight5", LabelShows::Unit, {432, 408, 20, 17}, "lbs", Font::Body, kDarkRed, Align::Left},
     {"lbl_AEW",
+     LabelShows::FixedText,
      {238, 445, 134, 17},
      "Aircraft Empty Weight:",
      Font::SmallBold,
      kDarkRed,
      Align::Right},
-    {"lbl_FW", {238, 463, 134, 17}, "Fuel Weight:", Font::SmallBold, kDarkRed, Align::Right},
-    {"lbl_TW", {238, 482, 134, 17}, "Total Weight:", Font::SmallBold, kDarkRed, Align::Right},
+    {"lbl_FW",
+     LabelShows::FixedText,
+     {238, 463, 134, 17},
+     "Fuel Weight:",
+     Font::SmallBold,
+     kDarkRed,
+     Align::Right},
+    {"lbl_TW",
+     LabelShows::FixedText,
+     {238, 482, 134, 17},
+     "Total Weight:",
+     Font::SmallBold,
+     kDarkRed,
+     Align::Right},
     {"lbl_AircraftEmptyWeight",
+     LabelShows::EmptyWeight,
      {381, 443, 62, 17},
      "1604 lbs",
      Font::BodyBold,
      kGreen,
      Align::Centre},
-    {"lbl_FuelWeight", {381, 462, 62, 17}, "288 lbs", Font::BodyBold, kGreen, Align::Centre},
-    {"lbl_TotalWeight", {381, 480, 62, 17}, "2052 lbs", Font::BodyBold, kGreen, Align::Centre},
+    {"lbl_FuelWeight",
+     LabelShows::FuelWeight,
+     {381, 462, 62, 17},
+     "288 lbs",
+     Font::BodyBold,
+     kGreen,
+     Align::Centre},
+    {"lbl_TotalWeight",
+     LabelShows::TotalWeight,
+     {381, 480, 62, 17},
+     "2052 lbs",
+     Font::BodyBold,
+     kGreen,
+     Align::Centre},
     // Hidden until the total is over the limit.
     {"txt_maxweight",
+     LabelShows::OverWeightMessage,
      {243, 507, 197, 31},
      "Over max takeoff weight you will need to offload fuel",
      Font::SmallBold,
      kRed,
      Align::Centre},
     {"lbl_View",
+     LabelShows::FixedText,
      {478, 207, 215, 17},
      "Select Special Configuration Options:",
      Font::SmallBold,
@@ -119,21 +182,19 @@ inline constexpr std::array<Label, 21> kLabels = {{
      Align::Left},
 }};
 
-// The weight boxes, centred text, one per station in station order, each
-// with the label that shows its unit.
+// The weight boxes, centred text, one per station in station order.
 struct WeightBox {
     Station station;
     std::string_view name;
     Rect at;
     std::string_view placeholder;
-    std::string_view unit_label;
 };
 inline constexpr std::array<WeightBox, kStationCount> kWeightBoxes = {{
-    {Station::Pilot, "txt_Pilot", {381, 284, 42, 24}, "175", "lbl_Weight1"},
-    {Station::Pax1, "txt_Pax1", {381, 314, 42, 24}, "120", "lbl_Weight2"},
-    {Station::Pax2, "txt_Pax2", {381, 344, 42, 24}, "110", "lbl_Weight3"},
-    {Station::Pax3, "txt_Pax3", {381, 374, 42, 24}, "85", "lbl_Weight4"},
-    {Station::Baggage, "txt_Baggage", {381, 404, 42, 24}, "75", "lbl_Weight5"},
+    {Station::Pilot, "txt_Pilot", {381, 284, 42, 24}, "175"},
+    {Station::Pax1, "txt_Pax1", {381, 314, 42, 24}, "120"},
+    {Station::Pax2, "txt_Pax2", {381, 344, 42, 24}, "110"},
+    {Station::Pax3, "txt_Pax3", {381, 374, 42, 24}, "85"},
+    {Station::Baggage, "txt_Baggage", {381, 404, 42, 24}, "75"},
 }};
 constexpr bool WeightBoxesInStationOrder() {
     for (std::size_t i = 0; i < kWeightBoxes.size(); ++i) {
@@ -149,9 +210,8 @@ inline constexpr Rect kUnitCheckBoxAt = {248, 257, 203, 16};
 inline constexpr std::string_view kUnitCheckBoxText = "Check to Show/Enter Weight as kgs";
 
 // The option frames (the system's window colour behind them) and their two
-// option buttons each (white background, hand pointer). The first of each
-// frame is selected when the window is made, but in the visual model's frame
-// the second; the start-up replaces both with what the files say.
+// option buttons each (white background, hand pointer). Which one is selected
+// is the form's to say (OptionFlags).
 struct OptionButton {
     std::string_view name;
     FormOption option;
@@ -196,7 +256,7 @@ inline constexpr std::array<OptionFrame, 3> kOptionFrames = {{
 struct ImageButton {
     std::string_view name;
     Rect at;
-    std::string_view button_type;
+    ButtonCommand command;
     std::string_view picture;
     std::string_view tool_tip;
     std::string_view plain_label;
@@ -204,13 +264,23 @@ struct ImageButton {
 inline constexpr std::array<ImageButton, 4> kImageButtons = {{
     {"btn_Reset",
      {10, 210, 211, 51},
-     "reset",
+     ButtonCommand::Reset,
      media_path::kResetButton,
      "Reset to Default Values - the Tachometer Time and Keyboard Assignments are not reset",
      "RESET"},
-    {"btn_Save", {10, 280, 211, 51}, "save", media_path::kSaveButton, "Save your settings", "SAVE"},
-    {"btn_Exit", {10, 350, 211, 51}, "exit", media_path::kExitButton, "Exit Tune-o-Rama", "EXIT"},
-    {"btn_Close", {776, 10, 18, 18}, "close", media_path::kCloseButton, "", "\u00D7"},
+    {"btn_Save",
+     {10, 280, 211, 51},
+     ButtonCommand::Save,
+     media_path::kSaveButton,
+     "Save your settings",
+     "SAVE"},
+    {"btn_Exit",
+     {10, 350, 211, 51},
+     ButtonCommand::Exit,
+     media_path::kExitButton,
+     "Exit Tune-o-Rama",
+     "EXIT"},
+    {"btn_Close", {776, 10, 18, 18}, ButtonCommand::Close, media_path::kCloseButton, "", "\u00D7"},
 }};
 
 inline constexpr std::string_view kFlashTimerName = "tmr_FlashWeight";

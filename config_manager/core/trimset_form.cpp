@@ -92,6 +92,21 @@ FormMessage TrimsetForm::Reset() {
     return SaveMessage(failures, folder_);
 }
 
+CommandAnswer TrimsetForm::Run(ButtonCommand command) {
+    switch (command) {
+        case ButtonCommand::Save:
+            return {Save(), false, false};
+        case ButtonCommand::Reset:
+            // The default beep sounds once the message has been closed.
+            return {Reset(), true, false};
+        case ButtonCommand::Exit:
+        case ButtonCommand::Close:
+            break;
+    }
+    Exit();
+    return {std::nullopt, false, true};
+}
+
 void TrimsetForm::Exit() {
     settings_.loads.FinishAllEntries();
     AfterLoadsChanged();

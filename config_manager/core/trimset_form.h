@@ -25,6 +25,13 @@ namespace trimset {
 // The six option buttons, in pairs of one frame each.
 enum class FormOption { VcHigh, VcLow, AirNoSpin, AirSpin, ModelNoPants, ModelPants };
 
+// What an image button runs when clicked.
+enum class ButtonCommand { Save, Reset, Exit, Close };
+
+// What a label of the window shows: its own fixed text, the unit of the
+// weight boxes, the empty, fuel or total weight, or the over-weight message.
+enum class LabelShows { FixedText, Unit, EmptyWeight, FuelWeight, TotalWeight, OverWeightMessage };
+
 // A message box to show: its text, its caption and whether it reports a
 // failure (warning icon) or a success (information icon).
 struct FormMessage {
@@ -32,6 +39,14 @@ struct FormMessage {
     std::string text;
     std::string caption;
     Kind kind = Kind::Information;
+};
+
+// What the window does once a command has run, in this order: shows the
+// message, if there is one; beeps the system's default beep; ends the program.
+struct CommandAnswer {
+    std::optional<FormMessage> message;
+    bool beep = false;
+    bool end_program = false;
 };
 
 class TrimsetForm {
@@ -48,8 +63,9 @@ class TrimsetForm {
     void EntryFinished(Station station);
     void UnitCheckBoxClicked(bool kilograms_ticked);
     void OptionPicked(FormOption option);
-    // Save and Reset write the files and answer the message to show; the
-    // window beeps after Reset's message has been closed.
+    // An image button's command.
+    CommandAnswer Run(ButtonCommand command);
+    // Save and Reset write the files and answer the message to show.
     FormMessage Save();
     FormMessage Reset();
     // Exit and closing the window: the entry is finished, nothing is written.

@@ -31,6 +31,12 @@ void Release(QWidget* w) { SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButt
 void DoubleClick(QWidget* w) {
     SendMouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
 }
+// A move with the left button held, to `at` inside the button or away from it.
+void MoveHeld(QWidget* widget, QPoint at) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
 void Leave(QWidget* w) {
     QEvent event(QEvent::Leave);
     QCoreApplication::sendEvent(w, &event);
@@ -47,8 +53,6 @@ QImage Band(const QString& bitmap, QRect band) {
 std::unique_ptr<ImageButton> SaveButton(const QString& bitmap = MediaFile("btn_save.bmp")) {
     auto button = std::make_unique<ImageButton>(ButtonKind::Push, QStringLiteral("Save"));
     button->resize(211, 51);
-    button->set_state(ButtonState::Normal);
-    button->set_btn_enabled(true);
     button->set_picture(bitmap);
     button->init_directDraw();
     return button;
@@ -100,7 +104,7 @@ void ImageButtonTest::bandsFollowEnterPressReleaseLeave() {
 void ImageButtonTest::disabledButtonIgnoresTheMouse() {
     auto button = SaveButton();
     QSignalSpy clicks(button.get(), &ImageButton::clicked);
-    button->set_btn_enabled(false);
+    button->setEnabled(false);
     const QImage before = Shown(button.get());
     for (auto action : {Move, Press, Release, DoubleClick, Leave}) {
         action(button.get());
@@ -127,6 +131,34 @@ void ImageButtonTest::aClickIsAPressAndAReleaseOnTheButton() {
     QCOMPARE(clicks.count(), 1);
 }
 
+void ImageButtonTest::aHeldPressShowsPressedOnlyOverTheButton() {
+    auto button = SaveButton();
+    QSignalSpy clicks(button.get(), &ImageButton::clicked);
+    const QString bitmap = MediaFile("btn_save.bmp");
+    const QPoint over = button->rect().center();
+    const QPoint away(300, 25);
+    const struct {
+        QPoint held_at;
+        ButtonState state;
+        QRect band;
+    } moves[] = {
+        {away, ButtonState::Normal, kNormalBand},
+        {over, ButtonState::Pressed, kPressedBand},
+        {away, ButtonState::Normal, kNormalBand},
+        {over, ButtonState::Pressed, kPressedBand},
+    };
+    Move(button.get());
+    Press(button.get());
+    for (const auto& move : moves) {
+        MoveHeld(button.get(), move.held_at);
+        QVERIFY(button->state() == move.state);
+        QCOMPARE(Shown(button.get()), Band(bitmap, move.band));
+    }
+    Release(button.get());
+    QVERIFY(button->state() == ButtonState::Normal);
+    QCOMPARE(clicks.count(), 1);
+}
+
 void ImageButtonTest::doubleClickRunsTheCommandAgain() {
     auto button = SaveButton();
     QSignalSpy clicks(button.get(), &ImageButton::clicked);
@@ -142,7 +174,6 @@ void ImageButtonTest::paintingBeforeSetUpDrawsNothing() {
     ImageButton small(ButtonKind::Push, QStringLiteral("Save"));
     small.resize(211, 51);
     small.set_picture(MediaFile("btn_save.bmp"));
-    small.set_state(ButtonState::Normal);
     QVERIFY(!small.surfaces_ready());
     QCOMPARE(Shown(&small).pixelColor(100, 25), QColor(0, 0xC0, 0));
     ImageButton close(ButtonKind::Close, QStringLiteral("x"));
@@ -156,7 +187,6 @@ void ImageButtonTest::closeButtonBandsAndExit() {
     QSignalSpy clicks(&close, &ImageButton::clicked);
     close.resize(18, 18);
     close.set_picture(MediaFile("btn_close.bmp"));
-    close.set_state(ButtonState::Normal);
     close.init_directDraw();
     const QString bitmap = MediaFile("btn_close.bmp");
     QCOMPARE(Shown(&close), Band(bitmap, QRect(0, 0, 18, 18)));

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "form_layout.h"
+#include "label_view.h"
 #include "temp_folder.h"
 
 namespace trimset {
@@ -140,6 +142,83 @@ TEST_F(TrimsetFormTest, TotalAndMessageBlinkTogetherOnlyOverTheLimit) {
     EXPECT_TRUE(form.total_visible());
     EXPECT_FALSE(form.warning_visible());
     EXPECT_FALSE(form.total_over_limit());
+}
+
+TEST_F(TrimsetFormTest, EachCommandAnswersWhatTheWindowDoes) {
+    // The pilot's weight is typed as 150 before the command.
+    const struct {
+        ButtonCommand command;
+        bool message;
+        bool beep;
+        bool end_program;
+        const char* pilot_box_after;
+        const char* pilot_line_after;
+    } cases[] = {
+        {ButtonCommand::Save, true, false, false, "150", "station_load.0=150, "},
+        {ButtonCommand::Reset, true, true, false, "180", "station_load.0=180, "},
+        {ButtonCommand::Exit, false, false, true, "150", "station_load.0=175, "},
+        {ButtonCommand::Close, false, false, true, "150", "station_load.0=175, "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.command));
+        folder_.Write("Aircraft.cfg", AircraftCfg(175, 120, 0, 0, 40));
+        TrimsetForm form = Shown();
+        form.BoxTextChanged(Station::Pilot, "150");
+        const CommandAnswer answer = form.Run(c.command);
+        ASSERT_EQ(answer.message.has_value(), c.message);
+        if (c.message) {
+            EXPECT_EQ(answer.message->text, kSavedMessage);
+            EXPECT_EQ(answer.message->caption, "Tune-o-Rama");
+        }
+        EXPECT_EQ(answer.beep, c.beep);
+        EXPECT_EQ(answer.end_program, c.end_program);
+        EXPECT_EQ(form.box_text(Station::Pilot), c.pilot_box_after);
+        EXPECT_NE(folder_.Read("Aircraft.cfg").find(c.pilot_line_after), std::string::npos);
+    }
+}
+
+TEST_F(TrimsetFormTest, EachLabelShowsItsPartOfTheForm) {
+    folder_.Write("Aircraft.cfg", AircraftCfg(175, 120, 110, 85, 75));
+    TrimsetForm form = Shown();
+    const auto view = [&form](std::string_view name) {
+        for (const layout::Label& label : layout::kLabels) {
+            if (label.name == name) return ViewOf(label, form);
+        }
+        ADD_FAILURE() << "no label " << name;
+        return LabelView{};
+    };
+    const struct {
+        const char* name;
+        const char* text;
+        std::uint32_t colour;
+    } over_limit[] = {
+        {"lbl_Pilot", "Pilot Weight", layout::kDarkRed},
+        {"lbl_Weight4", "lbs", layout::kDarkRed},
+        {"lbl_AircraftEmptyWeight", "1650 lbs", layout::kGreen},
+        {"lbl_FuelWeight", "336 lbs", layout::kGreen},
+        {"lbl_TotalWeight", "2551 lbs", layout::kRed},
+        {"txt_maxweight", "Over max takeoff weight you will need to offload fuel", layout::kRed},
+    };
+    for (const auto& row : over_limit) {
+        SCOPED_TRACE(row.name);
+        const LabelView shown = view(row.name);
+        EXPECT_EQ(shown.text, row.text);
+        EXPECT_EQ(shown.colour, row.colour);
+        EXPECT_TRUE(shown.visible);
+    }
+    // The total and the message blink together; the rest stays.
+    form.FlashTick();
+    EXPECT_FALSE(view("lbl_TotalWeight").visible);
+    EXPECT_FALSE(view("txt_maxweight").visible);
+    EXPECT_TRUE(view("lbl_FuelWeight").visible);
+
+    form.BoxTextChanged(Station::Pilot, "74");
+    EXPECT_EQ(view("lbl_TotalWeight").colour, layout::kGreen);
+    EXPECT_TRUE(view("lbl_TotalWeight").visible);
+    EXPECT_FALSE(view("txt_maxweight").visible);
+    form.UnitCheckBoxClicked(true);
+    EXPECT_EQ(view("lbl_Weight1").text, "kgs");
+    EXPECT_EQ(view("lbl_FuelWeight").text, "152 kgs");
 }
 
 TEST(MissingPicturesMessageTest, NamesThePicturesInsideTheAircraftFolder) {

@@ -56,6 +56,7 @@ class ImageButtonTest : public QObject {
     void bandsFollowEnterPressReleaseLeave();
     void disabledButtonIgnoresTheMouse();
     void aClickIsAPressAndAReleaseOnTheButton();
+    void aHeldPressShowsPressedOnlyOverTheButton();
     void doubleClickRunsTheCommandAgain();
     void paintingBeforeSetUpDrawsNothing();
     void closeButtonBandsAndExit();

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -18,7 +19,9 @@
 #include <QWindow>
 
 #include "form_layout.h"
+#include "icon_pixels.h"
 #include "image_button.h"
+#include "label_view.h"
 #include "ui_messages.h"
 #include "windows_colour.h"
 
@@ -72,21 +75,14 @@ QString InFolder(const AircraftFolder& folder, std::string_view relative) {
     return QString::fromStdString((folder / relative).string());
 }
 
-// The window's 32 x 32 icon: a trainer's silhouette on a blue disc.
 QIcon WindowIcon() {
-    QPixmap icon(32, 32);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(30, 60, 120));
-    painter.setPen(QColor(200, 210, 230));
-    painter.drawEllipse(QRectF(1, 1, 30, 30));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(6, 12, 20, 3));    // wing
-    painter.drawRect(QRectF(14.5, 6, 3, 20));  // fuselage
-    painter.drawRect(QRectF(11, 23, 10, 2));   // tail
-    return QIcon(icon);
+    const IconPixels pixels = WindowIconPixels();
+    QImage icon(kIconPixels, kIconPixels, QImage::Format_ARGB32);
+    for (int y = 0; y < kIconPixels; ++y) {
+        for (int x = 0; x < kIconPixels; ++x)
+            icon.setPixel(x, y, pixels[static_cast<std::size_t>(y * kIconPixels + x)]);
+    }
+    return QIcon(QPixmap::fromImage(icon));
 }
 
 }  // namespace
@@ -112,20 +108,20 @@ FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
     BuildOptionFrames();
     BuildImageButtons();
     BuildFlashTimer();
-    const QString background = InFolder(folder_, media_path::kBackground);
-    if (!background_.load(background)) {
-        missing_pictures_ << background;
-        missing_picture_paths_.push_back(folder_ / media_path::kBackground);
-    }
+    if (!background_.load(InFolder(folder_, media_path::kBackground)))
+        missing_pictures_.push_back(folder_ / media_path::kBackground);
     SetUpButtons();
+    ShowOptions();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
 }
 
+// Each label shows the table's text until the aircraft is read.
 void FrmMain::BuildLabels() {
-    for (const layout::Label& row : layout::kLabels) {
+    for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
+        const layout::Label& row = layout::kLabels[i];
         auto* label = new QLabel(Text(row.text), this);
         label->setObjectName(Text(row.name));
         label->setGeometry(At(row.at));
@@ -133,12 +129,9 @@ void FrmMain::BuildLabels() {
         label->setAlignment(Alignment(row.align));
         label->setWordWrap(row.at.height > 17);
         SetTextColour(label, WindowsColour(row.colour));
+        label->setVisible(ViewOf(row, form_).visible);
+        labels_[i] = label;
     }
-    lbl_AircraftEmptyWeight_ = findChild<QLabel*>(QStringLiteral("lbl_AircraftEmptyWeight"));
-    lbl_FuelWeight_ = findChild<QLabel*>(QStringLiteral("lbl_FuelWeight"));
-    lbl_TotalWeight_ = findChild<QLabel*>(QStringLiteral("lbl_TotalWeight"));
-    txt_maxweight_ = findChild<QLabel*>(QStringLiteral("txt_maxweight"));
-    txt_maxweight_->hide();
 }
 
 void FrmMain::BuildWeightBoxes() {
@@ -159,7 +152,6 @@ void FrmMain::BuildWeightBoxes() {
             ShowLoadManager();
         });
         weight_boxes_[index] = box;
-        unit_labels_[index] = findChild<QLabel*>(Text(row.unit_label));
     }
 }
 
@@ -199,12 +191,6 @@ void FrmMain::BuildOptionFrames() {
             });
         }
     }
-    for (const FormOption option :
-         {FormOption::VcHigh, FormOption::AirNoSpin, FormOption::ModelPants}) {
-        for (const auto& [button, its_option] : option_buttons_) {
-            if (its_option == option) button->setChecked(true);
-        }
-    }
 }
 
 void FrmMain::BuildImageButtons() {
@@ -214,17 +200,10 @@ void FrmMain::BuildImageButtons() {
         button->setObjectName(Text(row.name));
         button->setGeometry(At(row.at));
         if (!row.tool_tip.empty()) button->setToolTip(Text(row.tool_tip));
+        connect(button, &ImageButton::clicked, this,
+                [this, command = row.command] { RunCommand(command); });
         image_buttons_[i] = button;
     }
-    // What each button runs when clicked.
-    const auto on_click = [this](const char* name, void (FrmMain::*command)()) {
-        connect(findChild<ImageButton*>(QString::fromLatin1(name)), &ImageButton::clicked, this,
-                command);
-    };
-    on_click("btn_Reset", &FrmMain::ResetToDefaults);
-    on_click("btn_Save", &FrmMain::SaveSettings);
-    on_click("btn_Exit", &FrmMain::ExitProgram);
-    on_click("btn_Close", &FrmMain::ExitProgram);
 }
 
 void FrmMain::BuildFlashTimer() {
@@ -233,7 +212,7 @@ void FrmMain::BuildFlashTimer() {
     tmr_FlashWeight_->setInterval(layout::kFlashIntervalMs);
     connect(tmr_FlashWeight_, &QTimer::timeout, this, [this] {
         form_.FlashTick();
-        ShowFlash();
+        ShowLabels();
     });
 }
 
@@ -242,12 +221,10 @@ void FrmMain::SetUpButtons() {
     for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
         ImageButton* button = image_buttons_[i];
         button->set_picture(InFolder(folder_, layout::kImageButtons[i].picture));
-        button->set_state(ButtonState::Normal);
         button->init_directDraw();
         if (!button->picture_missing()) continue;
         a_button_is_plain = true;
-        missing_pictures_ << button->picture();
-        missing_picture_paths_.emplace_back(button->picture().toStdU16String());
+        missing_pictures_.push_back(folder_ / layout::kImageButtons[i].picture);
     }
     // One missing picture puts every button in the plain look, so that no
     // plain button stands beside picture buttons.
@@ -264,7 +241,7 @@ void FrmMain::ReadAircraft() {
 
 void FrmMain::MarkShown() {
     form_.MarkShown();
-    const auto message = MissingPicturesMessage(folder_, missing_picture_paths_);
+    const auto message = MissingPicturesMessage(folder_, missing_pictures_);
     if (!message) return;
     QTimer::singleShot(0, this, [this, message = *message] { ShowFormMessage(message); });
 }
@@ -273,24 +250,23 @@ void FrmMain::ShowLoadManager() {
     for (std::size_t i = 0; i < kStationCount; ++i) {
         const QString text = QString::fromStdString(form_.box_text(static_cast<Station>(i)));
         if (weight_boxes_[i]->text() != text) weight_boxes_[i]->setText(text);
-        unit_labels_[i]->setText(QString::fromStdString(form_.unit_text()));
     }
-    lbl_AircraftEmptyWeight_->setText(QString::fromStdString(form_.empty_weight_text()));
-    lbl_FuelWeight_->setText(QString::fromStdString(form_.fuel_weight_text()));
-    lbl_TotalWeight_->setText(QString::fromStdString(form_.total_weight_text()));
-    SetTextColour(lbl_TotalWeight_,
-                  WindowsColour(form_.total_over_limit() ? layout::kRed : layout::kGreen));
     if (!form_.flash_timer_running()) {
         tmr_FlashWeight_->stop();
     } else if (!tmr_FlashWeight_->isActive()) {
         tmr_FlashWeight_->start();
     }
-    ShowFlash();
+    ShowLabels();
 }
 
-void FrmMain::ShowFlash() {
-    lbl_TotalWeight_->setVisible(form_.total_visible());
-    txt_maxweight_->setVisible(form_.warning_visible());
+void FrmMain::ShowLabels() {
+    for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
+        const LabelView view = ViewOf(layout::kLabels[i], form_);
+        QLabel* label = labels_[i];
+        label->setText(QString::fromStdString(view.text));
+        SetTextColour(label, WindowsColour(view.colour));
+        label->setVisible(view.visible);
+    }
 }
 
 void FrmMain::ShowOptions() {
@@ -300,26 +276,20 @@ void FrmMain::ShowOptions() {
     }
 }
 
+void FrmMain::RunCommand(ButtonCommand command) {
+    const CommandAnswer answer = form_.Run(command);
+    ShowOptions();
+    ShowLoadManager();
+    if (answer.message) ShowFormMessage(*answer.message);
+    if (answer.beep) QApplication::beep();
+    if (answer.end_program) ExitProgram();
+}
+
 void FrmMain::ExitProgram() {
-    form_.Exit();
     for (ImageButton* button : image_buttons_) button->end_sub_class();
     tmr_FlashWeight_->stop();
     hide();
     exit_handler_();
-}
-
-void FrmMain::SaveSettings() {
-    const FormMessage message = form_.Save();
-    ShowLoadManager();
-    ShowFormMessage(message);
-}
-
-void FrmMain::ResetToDefaults() {
-    const FormMessage message = form_.Reset();
-    ShowOptions();
-    ShowLoadManager();
-    ShowFormMessage(message);
-    QApplication::beep();
 }
 
 void FrmMain::ShowFormMessage(const FormMessage& message) {

@@ -7,13 +7,13 @@
 #pragma once
 
 #include <QPoint>
-#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "form_layout.h"
 #include "trimset_form.h"
 
 class QCheckBox;
@@ -40,9 +40,6 @@ class FrmMain : public QWidget {
     void ReadAircraft();
     void MarkShown();
 
-    // The pictures of the Media folder that could not be loaded.
-    const QStringList& missing_pictures() const { return missing_pictures_; }
-
     // What ends the program (the application's quit unless replaced).
     void set_exit_handler(std::function<void()> handler) { exit_handler_ = std::move(handler); }
 
@@ -67,31 +64,28 @@ class FrmMain : public QWidget {
     // Loads the buttons' pictures; one missing puts them all in the plain look.
     void SetUpButtons();
 
-    // What the image buttons run when clicked.
+    // An image button's command, and what the window does after it.
+    void RunCommand(ButtonCommand command);
+    // Ends the program; nothing is written.
     void ExitProgram();
-    void SaveSettings();
-    void ResetToDefaults();
 
     void ShowLoadManager();
+    void ShowLabels();
     void ShowOptions();
-    void ShowFlash();
     void ShowFormMessage(const FormMessage& message);
 
     AircraftFolder folder_;
     TrimsetForm form_;
     QPixmap background_;
-    QStringList missing_pictures_;
-    std::vector<std::filesystem::path> missing_picture_paths_;
+    // The pictures that could not be loaded, named once the window shows.
+    std::vector<std::filesystem::path> missing_pictures_;
     std::function<void()> exit_handler_;
     bool drag_armed_ = false;
     QPoint drag_offset_;
 
     std::array<QLineEdit*, kStationCount> weight_boxes_{};
-    std::array<QLabel*, kStationCount> unit_labels_{};
-    QLabel* lbl_AircraftEmptyWeight_ = nullptr;
-    QLabel* lbl_FuelWeight_ = nullptr;
-    QLabel* lbl_TotalWeight_ = nullptr;
-    QLabel* txt_maxweight_ = nullptr;
+    // Each label in the order of the layout table.
+    std::array<QLabel*, layout::kLabels.size()> labels_{};
     QCheckBox* chk_Weight_ = nullptr;
     // Each option button with the option it picks.
     std::array<std::pair<QRadioButton*, FormOption>, 6> option_buttons_{};

@@ -10,27 +10,13 @@
 namespace trimset::ui {
 
 ImageButton::ImageButton(ButtonKind kind, QString plain_label, QWidget* parent)
-    : QWidget(parent), kind_(kind), plain_label_(std::move(plain_label)) {
+    : QWidget(parent), kind_(kind), plain_label_(std::move(plain_label)), tracker_(kind) {
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, WindowsColour(LookOf(kind_).first_paint));
     setPalette(colours);
     setMouseTracking(true);
     if (LookOf(kind_).hand_pointer) setCursor(Qt::PointingHandCursor);
-}
-
-void ImageButton::set_state(ButtonState state) {
-    state_ = state;
-    update();
-}
-
-void ImageButton::set_btn_enabled(bool enabled) {
-    btn_enabled_ = enabled;
-    if (enabled) {
-        set_state(ButtonState::Normal);
-    } else {
-        update();
-    }
 }
 
 void ImageButton::init_directDraw() {
@@ -76,7 +62,7 @@ bool ImageButton::check_surfaces() {
 
 void ImageButton::redraw_image() {
     if (!check_surfaces()) return;
-    const layout::Rect& band = BandOf(kind_, state_);
+    const layout::Rect& band = BandOf(kind_, state());
     source_rect_ = QRect(band.left, band.top, band.width, band.height);
     if (!picture_surface_.rect().contains(source_rect_) || back_buffer_.isNull()) {
         ReportDrawingFailure(
@@ -106,32 +92,39 @@ void ImageButton::paintEvent(QPaintEvent*) {
     redraw_image();
 }
 
-void ImageButton::leaveEvent(QEvent*) {
-    if (!watching_) return;
-    is_tracking_ = false;
-    if (btn_enabled_) set_state(ButtonState::Normal);
+void ImageButton::Follow(ButtonState before) {
+    if (state() != before) update();
 }
 
-void ImageButton::mouseMoveEvent(QMouseEvent*) {
-    if (is_tracking_) return;
-    is_tracking_ = true;
-    if (btn_enabled_) set_state(ButtonState::Hover);
+void ImageButton::leaveEvent(QEvent*) {
+    if (!watching_) return;
+    const ButtonState before = state();
+    tracker_.Left();
+    Follow(before);
+}
+
+void ImageButton::mouseMoveEvent(QMouseEvent* event) {
+    // The widget hears its leave event without asking.
+    const ButtonState before = state();
+    tracker_.Moved(rect().contains(event->position().toPoint()));
+    Follow(before);
 }
 
 void ImageButton::mousePressEvent(QMouseEvent*) {
-    pressed_here_ = true;
-    if (btn_enabled_) set_state(ButtonState::Pressed);
+    const ButtonState before = state();
+    tracker_.Pressed();
+    Follow(before);
 }
 
 void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (btn_enabled_) set_state(ButtonState::Normal);
-    const bool click = pressed_here_ && rect().contains(event->position().toPoint());
-    pressed_here_ = false;
-    if (click && btn_enabled_) emit clicked();
+    const ButtonState before = state();
+    const bool click = tracker_.Released(rect().contains(event->position().toPoint()));
+    Follow(before);
+    if (click) emit clicked();
 }
 
 void ImageButton::mouseDoubleClickEvent(QMouseEvent*) {
-    if (LookOf(kind_).double_click_clicks && btn_enabled_) emit clicked();
+    if (tracker_.DoubleClicked()) emit clicked();
 }
 
 void ImageButton::ReportDrawingFailure(const QString& text) {
@@ -149,9 +142,9 @@ void ImageButton::DrawPlainButton() {
     painter.fillRect(rect(), WindowsColour(layout::kPlainGround));
     painter.setRenderHint(QPainter::Antialiasing);
     QColor face = WindowsColour(LookOf(kind_).plain_face);
-    if (state_ == ButtonState::Pressed) {
+    if (state() == ButtonState::Pressed) {
         face = face.darker(150);
-    } else if (state_ == ButtonState::Hover) {
+    } else if (state() == ButtonState::Hover) {
         face = face.lighter(140);
     }
     const qreal corner = qMin(9.0, height() / 5.0);
@@ -163,7 +156,7 @@ void ImageButton::DrawPlainButton() {
     label.setPixelSize(qMax(9, height() * 2 / 5));
     painter.setFont(label);
     painter.setPen(Qt::white);
-    const int shift = state_ == ButtonState::Pressed ? 1 : 0;
+    const int shift = state() == ButtonState::Pressed ? 1 : 0;
     painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, plain_label_);
 }
 

@@ -2,13 +2,11 @@
 // (the bands and the kind's other traits are in button_looks.h): Reset, Save
 // and Exit are push buttons, the window's close button a close button.
 //
-// The pointer coming onto the button shows Hover, a press Pressed, the
-// release Normal again; the button emits clicked() when the press and the
-// release were both on it. After a click it shows Normal although the pointer
-// stays; Hover comes back only after the pointer has left and returned. A
-// disabled button keeps the band it shows and ignores the mouse. The button
-// hears the pointer leave through the widget's leave event (its message
-// watcher), which stops once end_sub_class has run.
+// What the button shows, and when it emits clicked(), is the tracker's
+// (button_tracker.h) answer to the pointer's moves, its leaving, the presses
+// and the releases. A disabled widget hears no mouse, so it keeps the band it
+// shows. The button hears the pointer leave through the widget's leave event
+// (its message watcher), which stops once end_sub_class has run.
 //
 // A picture that cannot be loaded makes the button draw itself in the plain
 // look: a rounded face in the kind's colour with its label, lighter under
@@ -22,6 +20,7 @@
 #include <QWidget>
 
 #include "button_looks.h"
+#include "button_tracker.h"
 
 namespace trimset::ui {
 
@@ -34,13 +33,10 @@ class ImageButton : public QWidget {
     ButtonKind kind() const { return kind_; }
     QString picture() const { return picture_; }
     void set_picture(const QString& path) { picture_ = path; }
-    ButtonState state() const { return state_; }
-    void set_state(ButtonState state);
-    bool btn_enabled() const { return btn_enabled_; }
-    // Enabling shows Normal; disabling keeps the band shown.
-    void set_btn_enabled(bool enabled);
+    ButtonState state() const { return tracker_.state(); }
 
-    // Loads the picture and makes the button ready to paint; paints nothing.
+    // Loads the picture and makes the button ready to paint; paints nothing
+    // (there is no DirectDraw here: Qt's pixmaps hold the picture).
     void init_directDraw();
     // Stops hearing the pointer leave and drops the picture; painting does
     // nothing after.
@@ -52,7 +48,6 @@ class ImageButton : public QWidget {
     // neighbour whose picture is missing.
     bool plain_look() const { return plain_look_ || picture_missing_; }
     void set_plain_look(bool plain);
-    bool is_tracking() const { return is_tracking_; }
     // The part of the bitmap shown now.
     QRect source_rect() const { return source_rect_; }
 
@@ -68,20 +63,23 @@ class ImageButton : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
    private:
+    // The back buffer, sized to the button.
     void setup_backbuffer();
+    // The picture, loaded from its file.
     void setup_mouse_bg();
+    // Paints the state's band through the back buffer.
     void redraw_image();
+    // Reloads a picture or back buffer that is gone; false when it cannot.
     bool check_surfaces();
     void ReportDrawingFailure(const QString& text);
     void DrawPlainButton();
+    // Repaints when the tracker's answer changed the state.
+    void Follow(ButtonState before);
 
     ButtonKind kind_;
     QString plain_label_;
     QString picture_;
-    ButtonState state_ = ButtonState::Normal;
-    bool btn_enabled_ = true;
-    bool is_tracking_ = false;
-    bool pressed_here_ = false;
+    ButtonTracker tracker_;
 
     QPixmap picture_surface_;
     QPixmap back_buffer_;

@@ -9,6 +9,7 @@
 
 #include "form_layout.h"
 #include "image_button.h"
+#include "label_view.h"
 #include "screen_scale.h"
 #include "trimset_form.h"
 #include "wide_text.h"
@@ -72,8 +73,6 @@ class FormWindow {
     void PaintPlainBackground(HDC dc);
     void PaintLabels(HDC dc);
     void PaintFrame(HDC dc, const layout::OptionFrame& frame);
-    std::string LabelText(const layout::Label& label) const;
-    bool LabelVisible(const layout::Label& label) const;
 
     void Command(int id, int notification, HWND control);
     int BoxStation(HWND control) const;
@@ -86,9 +85,7 @@ class FormWindow {
     void ShowOptions();
     void FlashWeight();
 
-    void SaveSettings();
-    void ResetToDefaults();
-    void ExitProgram();
+    void RunCommand(ButtonCommand command);
     void ShowFormMessage(const FormMessage& message);
     void ReportMissingPictures();
 
@@ -155,6 +152,7 @@ bool FormWindow::Create() {
                         layout::kWindowHeight, nullptr, nullptr, instance_, this);
     if (!window_) return false;
     CreateControls();
+    ShowOptions();
     return true;
 }
 
@@ -337,7 +335,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             ReportMissingPictures();
             return 0;
         case WM_CLOSE:
-            ExitProgram();
+            RunCommand(ButtonCommand::Close);
             return 0;
         case WM_DESTROY:
             KillTimer(window_, kFlashTimer);
@@ -426,17 +424,15 @@ void FormWindow::PaintLabels(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     for (const layout::OptionFrame& frame : layout::kOptionFrames) PaintFrame(dc, frame);
     for (const layout::Label& label : layout::kLabels) {
-        if (!LabelVisible(label)) continue;
-        COLORREF colour = Colour(label.colour);
-        if (label.name == "lbl_TotalWeight")
-            colour = Colour(form_.total_over_limit() ? layout::kRed : layout::kGreen);
-        SetTextColor(dc, colour);
+        const LabelView view = ViewOf(label, form_);
+        if (!view.visible) continue;
+        SetTextColor(dc, Colour(view.colour));
         const HGDIOBJ old_font = SelectObject(dc, FontOf(label.font));
         RECT area = RectOf(label.at);
         const UINT align = label.align == layout::Align::Centre  ? DT_CENTER
                            : label.align == layout::Align::Right ? DT_RIGHT
                                                                  : DT_LEFT;
-        const std::wstring text = Wide(LabelText(label));
+        const std::wstring text = Wide(view.text);
         DrawTextW(dc, text.c_str(), -1, &area, align | DT_WORDBREAK | DT_NOPREFIX);
         SelectObject(dc, old_font);
     }
@@ -462,22 +458,6 @@ void FormWindow::PaintFrame(HDC dc, const layout::OptionFrame& frame) {
     SelectObject(dc, old_font);
 }
 
-std::string FormWindow::LabelText(const layout::Label& label) const {
-    for (const layout::WeightBox& box : layout::kWeightBoxes) {
-        if (label.name == box.unit_label) return form_.unit_text();
-    }
-    if (label.name == "lbl_AircraftEmptyWeight") return form_.empty_weight_text();
-    if (label.name == "lbl_FuelWeight") return form_.fuel_weight_text();
-    if (label.name == "lbl_TotalWeight") return form_.total_weight_text();
-    return std::string(label.text);
-}
-
-bool FormWindow::LabelVisible(const layout::Label& label) const {
-    if (label.name == "lbl_TotalWeight") return form_.total_visible();
-    if (label.name == "txt_maxweight") return form_.warning_visible();
-    return true;
-}
-
 int FormWindow::BoxStation(HWND control) const {
     for (std::size_t i = 0; i < kStationCount; ++i) {
         if (control && weight_boxes_[i] == control) return static_cast<int>(i);
@@ -500,17 +480,7 @@ void FormWindow::Command(int id, int notification, HWND control) {
     } else if (id >= kOptionId && id < kOptionId + static_cast<int>(kOptionCount)) {
         OptionClicked(static_cast<std::size_t>(id - kOptionId));
     } else if (id >= kButtonId && id < kButtonId + static_cast<int>(image_buttons_.size())) {
-        const std::string_view type =
-            layout::kImageButtons[static_cast<std::size_t>(id - kButtonId)].button_type;
-        if (type == "save") {
-            SaveSettings();
-        } else if (type == "reset") {
-            // The default beep sounds once the message has been closed.
-            ResetToDefaults();
-            MessageBeep(MB_OK);
-        } else if (type == "exit" || type == "close") {
-            ExitProgram();
-        }
+        RunCommand(layout::kImageButtons[static_cast<std::size_t>(id - kButtonId)].command);
     }
 }
 
@@ -573,17 +543,14 @@ void FormWindow::FlashWeight() {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-void FormWindow::SaveSettings() {
-    const FormMessage message = form_.Save();
-    ShowLoadManager();
-    ShowFormMessage(message);
-}
-
-void FormWindow::ResetToDefaults() {
-    const FormMessage message = form_.Reset();
+void FormWindow::RunCommand(ButtonCommand command) {
+    const CommandAnswer answer = form_.Run(command);
     ShowOptions();
     ShowLoadManager();
-    ShowFormMessage(message);
+    if (answer.message) ShowFormMessage(*answer.message);
+    if (answer.beep) MessageBeep(MB_OK);
+    // Nothing has been written on the way out.
+    if (answer.end_program && window_) DestroyWindow(window_);
 }
 
 void FormWindow::ShowFormMessage(const FormMessage& message) {
@@ -594,12 +561,6 @@ void FormWindow::ShowFormMessage(const FormMessage& message) {
 void FormWindow::ReportMissingPictures() {
     if (const auto message = MissingPicturesMessage(folder_, missing_pictures_))
         ShowFormMessage(*message);
-}
-
-void FormWindow::ExitProgram() {
-    // The open entry is finished, but nothing is saved on the way out.
-    form_.Exit();
-    if (window_) DestroyWindow(window_);
 }
 
 }  // namespace

@@ -5,19 +5,21 @@
 #include <algorithm>
 #include <memory>
 
+#include "button_tracker.h"
+
 namespace trimset::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"TrimsetImageButton";
 
 struct Button {
+    explicit Button(const ImageButtonSetup& button_setup)
+        : setup(button_setup), tracker(button_setup.kind) {}
     ImageButtonSetup setup;
     HBITMAP picture = nullptr;
     BITMAP picture_size{};
     bool plain = false;  // drawn in the plain look
-    ButtonState state = ButtonState::Normal;
-    bool tracking = false;   // a mouse-leave notification is asked for
-    bool pressed = false;    // a press holds the capture
+    ButtonTracker tracker;
     bool reporting = false;  // a drawing failure's message is open
 };
 
@@ -28,7 +30,7 @@ Button* ButtonOf(HWND window) {
 // The band of the bitmap for a state; the whole bitmap when it is too small
 // for the band.
 RECT SourceBand(const Button& button) {
-    const layout::Rect& band = BandOf(button.setup.kind, button.state);
+    const layout::Rect& band = BandOf(button.setup.kind, button.tracker.state());
     if (button.picture_size.bmWidth < band.left + band.width ||
         button.picture_size.bmHeight < band.top + band.height)
         return RECT{0, 0, button.picture_size.bmWidth, button.picture_size.bmHeight};
@@ -53,8 +55,8 @@ void DrawPlain(const Button& button, HDC dc, const RECT& area) {
     FillRect(dc, &area, ground);
     DeleteObject(ground);
     COLORREF face_colour = LookOf(button.setup.kind).plain_face;
-    if (button.state == ButtonState::Pressed) face_colour = Shade(face_colour, 66);
-    if (button.state == ButtonState::Hover) face_colour = Shade(face_colour, 140);
+    if (button.tracker.state() == ButtonState::Pressed) face_colour = Shade(face_colour, 66);
+    if (button.tracker.state() == ButtonState::Hover) face_colour = Shade(face_colour, 140);
     const HBRUSH face = CreateSolidBrush(face_colour);
     const HPEN rim = CreatePen(PS_SOLID, 1, kPlainButtonRim);
     const HGDIOBJ old_brush = SelectObject(dc, face);
@@ -66,7 +68,7 @@ void DrawPlain(const Button& button, HDC dc, const RECT& area) {
     DeleteObject(rim);
     DeleteObject(face);
 
-    const int shift = button.state == ButtonState::Pressed ? 1 : 0;
+    const int shift = button.tracker.state() == ButtonState::Pressed ? 1 : 0;
     if (button.setup.kind == ButtonKind::Push) {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(255, 255, 255));
@@ -131,10 +133,9 @@ void Paint(HWND window, Button& button) {
     }
 }
 
-void SetState(HWND window, Button& button, ButtonState state) {
-    if (button.state == state) return;
-    button.state = state;
-    InvalidateRect(window, nullptr, FALSE);
+// Repaints when the tracker's answer changed the state.
+void Follow(HWND window, const Button& button, ButtonState before) {
+    if (button.tracker.state() != before) InvalidateRect(window, nullptr, FALSE);
 }
 
 bool PointerInside(HWND window, LPARAM position) {
@@ -144,13 +145,73 @@ bool PointerInside(HWND window, LPARAM position) {
     return PtInRect(&area, point) != FALSE;
 }
 
-LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+void MouseMoved(HWND window, Button& button, LPARAM position) {
+    const ButtonState before = button.tracker.state();
+    if (button.tracker.Moved(PointerInside(window, position))) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+        if (!_TrackMouseEvent(&track)) button.tracker.LeaveUnheard();
+    }
+    Follow(window, button, before);
+}
+
+void MouseLeft(HWND window, Button& button) {
+    const ButtonState before = button.tracker.state();
+    button.tracker.Left();
+    Follow(window, button, before);
+}
+
+// A press captures the mouse, so that the release comes here wherever it is.
+void MousePressed(HWND window, Button& button) {
+    const ButtonState before = button.tracker.state();
+    button.tracker.Pressed();
+    SetCapture(window);
+    Follow(window, button, before);
+}
+
+// A release over the button is a click, sent to the window as WM_COMMAND.
+void MouseReleased(HWND window, Button& button, LPARAM position) {
+    if (!button.tracker.held()) return;
+    const ButtonState before = button.tracker.state();
+    const bool clicked = button.tracker.Released(PointerInside(window, position));
+    ReleaseCapture();
+    Follow(window, button, before);
+    if (clicked) {
+        SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(button.setup.control_id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(window));
+    }
+}
+
+void CaptureChanged(HWND window, Button& button, HWND new_capture) {
+    if (new_capture == window) return;
+    const ButtonState before = button.tracker.state();
+    button.tracker.PressLost();
+    Follow(window, button, before);
+}
+
+void SetPointer(const Button& button) {
+    SetCursor(LoadCursorW(nullptr, LookOf(button.setup.kind).hand_pointer ? IDC_HAND : IDC_ARROW));
+}
+
+// The button's state goes with its window.
+LRESULT Destroyed(HWND window, Button* button, WPARAM wparam, LPARAM lparam) {
+    std::unique_ptr<Button> owned(button);
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    if (owned->picture) DeleteObject(owned->picture);
+    return DefWindowProcW(window, WM_NCDESTROY, wparam, lparam);
+}
+
+// The button's state, handed over by CreateImageButton, is kept with its window.
+Button* Attached(HWND window, UINT message, LPARAM lparam) {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
         SetWindowLongPtrW(window, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    Button* button = ButtonOf(window);
+    return ButtonOf(window);
+}
+
+LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    Button* button = Attached(window, message, lparam);
     if (!button) return DefWindowProcW(window, message, wparam, lparam);
     switch (message) {
         case WM_PAINT:
@@ -159,59 +220,27 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
         case WM_ERASEBKGND:
             return 1;
         case WM_SETCURSOR:
-            SetCursor(LoadCursorW(nullptr,
-                                  LookOf(button->setup.kind).hand_pointer ? IDC_HAND : IDC_ARROW));
+            SetPointer(*button);
             return TRUE;
         case WM_MOUSEMOVE:
-            if (button->pressed) {
-                // While held, the pressed picture shows only over the button.
-                SetState(
-                    window, *button,
-                    PointerInside(window, lparam) ? ButtonState::Pressed : ButtonState::Normal);
-            } else if (!button->tracking) {
-                TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
-                button->tracking = _TrackMouseEvent(&track) != FALSE;
-                SetState(window, *button, ButtonState::Hover);
-            }
+            MouseMoved(window, *button, lparam);
             return 0;
         case WM_MOUSELEAVE:
-            button->tracking = false;
-            if (!button->pressed) SetState(window, *button, ButtonState::Normal);
+            MouseLeft(window, *button);
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
-            button->pressed = true;
-            SetCapture(window);
-            SetState(window, *button, ButtonState::Pressed);
+            MousePressed(window, *button);
             return 0;
         case WM_LBUTTONUP:
-        case WM_RBUTTONUP: {
-            if (!button->pressed) return 0;
-            // After a release the button shows its normal picture, even with
-            // the pointer still over it, until the pointer leaves and returns.
-            const bool clicked = PointerInside(window, lparam);
-            button->pressed = false;
-            ReleaseCapture();
-            SetState(window, *button, ButtonState::Normal);
-            if (clicked) {
-                SendMessageW(GetParent(window), WM_COMMAND,
-                             MAKEWPARAM(button->setup.control_id, BN_CLICKED),
-                             reinterpret_cast<LPARAM>(window));
-            }
+        case WM_RBUTTONUP:
+            MouseReleased(window, *button, lparam);
             return 0;
-        }
         case WM_CAPTURECHANGED:
-            if (button->pressed && reinterpret_cast<HWND>(lparam) != window) {
-                button->pressed = false;
-                SetState(window, *button, ButtonState::Normal);
-            }
+            CaptureChanged(window, *button, reinterpret_cast<HWND>(lparam));
             return 0;
-        case WM_NCDESTROY: {
-            std::unique_ptr<Button> owned(button);
-            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-            if (owned->picture) DeleteObject(owned->picture);
-            return DefWindowProcW(window, message, wparam, lparam);
-        }
+        case WM_NCDESTROY:
+            return Destroyed(window, button, wparam, lparam);
         default:
             return DefWindowProcW(window, message, wparam, lparam);
     }
@@ -229,8 +258,7 @@ bool RegisterImageButtonClass(HINSTANCE instance) {
 }
 
 HWND CreateImageButton(HWND parent, HINSTANCE instance, const ImageButtonSetup& setup) {
-    auto button = std::make_unique<Button>();
-    button->setup = setup;
+    auto button = std::make_unique<Button>(setup);
     button->picture = static_cast<HBITMAP>(LoadImageW(nullptr, setup.picture.c_str(), IMAGE_BITMAP,
                                                       0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     if (button->picture)

@@ -3,10 +3,12 @@
 // 211 x 51 pictures stacked without gaps (normal, pointer over it, pressed);
 // the close button three 18 x 18 pictures 20 pixels apart.
 //
-// The pointer's arrival is seen on the first mouse move, its leaving through
-// the mouse-leave notification asked for with TrackMouseEvent. A press
-// captures the mouse; releasing it over the button is a click, which the
-// button sends to its window as WM_COMMAND with its control id.
+// The state shown and the clicks are the core's tracker's answers
+// (button_tracker.h). The pointer's arrival is seen on the first mouse move,
+// its leaving through the mouse-leave notification asked for with
+// TrackMouseEvent. A press captures the mouse; releasing it over the button
+// is a click, which the button sends to its window as WM_COMMAND with its
+// control id.
 //
 // Without its bitmap, or when told to, a button draws itself plainly, in the
 // same three states: a rounded face in the button's colour, lighter under

@@ -1,54 +1,60 @@
 #include "window_icon.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "icon_pixels.h"
+
 namespace trimset::win32 {
 namespace {
 
-constexpr int kIconPixels = 32;
+// One bit a pixel, rows of 32 pixels padded to whole words: set where the
+// icon is transparent, so that the desktop shows through.
+constexpr std::size_t kMaskRowBytes = kIconPixels / 8;
 
-void FillRectangle(HDC dc, int left, int top, int width, int height, COLORREF colour) {
-    const HBRUSH brush = CreateSolidBrush(colour);
-    const RECT area{left, top, left + width, top + height};
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
+std::array<std::uint8_t, kMaskRowBytes * kIconPixels> MaskBits(const IconPixels& pixels) {
+    std::array<std::uint8_t, kMaskRowBytes * kIconPixels> bits{};
+    for (int y = 0; y < kIconPixels; ++y) {
+        for (int x = 0; x < kIconPixels; ++x) {
+            if ((pixels[static_cast<std::size_t>(y * kIconPixels + x)] >> 24) != 0) continue;
+            bits[static_cast<std::size_t>(y) * kMaskRowBytes + static_cast<std::size_t>(x / 8)] |=
+                static_cast<std::uint8_t>(0x80 >> (x % 8));
+        }
+    }
+    return bits;
+}
+
+// A 32-bit top-down bitmap with alpha; 0xAARRGGBB in memory is the blue,
+// green, red, alpha order such a bitmap holds.
+HBITMAP ColourBitmap(const IconPixels& pixels) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kIconPixels;
+    info.bmiHeader.biHeight = -kIconPixels;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits) std::memcpy(bits, pixels.data(), sizeof pixels);
+    return bitmap;
 }
 
 }  // namespace
 
 HICON CreateWindowIcon() {
-    const HDC screen = GetDC(nullptr);
-    if (!screen) return nullptr;
-    const HDC dc = CreateCompatibleDC(screen);
-    const HBITMAP colour = CreateCompatibleBitmap(screen, kIconPixels, kIconPixels);
-    const HBITMAP mask = CreateBitmap(kIconPixels, kIconPixels, 1, 1, nullptr);
-    ReleaseDC(nullptr, screen);
+    const IconPixels pixels = WindowIconPixels();
+    const auto mask_bits = MaskBits(pixels);
+    const HBITMAP mask = CreateBitmap(kIconPixels, kIconPixels, 1, 1, mask_bits.data());
+    const HBITMAP colour = ColourBitmap(pixels);
     HICON icon = nullptr;
-    if (dc && colour && mask) {
-        // The mask: white (the desktop shows through) outside the disc.
-        HGDIOBJ old = SelectObject(dc, mask);
-        FillRectangle(dc, 0, 0, kIconPixels, kIconPixels, RGB(255, 255, 255));
-        SelectObject(dc, GetStockObject(BLACK_BRUSH));
-        SelectObject(dc, GetStockObject(BLACK_PEN));
-        Ellipse(dc, 1, 1, 31, 31);
-        // The picture: black outside the disc, so that the mask shows there.
-        SelectObject(dc, colour);
-        FillRectangle(dc, 0, 0, kIconPixels, kIconPixels, RGB(0, 0, 0));
-        const HBRUSH disc = CreateSolidBrush(RGB(30, 60, 120));
-        const HPEN rim = CreatePen(PS_SOLID, 1, RGB(200, 210, 230));
-        SelectObject(dc, disc);
-        SelectObject(dc, rim);
-        Ellipse(dc, 1, 1, 31, 31);
-        FillRectangle(dc, 6, 12, 20, 3, RGB(255, 255, 255));   // wing
-        FillRectangle(dc, 15, 6, 3, 20, RGB(255, 255, 255));   // fuselage
-        FillRectangle(dc, 11, 23, 10, 2, RGB(255, 255, 255));  // tail
-        SelectObject(dc, old);
-        DeleteObject(rim);
-        DeleteObject(disc);
+    if (mask && colour) {
         ICONINFO info{TRUE, 0, 0, mask, colour};
         icon = CreateIconIndirect(&info);
     }
     if (mask) DeleteObject(mask);
     if (colour) DeleteObject(colour);
-    if (dc) DeleteDC(dc);
     return icon;
 }
 
