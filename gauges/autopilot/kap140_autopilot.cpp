@@ -232,7 +232,7 @@ constexpr MouseArea kap140_autopilot_mouse[] = {
 
 // Lamp, backlighting and "AP" light while the autopilot is engaged and the
 // bus is up.
-bool engaged_and_lit() { return read_autopilot().engaged != 0 && displays_powered(); }
+bool engaged_and_lit() { return read_autopilot().engaged && displays_powered(); }
 
 // A formatted selection longer than its window shows dashes instead.
 void hold_to_window(ElementHeader* element, int formatted_length) {
