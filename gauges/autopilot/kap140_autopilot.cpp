@@ -19,6 +19,7 @@
 #include "radio_display.h"
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
+#include "simulator_numbers.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -50,42 +51,11 @@ double ORRIN_CALL vertical_mode_line(ElementHeader* element);
 
 // ---- elements, face first ----
 
-// The size of a text's box, whose top-left corner is the element's position.
-struct TextBox {
-    int32_t width = 0;
-    int32_t height = 0;
-};
-
-// Every text of the display: amber digits on black in the radio font.
-constexpr StringSpec display_text(uint32_t source, TextBox box, uint32_t max_chars,
-                                  UpdateCallback update) {
-    return radio_display_text({.sources = {source, 0, 0},
-                               .box_width = box.width,
-                               .box_height = box.height,
-                               .max_chars = max_chars,
-                               .draw_text_flags = ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
-                               .update = update});
-}
-
-constexpr StringSpec display_text(const uint32_t (&sources)[3], TextBox box, uint32_t max_chars,
-                                  UpdateCallback update) {
-    StringSpec fields = display_text(0, box, max_chars, update);
-    for (int i = 0; i < 3; ++i) fields.sources[i] = sources[i];
-    return fields;
-}
-
-// Where a display line lies, lit and dark with the radio stack, and the list
-// of what lies on it.
-constexpr ElementPlace display_place(Point position, ElementHeader** children = nullptr) {
-    return {.position = position,
-            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-            .failures = kRadioStackFailures,
-            .children = children};
-}
-
-constexpr uint32_t kModeLineSources[3] = {kEngagedToken, kNavToken, kHeadingToken};
-constexpr uint32_t kAltitudeSources[3] = {kSelectedAltitudeToken, kSelectedVerticalSpeedToken,
-                                          kEngagedToken};
+// The display's texts need no surface of their own, and start at the left
+// of their boxes.
+constexpr uint32_t kLineImageFlags =
+    ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT;
+constexpr uint32_t kLineDrawTextFlags = ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE;
 
 // The children of each element that has any; the lamp has two: the "AP"
 // icon and the chain of display lines.
@@ -131,14 +101,24 @@ constinit IconElement ap_icon =
                  {.source = kEngagedToken, .icon_count = 2, .update = ap_annunciator});
 
 // 5: lateral mode
-constinit StringElement lateral_mode_text_element =
-    string_element(&gauge_kap140_autopilot, display_place({140, 30}, lateral_line_children),
-                   display_text(kModeLineSources, {112, 55}, 3, lateral_mode_line));
+constinit StringElement lateral_mode_text_element = string_element(
+    &gauge_kap140_autopilot, radio_display_place({140, 30}, lateral_line_children, kLineImageFlags),
+    radio_display_text({.sources = {kEngagedToken, kNavToken, kHeadingToken},
+                        .box_width = 112,
+                        .box_height = 55,
+                        .max_chars = 3,
+                        .draw_text_flags = kLineDrawTextFlags,
+                        .update = lateral_mode_line}));
 
 // 6: armed mode
-constinit StringElement armed_mode_text_element =
-    string_element(&gauge_kap140_autopilot, display_place({140, 82}, armed_line_children),
-                   display_text(kModeLineSources, {112, 55}, 3, armed_mode_line));
+constinit StringElement armed_mode_text_element = string_element(
+    &gauge_kap140_autopilot, radio_display_place({140, 82}, armed_line_children, kLineImageFlags),
+    radio_display_text({.sources = {kEngagedToken, kNavToken, kHeadingToken},
+                        .box_width = 112,
+                        .box_height = 55,
+                        .max_chars = 3,
+                        .draw_text_flags = kLineDrawTextFlags,
+                        .update = armed_mode_line}));
 
 // 7: "ARM" written downward (kAutopilotArmAnnunciation), or blank (kAutopilotArmBlank)
 constinit IconElement arm_icon =
@@ -152,23 +132,37 @@ constinit IconElement arm_icon =
                  {.source = kEngagedToken, .icon_count = 2, .update = arm_annunciator});
 
 // 8: selected altitude
-constinit StringElement altitude_text =
-    string_element(&gauge_kap140_autopilot,
-                   {.position = {478, 19},
-                    .image_flags = ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT,
-                    .failures = kRadioStackFailures,
-                    .children = altitude_children},
-                   display_text(kAltitudeSources, {219, 74}, 5, selected_altitude));
+constinit StringElement altitude_text = string_element(
+    &gauge_kap140_autopilot,
+    radio_display_place({478, 19}, altitude_children, ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT),
+    radio_display_text(
+        {.sources = {kSelectedAltitudeToken, kSelectedVerticalSpeedToken, kEngagedToken},
+         .box_width = 219,
+         .box_height = 74,
+         .max_chars = 5,
+         .draw_text_flags = kLineDrawTextFlags,
+         .update = selected_altitude}));
 
 // 9: selected vertical speed
-constinit StringElement vertical_speed_text = string_element(
-    &gauge_kap140_autopilot, display_place({529, 91}, vertical_speed_children),
-    display_text(kSelectedVerticalSpeedToken, {140, 52}, 5, selected_vertical_speed));
+constinit StringElement vertical_speed_text =
+    string_element(&gauge_kap140_autopilot,
+                   radio_display_place({529, 91}, vertical_speed_children, kLineImageFlags),
+                   radio_display_text({.sources = {kSelectedVerticalSpeedToken},
+                                       .box_width = 140,
+                                       .box_height = 52,
+                                       .max_chars = 5,
+                                       .draw_text_flags = kLineDrawTextFlags,
+                                       .update = selected_vertical_speed}));
 
 // 10: vertical mode
-constinit StringElement vertical_mode_text_element =
-    string_element(&gauge_kap140_autopilot, display_place({337, 30}),
-                   display_text(kAltitudeHoldToken, {112, 55}, 3, vertical_mode_line));
+constinit StringElement vertical_mode_text_element = string_element(
+    &gauge_kap140_autopilot, radio_display_place({337, 30}, nullptr, kLineImageFlags),
+    radio_display_text({.sources = {kAltitudeHoldToken},
+                        .box_width = 112,
+                        .box_height = 55,
+                        .max_chars = 3,
+                        .draw_text_flags = kLineDrawTextFlags,
+                        .update = vertical_mode_line}));
 
 ElementHeader* face_children[2] = {&backlighting_icon.header, nullptr};
 ElementHeader* backlighting_children[2] = {&lamp_icon.header, nullptr};
@@ -197,7 +191,7 @@ constexpr MouseArea button(Box box, MouseHandler handler) {
 
 // A strip of the altitude knob, repeating while held.
 constexpr MouseArea knob(Box box, int32_t cursor, MouseHandler handler) {
-    return mouse_child_handler(box, cursor, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT, handler);
+    return mouse_child_handler(box, cursor, kHeldLeft, handler);
 }
 
 // Each button's box first carries its help id (a parent closed at once), then
@@ -206,22 +200,22 @@ constexpr MouseArea kap140_autopilot_mouse[] = {
     mouse_parent({0, 0, 0, 0}),
     mouse_tooltip("Bendix/King KAP140 Autopilot"),
     mouse_child_handler(kDisplayBox, ORRIN_CURSOR_DISPLAY, ORRIN_MOUSE_LEFT, radio_stack_toggle),
-    mouse_parent(kApButtonBox, 0xab0e),
+    mouse_parent(kApButtonBox, help::kAutopilotApButton),
     mouse_end_parent(),  // help only
     button(kApButtonBox, ap_button),
-    mouse_parent(kHdgButtonBox, 0xad87),
+    mouse_parent(kHdgButtonBox, help::kAutopilotHdgButton),
     mouse_end_parent(),  // help only
     button(kHdgButtonBox, hdg_button),
-    mouse_parent(kNavButtonBox, 0xad85),
+    mouse_parent(kNavButtonBox, help::kAutopilotNavButton),
     mouse_end_parent(),  // help only
     button(kNavButtonBox, nav_button),
-    mouse_parent(kAprButtonBox, 0xad83),
+    mouse_parent(kAprButtonBox, help::kAutopilotAprButton),
     mouse_end_parent(),  // help only
     button(kAprButtonBox, apr_button),
-    mouse_parent(kRevButtonBox, 0xad82),
+    mouse_parent(kRevButtonBox, help::kAutopilotRevButton),
     mouse_end_parent(),  // help only
     button(kRevButtonBox, rev_button),
-    mouse_parent(kAltButtonBox, 0xad8c),
+    mouse_parent(kAltButtonBox, help::kAutopilotAltButton),
     mouse_end_parent(),  // help only
     button(kAltButtonBox, alt_button),
     button({733, 98, 87, 74}, up_button),
@@ -238,7 +232,7 @@ constexpr MouseArea kap140_autopilot_mouse[] = {
 
 // Lamp, backlighting and "AP" light while the autopilot is engaged and the
 // bus is up.
-bool engaged_and_lit() { return read_autopilot().engaged != 0 && displays_powered(); }
+bool engaged_and_lit() { return read_autopilot().engaged && displays_powered(); }
 
 // A formatted selection longer than its window shows dashes instead.
 void hold_to_window(ElementHeader* element, int formatted_length) {

@@ -19,7 +19,9 @@ std::optional<int64_t> disconnect_s;
 // captures.
 std::optional<int64_t> nav_press_s;
 
-double token_value(uint32_t token_id) { return read_token(token_id).var_value.as_float64; }
+// A mode token is on while it holds more than 0; NaN compares false, so it
+// reads as off.
+bool mode_on(uint32_t token_id) { return read_token(token_id).var_value.as_float64 > 0.0; }
 
 // True while now lies less than length seconds after since.
 bool within(const std::optional<int64_t>& since_s, int64_t now_s, int64_t length_s) {
@@ -30,23 +32,23 @@ bool within(const std::optional<int64_t>& since_s, int64_t now_s, int64_t length
 
 bool odd_second(int64_t now_s) { return now_s % 2 != 0; }
 
-bool navigation_selected(const AutopilotReading& r) { return r.nav > 0 || r.approach > 0; }
+bool navigation_selected(const AutopilotReading& r) { return r.nav || r.approach; }
 
-bool roll_or_heading_flying(const AutopilotReading& r) { return r.heading > 0 || r.roll > 0; }
+bool roll_or_heading_flying(const AutopilotReading& r) { return r.heading || r.roll; }
 
 // The lateral mode the autopilot flies while no navigation mode has captured.
 const char* flying_mode(const AutopilotReading& r) {
-    if (r.roll > 0) return "ROL";
-    if (r.heading > 0) return "HDG";
+    if (r.roll) return "ROL";
+    if (r.heading) return "HDG";
     return kNoMode;
 }
 
 // The navigation mode selected: the NAV hold, or the approach, flown on the
 // back course when that is selected too.
 const char* navigation_mode(const AutopilotReading& r) {
-    if (r.nav > 0) return "NAV";
-    if (r.approach > 0 && r.back_course == 0) return "APR";
-    if (r.approach > 0 && r.back_course > 0) return "REV";
+    if (r.nav) return "NAV";
+    if (r.approach && !r.back_course) return "APR";
+    if (r.approach && r.back_course) return "REV";
     return kNoText;
 }
 
@@ -54,26 +56,26 @@ const char* navigation_mode(const AutopilotReading& r) {
 
 AutopilotReading read_autopilot() {
     return {
-        .engaged = token_value(kEngagedToken),
-        .roll = token_value(kRollToken),
-        .nav = token_value(kNavToken),
-        .heading = token_value(kHeadingToken),
-        .altitude_hold = token_value(kAltitudeHoldToken),
-        .glideslope = token_value(kGlideslopeToken),
-        .approach = token_value(kApproachToken),
-        .back_course = token_value(kBackCourseToken),
+        .engaged = mode_on(kEngagedToken),
+        .roll = mode_on(kRollToken),
+        .nav = mode_on(kNavToken),
+        .heading = mode_on(kHeadingToken),
+        .altitude_hold = mode_on(kAltitudeHoldToken),
+        .glideslope = mode_on(kGlideslopeToken),
+        .approach = mode_on(kApproachToken),
+        .back_course = mode_on(kBackCourseToken),
     };
 }
 
 uint32_t mode_bits(const AutopilotReading& r) {
     uint32_t bits = 0;
-    if (r.roll > 0) bits |= kRollBit;
-    if (r.nav > 0) bits |= kNavBit;
-    if (r.heading > 0) bits |= kHeadingBit;
-    if (r.altitude_hold > 0) bits |= kAltitudeHoldBit;
-    if (r.glideslope > 0) bits |= kGlideslopeBit;
-    if (r.approach > 0) bits |= kApproachBit;
-    if (r.engaged > 0) bits |= kEngagedBit;
+    if (r.roll) bits |= kRollBit;
+    if (r.nav) bits |= kNavBit;
+    if (r.heading) bits |= kHeadingBit;
+    if (r.altitude_hold) bits |= kAltitudeHoldBit;
+    if (r.glideslope) bits |= kGlideslopeBit;
+    if (r.approach) bits |= kApproachBit;
+    if (r.engaged) bits |= kEngagedBit;
     return bits;
 }
 
@@ -84,7 +86,7 @@ void note_disconnect(int64_t now_s) { disconnect_s = now_s; }
 void note_nav_press(int64_t now_s) { nav_press_s = now_s; }
 
 const char* lateral_mode_text(const AutopilotReading& r, int64_t now_s) {
-    if (r.engaged == 0) {
+    if (!r.engaged) {
         // "AP" flashes, lit on odd seconds, after the AP button disengaged it.
         return within(disconnect_s, now_s, kDisconnectFlashSeconds) && odd_second(now_s) ? "AP"
                                                                                          : kNoText;
@@ -100,9 +102,9 @@ const char* lateral_mode_text(const AutopilotReading& r, int64_t now_s) {
 }
 
 const char* armed_mode_text(const AutopilotReading& r) {
-    if (r.engaged == 0) return kNoText;
+    if (!r.engaged) return kNoText;
     if (navigation_selected(r) && roll_or_heading_flying(r)) return navigation_mode(r);
-    if (r.nav == 0 && r.approach > 0 && r.glideslope > 0 && r.altitude_hold > 0) return "GS";
+    if (!r.nav && r.approach && r.glideslope && r.altitude_hold) return "GS";
     return kNoText;
 }
 

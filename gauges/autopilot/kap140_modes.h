@@ -12,7 +12,7 @@
 namespace orrin::kap140 {
 
 // Simulator tokens, each a float64.
-inline constexpr uint32_t kEngagedToken = 103;                // "AP", non-zero = engaged
+inline constexpr uint32_t kEngagedToken = 103;                // "AP", > 0 = engaged
 inline constexpr uint32_t kRollToken = 104;                   // "ROL", > 0 = active
 inline constexpr uint32_t kNavToken = 105;                    // "NAV"
 inline constexpr uint32_t kHeadingToken = 106;                // "HDG"
@@ -23,7 +23,7 @@ inline constexpr uint32_t kApproachToken = 112;               // "APR"
 inline constexpr uint32_t kBackCourseToken = 113;             // "REV" together with APR
 inline constexpr uint32_t kSelectedVerticalSpeedToken = 120;  // feet per minute
 
-// Mode bits: each set when its token is greater than 0.
+// Mode bits: each set while its mode is on.
 inline constexpr uint32_t kRollBit = 0x001;
 inline constexpr uint32_t kNavBit = 0x002;
 inline constexpr uint32_t kHeadingBit = 0x004;
@@ -32,16 +32,18 @@ inline constexpr uint32_t kGlideslopeBit = 0x020;
 inline constexpr uint32_t kApproachBit = 0x040;
 inline constexpr uint32_t kEngagedBit = 0x200;
 
-// The autopilot's mode tokens as the simulator holds them now.
+// The autopilot's modes as the simulator holds them now. Every token, the
+// engaged one included, is read by one rule: greater than 0 is on, so 0, a
+// negative value and NaN are all off, for the texts and the lamps alike.
 struct AutopilotReading {
-    double engaged = 0.0;
-    double roll = 0.0;
-    double nav = 0.0;
-    double heading = 0.0;
-    double altitude_hold = 0.0;
-    double glideslope = 0.0;
-    double approach = 0.0;
-    double back_course = 0.0;
+    bool engaged = false;
+    bool roll = false;
+    bool nav = false;
+    bool heading = false;
+    bool altitude_hold = false;
+    bool glideslope = false;
+    bool approach = false;
+    bool back_course = false;
 };
 
 AutopilotReading read_autopilot();

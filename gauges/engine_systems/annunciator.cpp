@@ -23,6 +23,7 @@
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "narrow_text.h"
+#include "simulator_numbers.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -152,7 +153,7 @@ ElementHeader* bright_upper_children[2] = {&dim_upper.header, nullptr};
 ElementHeader* annunciator_elements[] = {&annunciator_background.header, nullptr};
 
 constexpr MouseArea annunciator_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab0c),
+    mouse_parent({0, 0, 0, 0}, help::kAnnunciator),
     mouse_end_parent(),
     mouse_end_list(),
 };
@@ -179,7 +180,7 @@ ElementHeader* switch_plate_children[2] = {&switch_lever.header, nullptr};
 ElementHeader* annunciator_switch_elements[] = {&switch_plate.header, nullptr};
 
 constexpr MouseArea annunciator_switch_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab0c),
+    mouse_parent({0, 0, 0, 0}, help::kAnnunciator),
     mouse_child_handler({0, 0, 50, 16}, ORRIN_CURSOR_UP, ORRIN_MOUSE_LEFT, test_handler),
     mouse_child_handler({0, 16, 50, 16}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, bright_handler),
     mouse_child_handler({0, 33, 50, 16}, ORRIN_CURSOR_DOWN, ORRIN_MOUSE_LEFT, dim_handler),

@@ -2,6 +2,7 @@
 // shows the simulator's switch and toggles it with one key event.
 #include "bitmap_list.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -20,15 +21,18 @@ double ORRIN_CALL rocker_image(ElementHeader* element) {
 
 }  // namespace
 
-constinit GAUGEHDR gauge_avionics_switch = switch_gauge<
-    &gauge_avionics_switch,
-    SwitchSpec{.face_bitmap = kAvionicsSwitchOn.number,
-               .face_flags = ORRIN_IMAGE_OWN_SURFACE,
-               .lever_bitmap = kAvionicsSwitchOn.number,
-               .lever_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
-               .source = kAvionicsMasterToken,
-               .icon_count = 2},
-    ClickSpec{.box = {0, 0, 140, 240}, .help_id = 0xab0f, .event_id = kToggleAvionicsMasterEvent},
-    nullptr, rocker_image>("Avionics Switch", 50);
+constinit GAUGEHDR gauge_avionics_switch =
+    switch_gauge<&gauge_avionics_switch,
+                 SwitchSpec{.face_bitmap = kAvionicsSwitchOn.number,
+                            .face_flags = ORRIN_IMAGE_OWN_SURFACE,
+                            .lever_bitmap = kAvionicsSwitchOn.number,
+                            .lever_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
+                                           ORRIN_IMAGE_OWN_SURFACE,
+                            .source = kAvionicsMasterToken,
+                            .icon_count = 2},
+                 ClickSpec{.box = {0, 0, 140, 240},
+                           .help_id = help::kAvionicsSwitch,
+                           .event_id = kToggleAvionicsMasterEvent},
+                 nullptr, rocker_image>("Avionics Switch", 50);
 
 }  // namespace orrin

@@ -9,6 +9,7 @@
 #include "gauge_kit.h"
 #include "narrow_text.h"
 #include "numeric.h"
+#include "simulator_numbers.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -101,7 +102,7 @@ ElementHeader* clock_elements[] = {&clock_face.header, nullptr};
 // ---- mouse list: the three push buttons ----
 
 constexpr MouseArea clock_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab16),
+    mouse_parent({0, 0, 0, 0}, help::kClock),
     mouse_child_handler({0, 0, 600, 125}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, upper_button),
     mouse_child_handler({0, 425, 300, 175}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, select_button),
     mouse_child_handler({300, 425, 300, 175}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, control_button),

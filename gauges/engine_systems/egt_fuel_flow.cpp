@@ -3,6 +3,7 @@
 #include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -88,9 +89,12 @@ ElementHeader* egt_elements[] = {&egt_face.header, nullptr};
 // ---- mouse list: help on each half ----
 
 constexpr MouseArea egt_mouse[] = {
-    mouse_parent({0, 0, 0, 0}), mouse_parent({0, 0, 400, 800}, 0xab1d),  // exhaust gas temperature
-    mouse_end_parent(),         mouse_parent({400, 0, 400, 800}, 0xab28),  // fuel flow
-    mouse_end_parent(),         mouse_end_parent(),
+    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 400, 800}, help::kExhaustGasTemperature),  // exhaust gas temperature
+    mouse_end_parent(),
+    mouse_parent({400, 0, 400, 800}, help::kFuelFlow),  // fuel flow
+    mouse_end_parent(),
+    mouse_end_parent(),
     mouse_end_list(),
 };
 

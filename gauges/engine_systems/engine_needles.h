@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gauge_model.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 
@@ -20,11 +21,5 @@ constexpr FailureRecord failure(uint32_t key, uint32_t action) {
 
 // The record that ends every failure list.
 inline constexpr FailureRecord kEndOfFailures{0, 0, 0};
-
-// Simulator failure keys carried by these instruments.
-inline constexpr uint32_t kEngineFailure = 2;
-inline constexpr uint32_t kFuelQuantityFailure = 10;
-inline constexpr uint32_t kElectricalFailure = 20;
-inline constexpr uint32_t kAvionicsFailure = 21;
 
 }  // namespace orrin

@@ -7,6 +7,7 @@
 // bands between step the flaps one notch.
 #include "bitmap_list.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -65,7 +66,7 @@ ElementHeader* flaps_control_elements[] = {&flaps_panel.header, nullptr};
 // ---- mouse areas ----
 
 constexpr MouseArea flaps_control_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab25),
+    mouse_parent({0, 0, 0, 0}, help::kFlaps),
     mouse_child_event({0, 0, 322, 101}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, kFlapsUpEvent),
     mouse_child_event({0, 98, 322, 120}, ORRIN_CURSOR_DOWN, ORRIN_MOUSE_LEFT, kFlapsDecreaseEvent),
     mouse_child_event({0, 217, 322, 120}, ORRIN_CURSOR_UP, ORRIN_MOUSE_LEFT, kFlapsIncreaseEvent),

@@ -5,6 +5,7 @@
 #include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -85,9 +86,12 @@ ElementHeader* fuel_elements[] = {&fuel_face.header, nullptr};
 // ---- mouse list: help on each half ----
 
 constexpr MouseArea fuel_mouse[] = {
-    mouse_parent({0, 0, 0, 0}), mouse_parent({0, 0, 192, 375}, 0xab29),    // left tank
-    mouse_end_parent(),         mouse_parent({192, 0, 192, 375}, 0xab2a),  // right tank
-    mouse_end_parent(),         mouse_end_parent(),
+    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 192, 375}, help::kLeftFuelTank),  // left tank
+    mouse_end_parent(),
+    mouse_parent({192, 0, 192, 375}, help::kRightFuelTank),  // right tank
+    mouse_end_parent(),
+    mouse_end_parent(),
     mouse_end_list(),
 };
 

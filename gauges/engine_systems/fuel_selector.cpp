@@ -10,6 +10,7 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -96,12 +97,12 @@ ElementHeader* fuel_selector_elements[] = {&selector_face.header, nullptr};
 constexpr Box kShutoffKnobBox = {780, 0, 134, 176};
 
 constexpr MouseArea fuel_selector_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab2d),
+    mouse_parent({0, 0, 0, 0}, help::kFuelSelector),
     mouse_child_handler({0, 0, 780, 340}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, both_tanks_clicked),
     mouse_child_handler({0, 340, 568, 538}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, left_tank_clicked),
     mouse_child_handler({568, 340, 568, 538}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
                         right_tank_clicked),
-    mouse_parent(kShutoffKnobBox, 0xab27),  // the knob's own help
+    mouse_parent(kShutoffKnobBox, help::kFuelShutoffKnob),  // the knob's own help
     mouse_end_parent(),
     mouse_child_handler(kShutoffKnobBox, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, shutoff_knob_clicked),
     mouse_end_parent(),

@@ -7,6 +7,7 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -43,7 +44,7 @@ constexpr SwitchSpec kRocker = {.face_bitmap = kMasterSwitchOff.number,
 // ---- mouse areas ----
 
 constexpr MouseArea master_switch_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab4b),
+    mouse_parent({0, 0, 0, 0}, help::kMasterSwitch),
     mouse_child_handler({0, 0, 70, 240}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
                         alternator_half_clicked),
     mouse_child_handler({70, 0, 70, 240}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,

@@ -3,6 +3,7 @@
 // below it move the lever, repeated while the button is held.
 #include "bitmap_list.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -38,7 +39,7 @@ ElementHeader* mixture_control_elements[] = {&mixture_panel.header, nullptr};
 // ---- mouse areas ----
 
 constexpr MouseArea mixture_control_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab6b),
+    mouse_parent({0, 0, 0, 0}, help::kMixture),
     mouse_child_event({61, 38, 292, 245}, ORRIN_CURSOR_UP, kLeverClick, kMixtureRicherEvent),
     mouse_child_event({61, 283, 294, 266}, ORRIN_CURSOR_DOWN, kLeverClick, kMixtureLeanerEvent),
     mouse_end_parent(),

@@ -6,6 +6,7 @@
 #include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -92,9 +93,12 @@ ElementHeader* oil_elements[] = {&oil_face.header, nullptr};
 // ---- mouse list: help on each half ----
 
 constexpr MouseArea oil_mouse[] = {
-    mouse_parent({0, 0, 0, 0}), mouse_parent({0, 0, 300, 600}, 0xab4f),    // oil temperature
-    mouse_end_parent(),         mouse_parent({300, 0, 300, 600}, 0xab4e),  // oil pressure
-    mouse_end_parent(),         mouse_end_parent(),
+    mouse_parent({0, 0, 0, 0}),
+    mouse_parent({0, 0, 300, 600}, help::kOilTemperature),  // oil temperature
+    mouse_end_parent(),
+    mouse_parent({300, 0, 300, 600}, help::kOilPressure),  // oil pressure
+    mouse_end_parent(),
+    mouse_end_parent(),
     mouse_end_list(),
 };
 

@@ -4,6 +4,7 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "numeric.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -55,7 +56,7 @@ ElementHeader* pitch_trim_elements[] = {&trim_panel.header, nullptr};
 // ---- mouse areas ----
 
 constexpr MouseArea pitch_trim_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab53),
+    mouse_parent({0, 0, 0, 0}, help::kPitchTrim),
     mouse_child_event({0, 0, 331, 538}, ORRIN_CURSOR_UP, kWheelClick, kTrimNoseDownEvent),
     mouse_child_event({0, 538, 331, 629}, ORRIN_CURSOR_DOWN, kWheelClick, kTrimNoseUpEvent),
     mouse_end_parent(),

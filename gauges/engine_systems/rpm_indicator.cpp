@@ -3,6 +3,7 @@
 #include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -53,7 +54,7 @@ ElementHeader* rpm_elements[] = {&rpm_face.header, nullptr};
 // ---- mouse list: help only ----
 
 constexpr MouseArea rpm_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab68),
+    mouse_parent({0, 0, 0, 0}, help::kRpm),
     mouse_end_parent(),
     mouse_end_list(),
 };

@@ -2,6 +2,7 @@
 // it one step counter-clockwise, on the right half one step clockwise.
 #include "bitmap_list.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -27,7 +28,7 @@ constexpr SwitchSpec kKey = {.face_bitmap = kStarterFace.number,
 // ---- mouse areas ----
 
 constexpr MouseArea starter_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab65),
+    mouse_parent({0, 0, 0, 0}, help::kStarter),
     mouse_child_event({0, 0, 82, 168}, ORRIN_CURSOR_LEFT, ORRIN_MOUSE_LEFT,
                       kKeyCounterClockwiseEvent),
     mouse_child_event({82, 0, 82, 168}, ORRIN_CURSOR_RIGHT, ORRIN_MOUSE_LEFT, kKeyClockwiseEvent),

@@ -3,6 +3,7 @@
 // the knob's travel move the lever, repeated while the button is held.
 #include "bitmap_list.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -39,7 +40,7 @@ ElementHeader* throttle_control_elements[] = {&throttle_panel.header, nullptr};
 // ---- mouse areas ----
 
 constexpr MouseArea throttle_control_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab6c),
+    mouse_parent({0, 0, 0, 0}, help::kThrottle),
     mouse_child_event({0, 0, 296, 279}, ORRIN_CURSOR_UP, kLeverClick, kThrottleIncreaseEvent),
     mouse_child_event({0, 280, 300, 402}, ORRIN_CURSOR_DOWN, kLeverClick, kThrottleDecreaseEvent),
     mouse_end_parent(),

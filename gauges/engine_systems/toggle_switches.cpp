@@ -9,6 +9,7 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -69,24 +70,28 @@ constexpr ClickSpec whole_switch(uint32_t help_id, uint32_t event_id = 0) {
 
 constinit GAUGEHDR gauge_fuel_pump_switch =
     switch_gauge<&gauge_fuel_pump_switch, plain_switch(kFuelPumpToken),
-                 whole_switch(0xab67, kToggleFuelPumpEvent)>("Fuel Pump Switch", 50);
+                 whole_switch(help::kFuelPumpSwitch, kToggleFuelPumpEvent)>("Fuel Pump Switch", 50);
 constinit GAUGEHDR gauge_beacon_switch =
     switch_gauge<&gauge_beacon_switch, plain_switch(kBeaconToken),
-                 whole_switch(0xab3d, kToggleBeaconEvent)>("Beacon Switch", 50);
+                 whole_switch(help::kBeaconSwitch, kToggleBeaconEvent)>("Beacon Switch", 50);
 constinit GAUGEHDR gauge_landing_light_switch =
     switch_gauge<&gauge_landing_light_switch, light_switch(kLandingLightToken),
-                 whole_switch(0xab3e, kToggleLandingLightEvent)>("Landing Light Switch", 50);
+                 whole_switch(help::kLandingLightSwitch, kToggleLandingLightEvent)>(
+        "Landing Light Switch", 50);
 constinit GAUGEHDR gauge_taxi_light_switch =
     switch_gauge<&gauge_taxi_light_switch, light_switch(kTaxiLightToken),
-                 whole_switch(0xab43, kToggleTaxiLightEvent)>("Taxi Light Switch", 50);
+                 whole_switch(help::kTaxiLightSwitch, kToggleTaxiLightEvent)>("Taxi Light Switch",
+                                                                              50);
 constinit GAUGEHDR gauge_nav_switch =
-    switch_gauge<&gauge_nav_switch, plain_switch(kNavigationLightsToken), whole_switch(0xab3f),
-                 navigation_lights_clicked>("Nav Switch", 50);
+    switch_gauge<&gauge_nav_switch, plain_switch(kNavigationLightsToken),
+                 whole_switch(help::kNavigationLightsSwitch), navigation_lights_clicked>(
+        "Nav Switch", 50);
 constinit GAUGEHDR gauge_strobe_switch =
     switch_gauge<&gauge_strobe_switch, plain_switch(kStrobeToken),
-                 whole_switch(0xab42, kToggleStrobeEvent)>("Strobe Switch", 50);
+                 whole_switch(help::kStrobeSwitch, kToggleStrobeEvent)>("Strobe Switch", 50);
 constinit GAUGEHDR gauge_pitot_heat_switch =
     switch_gauge<&gauge_pitot_heat_switch, plain_switch(kPitotHeatToken),
-                 whole_switch(0xab57, kTogglePitotHeatEvent)>("Pitot Heat Switch", 50);
+                 whole_switch(help::kPitotHeatSwitch, kTogglePitotHeatEvent)>("Pitot Heat Switch",
+                                                                              50);
 
 }  // namespace orrin

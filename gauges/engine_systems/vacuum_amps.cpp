@@ -5,6 +5,7 @@
 #include "bitmap_list.h"
 #include "engine_needles.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -80,8 +81,8 @@ ElementHeader* vacuum_amps_elements[] = {&vacuum_amps_face.header, nullptr};
 // ---- mouse list: help on each half ----
 
 constexpr MouseArea vacuum_amps_mouse[] = {
-    mouse_parent({0, 0, 0, 0}), mouse_parent({0, 0, 300, 600}, 0xab66),    // suction
-    mouse_end_parent(),         mouse_parent({300, 0, 300, 600}, 0xab0b),  // ammeter
+    mouse_parent({0, 0, 0, 0}), mouse_parent({0, 0, 300, 600}, help::kSuction),    // suction
+    mouse_end_parent(),         mouse_parent({300, 0, 300, 600}, help::kAmmeter),  // ammeter
     mouse_end_parent(),         mouse_end_parent(),
     mouse_end_list(),
 };

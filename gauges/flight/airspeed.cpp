@@ -3,6 +3,7 @@
 // calibration events, so the gauge keeps no state.
 #include "bitmap_list.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -13,8 +14,9 @@ constexpr uint32_t kTrueAirspeedCalibrationToken = 62;  // turns the ring and it
 constexpr uint32_t kCalibrationDecreaseEvent = 0x1015e;
 constexpr uint32_t kCalibrationIncreaseEvent = 0x1015d;
 
-constexpr FailureRecord kPitotFailures[] = {
-    {6, ORRIN_FAILURE_FREEZE, 0}, {3, ORRIN_FAILURE_FREEZE, 0}, {0, 0, 0}};
+constexpr FailureRecord kPitotFailures[] = {{kAirspeedFailure, ORRIN_FAILURE_FREEZE, 0},
+                                            {kPitotStaticFailure, ORRIN_FAILURE_FREEZE, 0},
+                                            {0, 0, 0}};
 
 double ORRIN_CALL airspeed_pointer_kt(ElementHeader* element);
 
@@ -85,15 +87,13 @@ ElementHeader* knob_child[2] = {&airspeed_pointer.header, nullptr};
 ElementHeader* airspeed_elements[] = {&face.header, nullptr};
 
 constexpr MouseArea airspeed_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab02),
-    mouse_parent({0, 0, 700, 700}, 0xab02),
+    mouse_parent({0, 0, 0, 0}, help::kAirspeed),
+    mouse_parent({0, 0, 700, 700}, help::kAirspeed),
     mouse_end_parent(),
-    mouse_parent({25, 525, 150, 150}, 0xab69),  // calibration knob
+    mouse_parent({25, 525, 150, 150}, help::kAirspeedCalibrationKnob),  // calibration knob
     mouse_end_parent(),
-    mouse_child_event({25, 525, 75, 150}, ORRIN_CURSOR_DOWN, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT,
-                      kCalibrationDecreaseEvent),
-    mouse_child_event({100, 525, 75, 150}, ORRIN_CURSOR_UP, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT,
-                      kCalibrationIncreaseEvent),
+    mouse_child_event({25, 525, 75, 150}, ORRIN_CURSOR_DOWN, kHeldLeft, kCalibrationDecreaseEvent),
+    mouse_child_event({100, 525, 75, 150}, ORRIN_CURSOR_UP, kHeldLeft, kCalibrationIncreaseEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };

@@ -3,6 +3,7 @@
 // barometric events, so the gauge keeps no state.
 #include "bitmap_list.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -22,8 +23,9 @@ constexpr double kHundredsPointerDownValue = 600.0;
 // The window shows hundredths of an inch in four characters.
 constexpr uint32_t kBarometricWindowChars = 4;
 
-constexpr FailureRecord kStaticFailures[] = {
-    {7, ORRIN_FAILURE_FREEZE, 0}, {3, ORRIN_FAILURE_FREEZE, 0}, {0, 0, 0}};
+constexpr FailureRecord kStaticFailures[] = {{kAltimeterFailure, ORRIN_FAILURE_FREEZE, 0},
+                                             {kPitotStaticFailure, ORRIN_FAILURE_FREEZE, 0},
+                                             {0, 0, 0}};
 
 double ORRIN_CALL barometric_window_inhg(ElementHeader* element);
 double ORRIN_CALL hundreds_pointer_ft(ElementHeader* element);
@@ -150,14 +152,12 @@ ElementHeader* altimeter_elements[] = {&face.header, nullptr};
 
 constexpr MouseArea altimeter_mouse[] = {
     mouse_parent({0, 0, 0, 0}),
-    mouse_parent({0, 0, 700, 700}, 0xab07),
+    mouse_parent({0, 0, 700, 700}, help::kAltimeter),
     mouse_end_parent(),
-    mouse_parent({0, 560, 135, 135}, 0xab3a),  // barometric knob
+    mouse_parent({0, 560, 135, 135}, help::kBarometricKnob),  // barometric knob
     mouse_end_parent(),
-    mouse_child_event({0, 560, 67, 135}, ORRIN_CURSOR_DOWN, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT,
-                      kBarometricDecreaseEvent),
-    mouse_child_event({67, 560, 67, 135}, ORRIN_CURSOR_UP, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT,
-                      kBarometricIncreaseEvent),
+    mouse_child_event({0, 560, 67, 135}, ORRIN_CURSOR_DOWN, kHeldLeft, kBarometricDecreaseEvent),
+    mouse_child_event({67, 560, 67, 135}, ORRIN_CURSOR_UP, kHeldLeft, kBarometricIncreaseEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };

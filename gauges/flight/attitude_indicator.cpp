@@ -3,6 +3,7 @@
 // flag that drops when suction is too low to keep the gyro running.
 #include "bitmap_list.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -27,7 +28,7 @@ constexpr double kPixelsPerPitchUnit = 4.0;
 constexpr double kBankRotationScale = -1.0;  // the horizon turns against the bank
 constexpr double kPixelsPerAdjustmentUnit = 0.25;
 
-constexpr FailureRecord kGyroFailures[] = {{4, ORRIN_FAILURE_ZERO, 0}, {0, 0, 0}};
+constexpr FailureRecord kGyroFailures[] = {{kGyroFailure, ORRIN_FAILURE_ZERO, 0}, {0, 0, 0}};
 
 double ORRIN_CALL gyro_flag_icon(ElementHeader* element);
 
@@ -116,11 +117,9 @@ ElementHeader* bank_index_child[2] = {&gyro_flag.header, nullptr};
 ElementHeader* attitude_indicator_elements[] = {&face.header, nullptr};
 
 constexpr MouseArea attitude_indicator_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab0d),
-    mouse_child_event({245, 500, 50, 100}, ORRIN_CURSOR_DOWN, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT,
-                      kAdjustDecreaseEvent),
-    mouse_child_event({295, 500, 50, 100}, ORRIN_CURSOR_UP, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT,
-                      kAdjustIncreaseEvent),
+    mouse_parent({0, 0, 0, 0}, help::kAttitudeIndicator),
+    mouse_child_event({245, 500, 50, 100}, ORRIN_CURSOR_DOWN, kHeldLeft, kAdjustDecreaseEvent),
+    mouse_child_event({295, 500, 50, 100}, ORRIN_CURSOR_UP, kHeldLeft, kAdjustIncreaseEvent),
     mouse_end_parent(),
     mouse_end_list(),
 };

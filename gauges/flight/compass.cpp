@@ -5,6 +5,7 @@
 #include "compass_window.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -18,7 +19,8 @@ constexpr double kStripRightDeg = 0.0;
 constexpr uint32_t kBodyIcons = 1;
 constexpr double kBodyIcon = 0;
 
-constexpr FailureRecord kCompassFailures[] = {{12, ORRIN_FAILURE_FREEZE, 0}, {0, 0, 0}};
+constexpr FailureRecord kCompassFailures[] = {{kCompassFailure, ORRIN_FAILURE_FREEZE, 0},
+                                              {0, 0, 0}};
 
 double ORRIN_CALL compass_body_icon(ElementHeader* element);
 double ORRIN_CALL card_strip_deg(ElementHeader* element);
@@ -60,7 +62,7 @@ ElementHeader* body_child[2] = {&card_strip.header, nullptr};
 ElementHeader* compass_elements[] = {&face.header, nullptr};
 
 constexpr MouseArea compass_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab77),
+    mouse_parent({0, 0, 0, 0}, help::kCompass),
     mouse_child_handler({0, 0, 600, 630}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT | ORRIN_MOUSE_RIGHT,
                         compass_click),
     mouse_end_parent(),

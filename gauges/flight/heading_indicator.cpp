@@ -6,6 +6,7 @@
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "numeric.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -22,8 +23,9 @@ constexpr int64_t kWholeDegreesPerTurn = 360;
 // The bug is drawn one degree clockwise of its difference from the card.
 constexpr double kBugDrawnClockwiseDeg = 1.0;
 
-constexpr FailureRecord kGyroFailures[] = {
-    {11, ORRIN_FAILURE_FREEZE, 0}, {4, ORRIN_FAILURE_FREEZE, 0}, {0, 0, 0}};
+constexpr FailureRecord kGyroFailures[] = {{kHeadingIndicatorFailure, ORRIN_FAILURE_FREEZE, 0},
+                                           {kGyroFailure, ORRIN_FAILURE_FREEZE, 0},
+                                           {0, 0, 0}};
 
 double ORRIN_CALL heading_bug_on_card_deg(ElementHeader* element);
 int32_t ORRIN_CALL bug_increase(const PixelPoint* point, uint32_t mouse_flags);
@@ -86,13 +88,11 @@ ElementHeader* card_child[2] = {&heading_bug.header, nullptr};
 
 ElementHeader* heading_indicator_elements[] = {&face.header, nullptr};
 
-constexpr uint32_t kHeldLeft = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
-
 constexpr MouseArea heading_indicator_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab34),
-    mouse_parent({0, 480, 115, 115}, 0xab35),  // gyro-setting knob
+    mouse_parent({0, 0, 0, 0}, help::kHeadingIndicator),
+    mouse_parent({0, 480, 115, 115}, help::kGyroSettingKnob),  // gyro-setting knob
     mouse_end_parent(),
-    mouse_parent({485, 480, 135, 135}, 0xab33),  // heading-bug knob
+    mouse_parent({485, 480, 135, 135}, help::kHeadingBugKnob),  // heading-bug knob
     mouse_end_parent(),
     mouse_child_event({0, 480, 57, 120}, ORRIN_CURSOR_DOWN, kHeldLeft, kGyroSetDecreaseEvent),
     mouse_child_event({57, 480, 57, 120}, ORRIN_CURSOR_UP, kHeldLeft, kGyroSetIncreaseEvent),

@@ -2,6 +2,7 @@
 // with its inclinometer ball and the "OFF" flag shown while it does not run.
 #include "bitmap_list.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -17,8 +18,9 @@ constexpr double kPixelsPerInclinometerUnit = 0.75;
 
 constexpr uint32_t kOffFlagIcons = 2;  // 0 the flag, 1 nothing
 
-constexpr FailureRecord kTurnFailures[] = {
-    {18, ORRIN_FAILURE_ZERO, 0}, {20, ORRIN_FAILURE_ZERO, 0}, {0, 0, 0}};
+constexpr FailureRecord kTurnFailures[] = {{kTurnCoordinatorFailure, ORRIN_FAILURE_ZERO, 0},
+                                           {kElectricalFailure, ORRIN_FAILURE_ZERO, 0},
+                                           {0, 0, 0}};
 
 double ORRIN_CALL turn_rate_standard_rates(ElementHeader* element);
 
@@ -90,7 +92,7 @@ ElementHeader* miniature_aircraft_child[2] = {&off_flag.header, nullptr};
 ElementHeader* turn_coordinator_elements[] = {&face.header, nullptr};
 
 constexpr MouseArea turn_coordinator_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab71),
+    mouse_parent({0, 0, 0, 0}, help::kTurnCoordinator),
     mouse_end_parent(),
     mouse_end_list(),
 };

@@ -2,6 +2,7 @@
 // pointer held at the stops just beyond 2000 feet per minute either way.
 #include "bitmap_list.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -11,8 +12,9 @@ constexpr uint32_t kVerticalSpeedFpsToken = 556;
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kPointerStopFpm = 2050.0;
 
-constexpr FailureRecord kStaticFailures[] = {
-    {19, ORRIN_FAILURE_FREEZE, 0}, {3, ORRIN_FAILURE_FREEZE, 0}, {0, 0, 0}};
+constexpr FailureRecord kStaticFailures[] = {{kVerticalSpeedFailure, ORRIN_FAILURE_FREEZE, 0},
+                                             {kPitotStaticFailure, ORRIN_FAILURE_FREEZE, 0},
+                                             {0, 0, 0}};
 
 double ORRIN_CALL vertical_speed_fpm(ElementHeader* element);
 
@@ -60,7 +62,7 @@ ElementHeader* inner_face_child[2] = {&pointer.header, nullptr};
 ElementHeader* vertical_speed_elements[] = {&face.header, nullptr};
 
 constexpr MouseArea vertical_speed_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xab76),
+    mouse_parent({0, 0, 0, 0}, help::kVerticalSpeed),
     mouse_end_parent(),
     mouse_end_list(),
 };

@@ -6,6 +6,7 @@
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "shared_services.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -28,10 +29,9 @@ constexpr double kFullScaleNeedle = 127.0;  // the needle tables run from -127 t
 // A full glide-slope deviation stops just short of the last mark.
 constexpr double kGlideSlopeFullDeviation = 120.0;
 
-constexpr FailureRecord kRadioFailures[] = {
-    {20, ORRIN_FAILURE_ZERO, 0}, {21, ORRIN_FAILURE_ZERO, 0}, {0, 0, 0}};
-
-constexpr uint32_t kHeldLeft = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
+constexpr FailureRecord kRadioFailures[] = {{kElectricalFailure, ORRIN_FAILURE_ZERO, 0},
+                                            {kAvionicsFailure, ORRIN_FAILURE_ZERO, 0},
+                                            {0, 0, 0}};
 
 using RadioOnTest = int32_t (*)();
 
@@ -171,9 +171,9 @@ ElementHeader* vor1_elements[] = {&vor1_face.header, nullptr};
 
 constexpr MouseArea vor1_mouse[] = {
     mouse_parent({0, 0, 0, 0}),
-    mouse_parent({0, 0, 600, 600}, 0xab72),
+    mouse_parent({0, 0, 600, 600}, help::kVor1),
     mouse_end_parent(),
-    mouse_parent({0, 497, 112, 112}, 0xab73),  // OBS knob
+    mouse_parent({0, 497, 112, 112}, help::kVor1ObsKnob),  // OBS knob
     mouse_end_parent(),
     mouse_child_event({0, 497, 70, 112}, ORRIN_CURSOR_DOWN, kHeldLeft, kNav1ObsDecreaseEvent),
     mouse_child_event({70, 497, 70, 112}, ORRIN_CURSOR_UP, kHeldLeft, kNav1ObsIncreaseEvent),
@@ -285,9 +285,9 @@ ElementHeader* vor2_elements[] = {&vor2_face.header, nullptr};
 
 constexpr MouseArea vor2_mouse[] = {
     mouse_parent({0, 0, 0, 0}),
-    mouse_parent({0, 0, 600, 600}, 0xab74),
+    mouse_parent({0, 0, 600, 600}, help::kVor2),
     mouse_end_parent(),
-    mouse_parent({0, 497, 112, 112}, 0xab75),  // OBS knob
+    mouse_parent({0, 497, 112, 112}, help::kVor2ObsKnob),  // OBS knob
     mouse_end_parent(),
     mouse_child_event({0, 497, 70, 112}, ORRIN_CURSOR_DOWN, kHeldLeft, kNav2ObsDecreaseEvent),
     mouse_child_event({70, 497, 70, 112}, ORRIN_CURSOR_UP, kHeldLeft, kNav2ObsIncreaseEvent),

@@ -14,11 +14,12 @@ inline void write_text(ElementHeader* element, const char* text) {
     format_text(string.text, string.max_chars + 1u, "%s", text);
 }
 
-// Writes value into the string element with a printf format of one conversion.
-template <typename Value>
-void write_format(ElementHeader* element, const char* format, Value value) {
+// Writes values into the string element with a printf format of as many
+// conversions.
+template <typename... Values>
+void write_format(ElementHeader* element, const char* format, Values... values) {
     StringElement& string = element_as<StringElement>(element);
-    format_text(string.text, string.max_chars + 1u, format, value);
+    format_text(string.text, string.max_chars + 1u, format, values...);
 }
 
 }  // namespace orrin

@@ -245,6 +245,9 @@ inline void set_hidden(ElementHeader* header, bool hidden) {
 inline constexpr int32_t kClickTaken = 1;
 inline constexpr int32_t kClickPassed = 0;
 
+// A left click that repeats while the button is held: a knob turned on.
+inline constexpr uint32_t kHeldLeft = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
+
 constexpr MouseArea mouse_area(uint32_t kind, Box box, int32_t cursor, uint32_t help_id,
                                uint32_t mouse_flags, uint32_t event_id) {
     MouseArea m{};

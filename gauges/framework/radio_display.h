@@ -6,6 +6,7 @@
 
 #include "element_text.h"
 #include "gauge_kit.h"
+#include "simulator_numbers.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -16,9 +17,10 @@ inline constexpr uint32_t kRadioDisplayBlack = rgb(0, 0, 0);
 inline constexpr uint32_t kRadioDisplayHighlight = rgb(92, 92, 92);
 
 // Failures that darken the radio stack and the autopilot: the avionics bus
-// (21) or the whole electrical system (20) failed.
-inline constexpr FailureRecord kRadioStackFailures[] = {
-    {21, ORRIN_FAILURE_HIDE, 0}, {20, ORRIN_FAILURE_HIDE, 0}, {0, 0, 0}};
+// or the whole electrical system failed.
+inline constexpr FailureRecord kRadioStackFailures[] = {{kAvionicsFailure, ORRIN_FAILURE_HIDE, 0},
+                                                        {kElectricalFailure, ORRIN_FAILURE_HIDE, 0},
+                                                        {0, 0, 0}};
 
 // A unit's backlit button legends over its whole face, in one picture;
 // shown decides whether they are lit (hidden without power), from the token
@@ -34,6 +36,22 @@ constexpr IconElement radio_backlight(GAUGEHDR* gauge, uint32_t bitmap, UpdateCa
                         {.source = source, .icon_count = 1, .update = shown});
 }
 
+// How a display text is drawn: over the face, bright, on its own surface.
+inline constexpr uint32_t kRadioDisplayImageFlags =
+    ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE;
+
+// Where a display text lies, lit and dark with the radio stack, and the list
+// of what lies on it.
+constexpr ElementPlace radio_display_place(Point position, ElementHeader** children = nullptr,
+                                           uint32_t image_flags = kRadioDisplayImageFlags) {
+    return {.position = position,
+            .image_flags = image_flags,
+            .failures = kRadioStackFailures,
+            .children = children};
+}
+
+// The fields in which the display texts differ; the colours and the face
+// are the display's.
 struct RadioTextSpec {
     uint32_t sources[3] = {0, 0, 0};  // tokens, 0 for none
     int32_t box_width = 0;

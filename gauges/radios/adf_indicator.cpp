@@ -9,6 +9,7 @@
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "shared_services.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -22,9 +23,9 @@ constexpr uint32_t kCardUpEvent = 0x10159;
 
 constexpr double kParkedNeedle = 90;
 
-constexpr FailureRecord kIndicatorFailures[] = {{20, ORRIN_FAILURE_FREEZE, 0},
-                                                {5, ORRIN_FAILURE_FREEZE, 0},
-                                                {21, ORRIN_FAILURE_FREEZE, 0},
+constexpr FailureRecord kIndicatorFailures[] = {{kElectricalFailure, ORRIN_FAILURE_FREEZE, 0},
+                                                {kAdfFailure, ORRIN_FAILURE_FREEZE, 0},
+                                                {kAvionicsFailure, ORRIN_FAILURE_FREEZE, 0},
                                                 {0, 0, 0}};
 
 double ORRIN_CALL bearing_needle(ElementHeader* element);
@@ -90,11 +91,8 @@ ElementHeader* knob_child[2] = {&aircraft_symbol.header, nullptr};
 
 ElementHeader* adf_elements[] = {&bezel.header, nullptr};
 
-constexpr uint32_t kHelpAdf = 0xab00;
-constexpr uint32_t kHeldLeft = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
-
 constexpr MouseArea adf_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, kHelpAdf),
+    mouse_parent({0, 0, 0, 0}, help::kAdf),
     mouse_child_event({0, 455, 83, 138}, ORRIN_CURSOR_DOWN, kHeldLeft, kCardDownEvent),
     mouse_child_event({87, 455, 99, 126}, ORRIN_CURSOR_UP, kHeldLeft, kCardUpEvent),
     mouse_end_parent(),

@@ -8,6 +8,7 @@
 
 #include "gauge_kit.h"
 #include "radio_display.h"
+#include "simulator_numbers.h"
 
 namespace orrin::audio {
 
@@ -19,8 +20,8 @@ struct AudioButton {
 inline constexpr AudioButton kCom1{.select_event = 0x1039f, .lamp_token = 874};
 inline constexpr AudioButton kCom2{.select_event = 0x103a0, .lamp_token = 875};
 inline constexpr AudioButton kBoth{.select_event = 0x103a1, .lamp_token = 876};
-inline constexpr AudioButton kNav1{.select_event = 0x10132, .lamp_token = 877};
-inline constexpr AudioButton kNav2{.select_event = 0x10133, .lamp_token = 878};
+inline constexpr AudioButton kNav1{.select_event = kNav1AudioEvent, .lamp_token = 877};
+inline constexpr AudioButton kNav2{.select_event = kNav2AudioEvent, .lamp_token = 878};
 inline constexpr AudioButton kMarker{.select_event = 0x103ad, .lamp_token = 881};
 inline constexpr AudioButton kDme{.select_event = 0x10134, .lamp_token = 879};
 inline constexpr AudioButton kAdf{.select_event = 0x10136, .lamp_token = 880};

@@ -11,6 +11,7 @@
 #include "host_calls.h"
 #include "radio_display.h"
 #include "shared_services.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -73,7 +74,7 @@ constexpr MouseArea button(int32_t x, MouseHandler handler) {
 }
 
 constexpr MouseArea mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xa722),
+    mouse_parent({0, 0, 0, 0}, help::kAudioPanel),
     button(23, press_button<audio::kCom1.select_event>),
     button(203, press_button<audio::kCom2.select_event>),
     button(393, press_button<audio::kBoth.select_event>),

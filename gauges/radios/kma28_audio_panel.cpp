@@ -13,6 +13,7 @@
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "radio_display.h"
+#include "simulator_numbers.h"
 
 namespace orrin {
 namespace {
@@ -139,7 +140,7 @@ constexpr MouseArea control(Box box, MouseHandler handler) {
 }
 
 constexpr MouseArea mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xa722),
+    mouse_parent({0, 0, 0, 0}, help::kAudioPanel),
     control({169, 28, 65, 72}, start_lamp_test),
     control({46, 75, 95, 107}, turn_power_knob),
     control({248, 34, 88, 53}, press_button<audio::kCom1.select_event>),

@@ -11,6 +11,7 @@
 #include "host_calls.h"
 #include "radio_display.h"
 #include "shared_services.h"
+#include "simulator_numbers.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -58,34 +59,9 @@ double ORRIN_CALL time_text(ElementHeader* element);
 double ORRIN_CALL speed_text(ElementHeader* element);
 double ORRIN_CALL distance_text(ElementHeader* element);
 
-constexpr uint32_t kCentred = ORRIN_DT_CENTER | ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE;
+// The unit labels are centred in their boxes; the readings are drawn from
+// the top left of theirs.
 constexpr uint32_t kFromTopLeft = ORRIN_DT_SINGLELINE;
-
-struct TextSpec {
-    uint32_t sources[2] = {0, 0};
-    int32_t width = 0;
-    int32_t height = 0;
-    uint32_t max_chars = 0;
-    uint32_t draw_text_flags = 0;
-    UpdateCallback update = nullptr;
-};
-
-constexpr StringSpec display_text(const TextSpec& text) {
-    return radio_display_text({.sources = {text.sources[0], text.sources[1], 0},
-                               .box_width = text.width,
-                               .box_height = text.height,
-                               .max_chars = text.max_chars,
-                               .draw_text_flags = text.draw_text_flags,
-                               .update = text.update});
-}
-
-constexpr ElementPlace text_place(Point position, ElementHeader** children) {
-    return {.position = position,
-            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
-                           ORRIN_IMAGE_OWN_SURFACE,
-            .failures = kRadioStackFailures,
-            .children = children};
-}
 
 // Each element is the only child of the element before it.
 extern ElementHeader* face_child[];
@@ -122,50 +98,40 @@ constinit IconElement selector = icon_element(  // NAV 1 / NAV 2
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = selector_child},
     {.icon_count = 3, .update = selector_image});
-constinit StringElement distance_unit_label =
-    string_element(&gauge_kn62a_dme, text_place({45, 96}, distance_unit_child),
-                   display_text({.width = 89,
-                                 .height = 25,
-                                 .max_chars = 5,
-                                 .draw_text_flags = kCentred,
-                                 .update = distance_unit}));
-constinit StringElement speed_unit_label =
-    string_element(&gauge_kn62a_dme, text_place({209, 96}, speed_unit_child),
-                   display_text({.width = 89,
-                                 .height = 25,
-                                 .max_chars = 5,
-                                 .draw_text_flags = kCentred,
-                                 .update = speed_unit}));
-constinit StringElement time_unit_label =
-    string_element(&gauge_kn62a_dme, text_place({385, 96}, time_unit_child),
-                   display_text({.width = 89,
-                                 .height = 25,
-                                 .max_chars = 5,
-                                 .draw_text_flags = kCentred,
-                                 .update = time_unit}));
+constinit StringElement distance_unit_label = string_element(
+    &gauge_kn62a_dme, radio_display_place({45, 96}, distance_unit_child),
+    radio_display_text(
+        {.box_width = 89, .box_height = 25, .max_chars = 5, .update = distance_unit}));
+constinit StringElement speed_unit_label = string_element(
+    &gauge_kn62a_dme, radio_display_place({209, 96}, speed_unit_child),
+    radio_display_text({.box_width = 89, .box_height = 25, .max_chars = 5, .update = speed_unit}));
+constinit StringElement time_unit_label = string_element(
+    &gauge_kn62a_dme, radio_display_place({385, 96}, time_unit_child),
+    radio_display_text({.box_width = 89, .box_height = 25, .max_chars = 5, .update = time_unit}));
 constinit StringElement time_to_station =
-    string_element(&gauge_kn62a_dme, text_place({408, 29}, time_child),
-                   display_text({.sources = {kNav1SpeedKtToken, kNav1DistanceNmToken},
-                                 .width = 200,
-                                 .height = 68,
-                                 .max_chars = 6,
-                                 .draw_text_flags = kFromTopLeft,
-                                 .update = time_text}));
+    string_element(&gauge_kn62a_dme, radio_display_place({408, 29}, time_child),
+                   radio_display_text({.sources = {kNav1SpeedKtToken, kNav1DistanceNmToken},
+                                       .box_width = 200,
+                                       .box_height = 68,
+                                       .max_chars = 6,
+                                       .draw_text_flags = kFromTopLeft,
+                                       .update = time_text}));
 constinit StringElement ground_speed =
-    string_element(&gauge_kn62a_dme, text_place({221, 29}, speed_child),
-                   display_text({.sources = {kNav1SpeedKtToken},
-                                 .width = 200,
-                                 .height = 68,
-                                 .max_chars = 6,
-                                 .draw_text_flags = kFromTopLeft,
-                                 .update = speed_text}));
-constinit StringElement distance = string_element(&gauge_kn62a_dme, text_place({45, 29}, nullptr),
-                                                  display_text({.sources = {kNav1DistanceNmToken},
-                                                                .width = 200,
-                                                                .height = 68,
-                                                                .max_chars = 6,
-                                                                .draw_text_flags = kFromTopLeft,
-                                                                .update = distance_text}));
+    string_element(&gauge_kn62a_dme, radio_display_place({221, 29}, speed_child),
+                   radio_display_text({.sources = {kNav1SpeedKtToken},
+                                       .box_width = 200,
+                                       .box_height = 68,
+                                       .max_chars = 6,
+                                       .draw_text_flags = kFromTopLeft,
+                                       .update = speed_text}));
+constinit StringElement distance =
+    string_element(&gauge_kn62a_dme, radio_display_place({45, 29}),
+                   radio_display_text({.sources = {kNav1DistanceNmToken},
+                                       .box_width = 200,
+                                       .box_height = 68,
+                                       .max_chars = 6,
+                                       .draw_text_flags = kFromTopLeft,
+                                       .update = distance_text}));
 
 ElementHeader* face_child[] = {&legends.header, nullptr};
 ElementHeader* legends_child[] = {&power_switch.header, nullptr};
@@ -185,7 +151,7 @@ int32_t ORRIN_CALL select_nav2(const PixelPoint*, uint32_t);
 
 constexpr MouseArea mouse[] = {
     mouse_parent({0, 0, 0, 0}),
-    mouse_parent({0, 0, 500, 306}, 0xa704),  // the display: help only
+    mouse_parent({0, 0, 500, 306}, help::kDme),  // the display: help only
     mouse_end_parent(),
     mouse_child_handler({626, 150, 89, 37}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, flip_power_switch),
     mouse_child_handler({626, 60, 45, 36}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, select_nav1),

@@ -7,11 +7,13 @@
 // instance of the gauge; the power flag is published by name for the
 // bearing indicator. Frequencies are held in tenths of kHz (344.0 kHz is 3440).
 #include "bitmap_list.h"
+#include "element_text.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "radio_display.h"
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
+#include "simulator_numbers.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -30,16 +32,6 @@ bool receiver_registered = false;
 
 constexpr uint32_t kFrequencyChars = 4;  // whole kHz
 constexpr uint32_t kModeChars = 3;
-
-// The display's text: amber on black, centred in its box.
-constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
-                                  UpdateCallback update, const uint32_t (&sources)[3] = {0, 0, 0}) {
-    return radio_display_text({.sources = {sources[0], sources[1], sources[2]},
-                               .box_width = box_width,
-                               .box_height = box_height,
-                               .max_chars = max_chars,
-                               .update = update});
-}
 
 double ORRIN_CALL backlight(ElementHeader* element);
 double ORRIN_CALL power_knob_picture(ElementHeader* element);
@@ -83,31 +75,25 @@ constinit IconElement power_knob = icon_element(
     {.source = kFrequencyToken, .icon_count = 1, .update = power_knob_picture});
 
 constinit StringElement standby_text =
-    string_element(&gauge_kr87_adf,
-                   {.position = {434, 40},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                    .failures = kRadioStackFailures,
-                    .children = standby_child},
-                   display_text(kFrequencyChars, 171, 62, standby_frequency));
+    string_element(&gauge_kr87_adf, radio_display_place({434, 40}, standby_child),
+                   radio_display_text({.box_width = 171,
+                                       .box_height = 62,
+                                       .max_chars = kFrequencyChars,
+                                       .update = standby_frequency}));
 
 constinit StringElement active_text = string_element(
-    &gauge_kr87_adf,
-    {.position = {160, 40},
-     .image_flags =
-         ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-     .failures = kRadioStackFailures,
-     .children = active_child},
-    display_text(kFrequencyChars, 171, 62, active_frequency,
-                 {kFrequencyToken, kFrequencyExtensionToken, kFrequencyExtraSourceToken}));
+    &gauge_kr87_adf, radio_display_place({160, 40}, active_child),
+    radio_display_text(
+        {.sources = {kFrequencyToken, kFrequencyExtensionToken, kFrequencyExtraSourceToken},
+         .box_width = 171,
+         .box_height = 62,
+         .max_chars = kFrequencyChars,
+         .update = active_frequency}));
 
-constinit StringElement mode_text =
-    string_element(&gauge_kr87_adf,
-                   {.position = {66, 68},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                    .failures = kRadioStackFailures},
-                   display_text(kModeChars, 74, 28, mode_annunciator));
+constinit StringElement mode_text = string_element(
+    &gauge_kr87_adf, radio_display_place({66, 68}),
+    radio_display_text(
+        {.box_width = 74, .box_height = 28, .max_chars = kModeChars, .update = mode_annunciator}));
 
 ElementHeader* face_child[2] = {&lit_labels.header, nullptr};
 ElementHeader* backlight_child[2] = {&power_knob.header, nullptr};
@@ -119,11 +105,8 @@ ElementHeader* kr87_adf_elements[] = {&face.header, nullptr};
 
 // ---- mouse list -------------------------------------------------------------
 
-constexpr uint32_t kHelpAdf = 0xab00;
-constexpr uint32_t kHeldLeft = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
-
 constexpr MouseArea kr87_adf_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, kHelpAdf),
+    mouse_parent({0, 0, 0, 0}, help::kAdf),
     mouse_tooltip("Bendix/King KR87 ADF"),
     mouse_child_handler({716, 121, 66, 68}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, turn_power_knob),
     mouse_child_handler({827, 135, 79, 75}, ORRIN_CURSOR_DOWN, kHeldLeft, outer_knob_down),
@@ -163,11 +146,6 @@ bool powered() { return receiver_on != 0 && avionics_bus_volts() > kBusPoweredAb
 void write_frequency(ElementHeader* element, int32_t tenths_khz) {
     StringElement& text = element_as<StringElement>(element);
     format_whole(text.text, text.max_chars + 1u, "%04.0f", tenths_khz / 10.0);
-}
-
-void write_blank(ElementHeader* element) {
-    StringElement& text = element_as<StringElement>(element);
-    format_text(text.text, text.max_chars + 1u, "%s", "");
 }
 
 // The simulator's ADF events step one digit group each: tenths, units, tens,
@@ -220,7 +198,7 @@ double ORRIN_CALL standby_frequency(ElementHeader* element) {
     if (powered())
         write_frequency(element, standby_tenths_khz);
     else
-        write_blank(element);
+        write_text(element, "");
     return 0;
 }
 
@@ -228,13 +206,12 @@ double ORRIN_CALL active_frequency(ElementHeader* element) {
     if (powered())
         write_frequency(element, active_tenths_khz());
     else
-        write_blank(element);
+        write_text(element, "");
     return 0;
 }
 
 double ORRIN_CALL mode_annunciator(ElementHeader* element) {
-    StringElement& text = element_as<StringElement>(element);
-    format_text(text.text, text.max_chars + 1u, "%s", powered() ? "ADF" : "");
+    write_text(element, powered() ? "ADF" : "");
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "radio_display.h"
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
+#include "simulator_numbers.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -70,23 +71,6 @@ double ORRIN_CALL reply_light(ElementHeader* element);
 double ORRIN_CALL altitude_label(ElementHeader* element);
 double ORRIN_CALL altitude_text(ElementHeader* element);
 
-// The fields in which the display's texts differ.
-struct TextSpec {
-    uint32_t source = 0;  // token, 0 for none
-    int32_t width = 0;
-    int32_t height = 0;
-    uint32_t max_chars = 0;
-    UpdateCallback update = nullptr;
-};
-
-constexpr StringSpec display_text(const TextSpec& text) {
-    return radio_display_text({.sources = {text.source, 0, 0},
-                               .box_width = text.width,
-                               .box_height = text.height,
-                               .max_chars = text.max_chars,
-                               .update = text.update});
-}
-
 // Each element is the only child of the element before it.
 extern ElementHeader* face_child[];
 extern ElementHeader* backlight_child[];
@@ -95,14 +79,6 @@ extern ElementHeader* code_child[];
 extern ElementHeader* flight_level_child[];
 extern ElementHeader* reply_child[];
 extern ElementHeader* altitude_label_child[];
-
-constexpr ElementPlace text_place(Point position, ElementHeader** children) {
-    return {.position = position,
-            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
-                           ORRIN_IMAGE_OWN_SURFACE,
-            .failures = kRadioStackFailures,
-            .children = children};
-}
 
 constinit StaticElement face = static_element(
     &gauge_kt76c_transponder, {.bitmap = kTransponderFace.number,
@@ -118,28 +94,30 @@ constinit IconElement mode_knob =
                   .children = knob_child},
                  {.icon_count = kModeCount, .update = mode_knob_position});
 constinit StringElement code =
-    string_element(&gauge_kt76c_transponder, text_place({539, 25}, code_child),
-                   display_text({.source = kSquawkCodeToken,
-                                 .width = 139,
-                                 .height = 73,
-                                 .max_chars = 4,
-                                 .update = code_text}));
+    string_element(&gauge_kt76c_transponder, radio_display_place({539, 25}, code_child),
+                   radio_display_text({.sources = {kSquawkCodeToken},
+                                       .box_width = 139,
+                                       .box_height = 73,
+                                       .max_chars = 4,
+                                       .update = code_text}));
 constinit StringElement flight_level = string_element(
-    &gauge_kt76c_transponder, text_place({184, 77}, flight_level_child),
-    display_text({.width = 32, .height = 31, .max_chars = 2, .update = flight_level_label}));
+    &gauge_kt76c_transponder, radio_display_place({184, 77}, flight_level_child),
+    radio_display_text(
+        {.box_width = 32, .box_height = 31, .max_chars = 2, .update = flight_level_label}));
 constinit StringElement reply = string_element(
-    &gauge_kt76c_transponder, text_place({487, 40}, reply_child),
-    display_text({.width = 21, .height = 29, .max_chars = 1, .update = reply_light}));
+    &gauge_kt76c_transponder, radio_display_place({487, 40}, reply_child),
+    radio_display_text({.box_width = 21, .box_height = 29, .max_chars = 1, .update = reply_light}));
 constinit StringElement alt_label = string_element(
-    &gauge_kt76c_transponder, text_place({372, 40}, altitude_label_child),
-    display_text({.width = 55, .height = 31, .max_chars = 3, .update = altitude_label}));
+    &gauge_kt76c_transponder, radio_display_place({372, 40}, altitude_label_child),
+    radio_display_text(
+        {.box_width = 55, .box_height = 31, .max_chars = 3, .update = altitude_label}));
 constinit StringElement altitude =
-    string_element(&gauge_kt76c_transponder, text_place({226, 27}, nullptr),
-                   display_text({.source = kAltitudeFtToken,
-                                 .width = 101,
-                                 .height = 71,
-                                 .max_chars = 3,
-                                 .update = altitude_text}));
+    string_element(&gauge_kt76c_transponder, radio_display_place({226, 27}),
+                   radio_display_text({.sources = {kAltitudeFtToken},
+                                       .box_width = 101,
+                                       .box_height = 71,
+                                       .max_chars = 3,
+                                       .update = altitude_text}));
 
 ElementHeader* face_child[] = {&backlight.header, nullptr};
 ElementHeader* backlight_child[] = {&mode_knob.header, nullptr};
@@ -167,7 +145,7 @@ constexpr MouseArea button(Box box, MouseHandler handler) {
 }
 
 constexpr MouseArea mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0xa70a),
+    mouse_parent({0, 0, 0, 0}, help::kTransponder),
     mouse_tooltip("Bendix/King KT76C Transponder"),
     mouse_child_handler({128, 21, 589, 119}, ORRIN_CURSOR_DISPLAY, ORRIN_MOUSE_LEFT,
                         radio_stack_toggle),  // the display

@@ -12,12 +12,14 @@
 #include <cstddef>
 
 #include "bitmap_list.h"
+#include "element_text.h"
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "kx165a_display.h"
 #include "radio_display.h"
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
+#include "simulator_numbers.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -96,7 +98,7 @@ constexpr NavcomUnit kUnits[kUnitCount] = {
         .com_fraction_up_event = 0x10383,
         .nav_flip_flop_event = 0x10390,
         .nav_knob_events = {0x10068, 0x10069, 0x1038d, 0x1038e},
-        .ident_event = 0x10132,
+        .ident_event = kNav1AudioEvent,
     },
     {
         .gauge = &gauge_kx165a_navcom2,
@@ -118,7 +120,7 @@ constexpr NavcomUnit kUnits[kUnitCount] = {
         .com_fraction_up_event = 0x10389,
         .nav_flip_flop_event = 0x10394,
         .nav_knob_events = {0x1006c, 0x1006d, 0x1006e, 0x1006f},
-        .ident_event = 0x10133,
+        .ident_event = kNav2AudioEvent,
     },
 };
 
@@ -136,26 +138,6 @@ constexpr double kKnobIconPushed = 0;
 constexpr uint32_t kLineChars = 13;  // two frequencies and a space
 constexpr uint32_t kAnnunciatorChars = 2;
 constexpr uint32_t kDeviationBarChars = 15;
-
-// Where a display text lies, lit and dark with the radio stack, and the list
-// of what lies on it.
-constexpr ElementPlace display_place(Point position, ElementHeader** children = nullptr) {
-    return {.position = position,
-            .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
-                           ORRIN_IMAGE_OWN_SURFACE,
-            .failures = kRadioStackFailures,
-            .children = children};
-}
-
-// The display's text: amber on black, centred in its box.
-constexpr StringSpec display_text(uint32_t max_chars, int32_t box_width, int32_t box_height,
-                                  const uint32_t (&sources)[3], UpdateCallback update) {
-    return radio_display_text({.sources = {sources[0], sources[1], sources[2]},
-                               .box_width = box_width,
-                               .box_height = box_height,
-                               .max_chars = max_chars,
-                               .update = update});
-}
 
 template <UnitIndex U>
 double ORRIN_CALL backlight(ElementHeader* element);
@@ -237,35 +219,43 @@ constinit IconElement NavcomTree<U>::ident_knob = icon_element(
 
 template <UnitIndex U>
 constinit StringElement NavcomTree<U>::com_text = string_element(
-    kUnits[U].gauge, display_place({20, 42}, com_child),
-    display_text(kLineChars, 458, 62, {kUnits[U].com_active_token, kUnits[U].com_standby_token, 0},
-                 com_line<U>));
+    kUnits[U].gauge, radio_display_place({20, 42}, com_child),
+    radio_display_text({.sources = {kUnits[U].com_active_token, kUnits[U].com_standby_token},
+                        .box_width = 458,
+                        .box_height = 62,
+                        .max_chars = kLineChars,
+                        .update = com_line<U>}));
 
 template <UnitIndex U>
-constinit StringElement NavcomTree<U>::nav_text =
-    string_element(kUnits[U].gauge, display_place({510, 42}, nav_child),
-                   display_text(kLineChars, 458, 62,
-                                {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
-                                 kUnits[U].station_bearing_token},
-                                nav_line<U>));
+constinit StringElement NavcomTree<U>::nav_text = string_element(
+    kUnits[U].gauge, radio_display_place({510, 42}, nav_child),
+    radio_display_text({.sources = {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
+                                    kUnits[U].station_bearing_token},
+                        .box_width = 458,
+                        .box_height = 62,
+                        .max_chars = kLineChars,
+                        .update = nav_line<U>}));
 
 template <UnitIndex U>
-constinit StringElement NavcomTree<U>::to_from_text = string_element(
-    kUnits[U].gauge, display_place({860, 54}, to_from_child),
-    display_text(kAnnunciatorChars, 45, 27, {kUnits[U].to_from_token, 0, 0}, annunciator<U>));
+constinit StringElement NavcomTree<U>::to_from_text =
+    string_element(kUnits[U].gauge, radio_display_place({860, 54}, to_from_child),
+                   radio_display_text({.sources = {kUnits[U].to_from_token},
+                                       .box_width = 45,
+                                       .box_height = 27,
+                                       .max_chars = kAnnunciatorChars,
+                                       .update = annunciator<U>}));
 
 template <UnitIndex U>
-constinit StringElement NavcomTree<U>::deviation_text =
-    string_element(kUnits[U].gauge, display_place({490, 95}),
-                   display_text(kDeviationBarChars, 458, 62,
-                                {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
-                                 kUnits[U].station_bearing_token},
-                                deviation_bar<U>));
+constinit StringElement NavcomTree<U>::deviation_text = string_element(
+    kUnits[U].gauge, radio_display_place({490, 95}),
+    radio_display_text({.sources = {kUnits[U].nav_active_token, kUnits[U].nav_standby_token,
+                                    kUnits[U].station_bearing_token},
+                        .box_width = 458,
+                        .box_height = 62,
+                        .max_chars = kDeviationBarChars,
+                        .update = deviation_bar<U>}));
 
 // ---- mouse list -------------------------------------------------------------
-
-constexpr uint32_t kHelpKnobGroup = 0xa70d;
-constexpr uint32_t kHeldLeft = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
 
 // The NAV tool tip follows the end of the NAV half, so it names the whole
 // face (the COM half keeps its own). The next end of parent closes the
@@ -278,7 +268,7 @@ constexpr MouseArea navcom_mouse[] = {
     mouse_parent({0, 0, 500, 322}),  // COM half
     mouse_tooltip(kUnits[U].com_tooltip),
     mouse_end_parent(),
-    mouse_parent({192, 198, 68, 45}, kHelpKnobGroup),  // COM transfer button
+    mouse_parent({192, 198, 68, 45}, help::kNavcomTransferButton),  // COM transfer button
     mouse_end_parent(),
     mouse_child_event({192, 198, 68, 45}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
                       kUnits[U].com_flip_flop_event),
@@ -293,7 +283,7 @@ constexpr MouseArea navcom_mouse[] = {
     mouse_end_parent(),
     mouse_tooltip(kUnits[U].nav_tooltip),
     mouse_end_parent(),
-    mouse_parent({704, 196, 66, 40}, kHelpKnobGroup),  // NAV transfer button
+    mouse_parent({704, 196, 66, 40}, help::kNavcomTransferButton),  // NAV transfer button
     mouse_end_parent(),
     mouse_child_handler({803, 237, 95, 84}, ORRIN_CURSOR_DOWN, kHeldLeft,
                         turn_nav_knob<U, kNavWholeMhzDown>),
@@ -337,33 +327,19 @@ int32_t read_to_from(const NavcomUnit& unit) {
     return read_token(unit.to_from_token).var_value.as_int32;
 }
 
-struct TextBuffer {
-    char* chars;
-    std::size_t size;  // the element's maximum characters + 1
-};
-
-TextBuffer text_of(ElementHeader* element) {
-    StringElement& text = element_as<StringElement>(element);
-    return {text.text, text.max_chars + 1u};
-}
-
-void write_text(TextBuffer buffer, const char* text) {
-    format_text(buffer.chars, buffer.size, "%s", text);
-}
-
 // A display line of a unit that is off shows nothing: true when it was
 // blanked so.
-bool blanked_when_off(const NavcomUnit& unit, TextBuffer buffer) {
+bool blanked_when_off(const NavcomUnit& unit, ElementHeader* element) {
     if (powered(*unit.state)) return false;
-    write_text(buffer, "");
+    write_text(element, "");
     return true;
 }
 
 // Two frequencies, or a frequency and the bearing field, one space apart.
-void write_pair(TextBuffer buffer, uint32_t first_bcd, const char* second) {
+void write_pair(ElementHeader* element, uint32_t first_bcd, const char* second) {
     char first[kx165a::kFrequencyTextSize];
     kx165a::write_frequency_text(first_bcd, first);
-    format_text(buffer.chars, buffer.size, "%s %s", first, second);
+    write_format(element, "%s %s", first, second);
 }
 
 // Publishes the power flag on the first update, then lights the labels
@@ -392,11 +368,10 @@ double ORRIN_CALL ident_knob_icon(ElementHeader*) {
 template <UnitIndex U>
 double ORRIN_CALL com_line(ElementHeader* element) {
     const NavcomUnit& unit = kUnits[U];
-    const TextBuffer buffer = text_of(element);
-    if (blanked_when_off(unit, buffer)) return 0;
+    if (blanked_when_off(unit, element)) return 0;
     char standby[kx165a::kFrequencyTextSize];
     kx165a::write_frequency_text(read_bcd(unit.com_standby_token), standby);
-    write_pair(buffer, read_bcd(unit.com_active_token), standby);
+    write_pair(element, read_bcd(unit.com_active_token), standby);
     return 0;
 }
 
@@ -405,8 +380,7 @@ double ORRIN_CALL com_line(ElementHeader* element) {
 template <UnitIndex U>
 double ORRIN_CALL nav_line(ElementHeader* element) {
     const NavcomUnit& unit = kUnits[U];
-    const TextBuffer buffer = text_of(element);
-    if (blanked_when_off(unit, buffer)) return 0;
+    if (blanked_when_off(unit, element)) return 0;
     const NavDisplayMode mode = nav_mode(*unit.state);
     char second[kx165a::kFrequencyTextSize];  // also holds any bearing text
     if (mode == kx165a::kFrequencyMode) {
@@ -417,25 +391,24 @@ double ORRIN_CALL nav_line(ElementHeader* element) {
         kx165a::write_bearing_text(second, sizeof second, mode, nav_active_khz(unit),
                                    read_to_from(unit), bearing_deg);
     }
-    write_pair(buffer, read_bcd(unit.nav_active_token), second);
+    write_pair(element, read_bcd(unit.nav_active_token), second);
     return 0;
 }
 
 template <UnitIndex U>
 double ORRIN_CALL annunciator(ElementHeader* element) {
     const NavcomUnit& unit = kUnits[U];
-    const TextBuffer buffer = text_of(element);
-    if (blanked_when_off(unit, buffer)) return 0;
-    write_text(buffer, kx165a::annunciation(nav_mode(*unit.state), nav_active_khz(unit)));
+    if (blanked_when_off(unit, element)) return 0;
+    write_text(element, kx165a::annunciation(nav_mode(*unit.state), nav_active_khz(unit)));
     return 0;
 }
 
 template <UnitIndex U>
 double ORRIN_CALL deviation_bar(ElementHeader* element) {
     const NavcomUnit& unit = kUnits[U];
-    const TextBuffer buffer = text_of(element);
-    if (blanked_when_off(unit, buffer)) return 0;
-    kx165a::write_deviation_bar(buffer.chars, buffer.size, nav_mode(*unit.state),
+    if (blanked_when_off(unit, element)) return 0;
+    StringElement& text = element_as<StringElement>(element);
+    kx165a::write_deviation_bar(text.text, text.max_chars + 1u, nav_mode(*unit.state),
                                 nav_active_khz(unit), read_to_from(unit),
                                 read_token(unit.course_deviation_token).var_value.as_float64);
     return 0;

@@ -60,6 +60,16 @@ bool is_on(const TokenStore& tokens, uint32_t id) { return tokens.number(id) != 
 
 void set_on(TokenStore& tokens, uint32_t id, bool on) { tokens.set_float64(id, on ? 1.0 : 0.0); }
 
+void toggle(TokenStore& tokens, uint32_t token) { set_on(tokens, token, !is_on(tokens, token)); }
+
+void set_from_value(TokenStore& tokens, uint32_t token, int32_t value) {
+    tokens.set_float64(token, value);
+}
+
+void set_integer(TokenStore& tokens, uint32_t token, int32_t value) {
+    tokens.set_int32(token, value);
+}
+
 void toggle_master(TokenStore& tokens, uint32_t token) {
     set_on(tokens, token, !is_on(tokens, token));
     refresh_electrical(tokens);
@@ -80,12 +90,24 @@ void swap(TokenStore& tokens, uint32_t a, uint32_t b) {
         tokens.set_float64(b, value_a.as_float64);
 }
 
+void tune(TokenStore& tokens, uint32_t token, const RadioBand& band, Knob knob, int direction) {
+    const auto bcd = static_cast<uint32_t>(read_int(tokens, token));
+    const uint32_t tuned = knob == Knob::whole_mhz ? step_whole_mhz(bcd, band, direction)
+                                                   : step_channel(bcd, band, direction);
+    tokens.set_int32(token, static_cast<int32_t>(tuned));
+}
+
 void step_adf(TokenStore& tokens, AdfGroup group, int direction) {
     const AdfFrequency now{.digits = read_int(tokens, kAdfDigits),
                            .extension = read_int(tokens, kAdfExtension)};
     const AdfFrequency stepped = step_adf_group(now, group, direction);
     tokens.set_int32(kAdfDigits, stepped.digits);
     tokens.set_int32(kAdfExtension, stepped.extension);
+}
+
+void step_squawk(TokenStore& tokens, int digit, int direction) {
+    tokens.set_int32(kSquawkCode,
+                     step_squawk_digit(read_int(tokens, kSquawkCode), digit, direction));
 }
 
 void turn(TokenStore& tokens, uint32_t token, const Travel& travel, int direction) {

@@ -1,15 +1,29 @@
 // simulator_actions.h - the small actions the simulator's event table is made
 // of: toggles, swaps, knob steps, dial turns and the autopilot's mode logic.
-// Each takes the tokens and the event's value.
+// Each takes the tokens and what its row fixes (a token, a direction, a
+// range); act<> makes a row of it.
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "simulator_tokens.h"
 #include "simulator_tuning.h"
 #include "token_store.h"
 
 namespace orrin::host::sim_action {
+
+// A row's action: Action called with the tokens and the row's Fixed
+// arguments, in the form the event table holds (the tokens and the event's
+// value). An action whose parameters end in one more int32_t after the fixed
+// ones also gets the event's value there.
+template <auto Action, auto... Fixed>
+void act(TokenStore& tokens, int32_t value) {
+    if constexpr (std::is_invocable_v<decltype(Action), TokenStore&, decltype(Fixed)..., int32_t>)
+        Action(tokens, Fixed..., value);
+    else
+        Action(tokens, Fixed...);
+}
 
 // ---- reading and writing tokens ------------------------------------------
 
@@ -20,34 +34,17 @@ void set_on(TokenStore& tokens, uint32_t id, bool on);
 
 // ---- switches -------------------------------------------------------------
 
-template <uint32_t Token>
-void toggle(TokenStore& tokens, int32_t) {
-    set_on(tokens, Token, !is_on(tokens, Token));
-}
+void toggle(TokenStore& tokens, uint32_t token);
 
-template <uint32_t Token>
-void set_from_value(TokenStore& tokens, int32_t value) {
-    tokens.set_float64(Token, value);
-}
-
-template <uint32_t Token, int32_t Value>
-void set_integer(TokenStore& tokens, int32_t) {
-    tokens.set_int32(Token, Value);
-}
+// The token holds value as a float64 (set_from_value) or a 32-bit integer.
+void set_from_value(TokenStore& tokens, uint32_t token, int32_t value);
+void set_integer(TokenStore& tokens, uint32_t token, int32_t value);
 
 // A master switch: toggled, then the buses follow.
 void toggle_master(TokenStore& tokens, uint32_t token);
-template <uint32_t Token>
-void toggle_master(TokenStore& tokens, int32_t) {
-    toggle_master(tokens, Token);
-}
 
 // The two tokens change places, each keeping its encoding.
 void swap(TokenStore& tokens, uint32_t a, uint32_t b);
-template <uint32_t A, uint32_t B>
-void swap(TokenStore& tokens, int32_t) {
-    swap(tokens, A, B);
-}
 
 // Does nothing to any token (the event's effect lies outside the panel).
 inline void nothing(TokenStore&, int32_t) {}
@@ -56,25 +53,13 @@ inline void nothing(TokenStore&, int32_t) {}
 
 enum class Knob { whole_mhz, channel };
 
-template <uint32_t Token, const RadioBand& Band, Knob Which, int Direction>
-void tune(TokenStore& tokens, int32_t) {
-    const auto bcd = static_cast<uint32_t>(read_int(tokens, Token));
-    const uint32_t tuned = Which == Knob::whole_mhz ? step_whole_mhz(bcd, Band, Direction)
-                                                    : step_channel(bcd, Band, Direction);
-    tokens.set_int32(Token, static_cast<int32_t>(tuned));
-}
+// The BCD frequency in token one click of the knob up (+1) or down (-1).
+void tune(TokenStore& tokens, uint32_t token, const RadioBand& band, Knob knob, int direction);
 
 void step_adf(TokenStore& tokens, AdfGroup group, int direction);
-template <AdfGroup Group, int Direction>
-void step_adf(TokenStore& tokens, int32_t) {
-    step_adf(tokens, Group, Direction);
-}
 
-template <int Digit, int Direction>
-void step_squawk(TokenStore& tokens, int32_t) {
-    tokens.set_int32(sim_token::kSquawkCode,
-                     step_squawk_digit(read_int(tokens, sim_token::kSquawkCode), Digit, Direction));
-}
+// One octal digit of the transponder code (0 is the ones) up or down.
+void step_squawk(TokenStore& tokens, int digit, int direction);
 
 // ---- knobs, dials and levers ------------------------------------------------
 
@@ -88,44 +73,20 @@ struct Travel {
 };
 
 void turn(TokenStore& tokens, uint32_t token, const Travel& travel, int direction);
-template <uint32_t Token, Travel Range, int Direction>
-void turn(TokenStore& tokens, int32_t) {
-    turn(tokens, Token, Range, Direction);
-}
 
 // The barometric setting in hundredths of an inch, both of its tokens.
 void step_barometer(TokenStore& tokens, int direction);
-template <int Direction>
-void step_barometer(TokenStore& tokens, int32_t) {
-    step_barometer(tokens, Direction);
-}
 
 // The flap lever to its next detent (0, 10, 20, 30 degrees) up or down, or to
 // the end of its travel; the flaps follow at once.
 void step_flaps(TokenStore& tokens, int direction);
 void set_flaps_fully(TokenStore& tokens, bool down);
-template <int Direction>
-void step_flaps(TokenStore& tokens, int32_t) {
-    step_flaps(tokens, Direction);
-}
-template <bool Down>
-void set_flaps_fully(TokenStore& tokens, int32_t) {
-    set_flaps_fully(tokens, Down);
-}
 
 // The ignition key one position clockwise (+1) or back, from OFF to START.
 void turn_key(TokenStore& tokens, int direction);
-template <int Direction>
-void turn_key(TokenStore& tokens, int32_t) {
-    turn_key(tokens, Direction);
-}
 
 // The transmitting radio of the audio panel: one of COM 1 and COM 2.
 void select_transmitter(TokenStore& tokens, uint32_t chosen, uint32_t other);
-template <uint32_t Chosen, uint32_t Other>
-void select_transmitter(TokenStore& tokens, int32_t) {
-    select_transmitter(tokens, Chosen, Other);
-}
 
 // ---- autopilot --------------------------------------------------------------
 
