@@ -7,8 +7,10 @@ namespace {
 
 // The reason the CG cannot be worked out from these inputs, or nothing.
 std::optional<std::string> NumbersGiveNoCg(const BalanceInputs& inputs) {
-    if (!(inputs.empty_weight_lbs > 0.0)) return "empty_weight is not positive";
-    if (!(inputs.max_gross_weight_lbs > inputs.empty_weight_lbs))
+    if (!inputs.empty_weight_lbs || !inputs.max_gross_weight_lbs)
+        return "the empty or maximum gross weight is missing";
+    if (!(*inputs.empty_weight_lbs > 0.0)) return "empty_weight is not positive";
+    if (!(*inputs.max_gross_weight_lbs > *inputs.empty_weight_lbs))
         return "max_gross_weight is not above empty_weight";
     if (!inputs.cg_forward_limit_mac || !inputs.cg_aft_limit_mac)
         return "the CG limits are missing";
@@ -43,7 +45,7 @@ std::optional<std::string> AddMoments(Balance& balance, const BalanceInputs& inp
     for (std::size_t i = 0; i < kStationCount; ++i)
         AddRow(balance, std::string(kStationNames[i]), station_weight_lbs[i],
                inputs.station_position_ft[i]);
-    AddRow(balance, "Empty weight", inputs.empty_weight_lbs, inputs.empty_weight_position_ft);
+    AddRow(balance, "Empty weight", balance.empty_weight_lbs, inputs.empty_weight_position_ft);
     double usable_gal = 0.0;
     for (const FuelTank& tank : inputs.fuel_tanks) usable_gal += tank.usable_gal;
     for (const FuelTank& tank : inputs.fuel_tanks)
@@ -82,9 +84,10 @@ Balance WorkOutBalance(const BalanceInputs& inputs,
                        const std::array<float, kStationCount>& station_weight_lbs,
                        double fuel_weight_lbs) {
     Balance balance;
-    balance.empty_weight_lbs = inputs.empty_weight_lbs;
-    balance.max_gross_weight_lbs = inputs.max_gross_weight_lbs;
-    balance.total_lbs = inputs.empty_weight_lbs + fuel_weight_lbs;
+    balance.empty_weight_lbs = inputs.empty_weight_lbs.value_or(kStartEmptyWeightLbs);
+    balance.max_gross_weight_lbs = inputs.max_gross_weight_lbs.value_or(kMaxTakeoffWeightLbs);
+    balance.weights_from_file = inputs.empty_weight_lbs && inputs.max_gross_weight_lbs;
+    balance.total_lbs = balance.empty_weight_lbs + fuel_weight_lbs;
     for (const float weight_lbs : station_weight_lbs) balance.total_lbs += weight_lbs;
     balance.within_weight = balance.total_lbs <= balance.max_gross_weight_lbs;
     balance.cg_forward_limit_percent = Percent(inputs.cg_forward_limit_mac);
@@ -95,7 +98,7 @@ Balance WorkOutBalance(const BalanceInputs& inputs,
         balance.rows.clear();
         for (std::size_t i = 0; i < kStationCount; ++i)
             balance.rows.push_back({std::string(kStationNames[i]), station_weight_lbs[i], {}, {}});
-        balance.rows.push_back({"Empty weight", inputs.empty_weight_lbs, {}, {}});
+        balance.rows.push_back({"Empty weight", balance.empty_weight_lbs, {}, {}});
         balance.rows.push_back({"Fuel", fuel_weight_lbs, {}, {}});
     }
     return balance;

@@ -31,8 +31,12 @@ struct Balance {
     // row "Fuel" while the CG is not available).
     std::vector<LoadRow> rows;
     double total_lbs = 0.0;
+    // The aircraft file's, or where it gives none the load manager's fixed
+    // empty weight and maximum take-off weight, so that the weights can still
+    // be added up and judged.
     double empty_weight_lbs = 0.0;
     double max_gross_weight_lbs = 0.0;
+    bool weights_from_file = false;
     // At most the maximum gross weight.
     bool within_weight = true;
 

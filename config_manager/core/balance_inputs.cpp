@@ -108,11 +108,11 @@ BalanceInputs ReadBalanceInputs(std::string_view aircraft_cfg_text) {
     KeyReader keys(aircraft_cfg_text, inputs.unavailable_reason);
 
     CheckReferenceDatum(keys);
-    keys.Store(inputs.empty_weight_lbs, kWeightSection, kEmptyWeight);
+    inputs.empty_weight_lbs = keys.Number(kWeightSection, kEmptyWeight);
     keys.Store(inputs.empty_weight_position_ft, kWeightSection, kEmptyWeightCg);
     inputs.cg_forward_limit_mac = keys.Number(kWeightSection, kCgForwardLimit);
     inputs.cg_aft_limit_mac = keys.Number(kWeightSection, kCgAftLimit);
-    keys.Store(inputs.max_gross_weight_lbs, kWeightSection, kMaxGrossWeight);
+    inputs.max_gross_weight_lbs = keys.Number(kWeightSection, kMaxGrossWeight);
     constexpr std::size_t kStationPositionField = 1;
     for (std::size_t station = 0; station < kStationCount; ++station) {
         const ProfileKey& key = StationLoadKey(station);

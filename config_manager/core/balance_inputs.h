@@ -26,10 +26,9 @@ struct FuelTank {
 };
 
 struct BalanceInputs {
-    // Stand in for a missing or unreadable key so that the weights can still
-    // be added up; the CG is then not available.
-    double empty_weight_lbs = kStartEmptyWeightLbs;
-    double max_gross_weight_lbs = kMaxTakeoffWeightLbs;
+    // Nothing where the key is missing or unreadable.
+    std::optional<double> empty_weight_lbs;
+    std::optional<double> max_gross_weight_lbs;
     // Fractions of the MAC; nothing when the key is missing or unreadable.
     std::optional<double> cg_forward_limit_mac;
     std::optional<double> cg_aft_limit_mac;

@@ -36,7 +36,9 @@ std::string WeightText(double weight_lbs, bool use_pounds) {
 }
 
 std::optional<CgEnvelope> Envelope(const Balance& balance, bool use_pounds) {
-    if (!balance.cg_forward_limit_percent || !balance.cg_aft_limit_percent) return std::nullopt;
+    if (!balance.cg_forward_limit_percent || !balance.cg_aft_limit_percent ||
+        !balance.weights_from_file)
+        return std::nullopt;
     const double forward = *balance.cg_forward_limit_percent;
     const double aft = *balance.cg_aft_limit_percent;
     const double unit_lbs = use_pounds ? 1.0 : kPoundsPerKilogram;

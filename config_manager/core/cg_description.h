@@ -69,7 +69,7 @@ struct CgDescription {
     // timer, and the warning names the limit and what to do.
     bool outside_limits = false;
     std::string warning_text;
-    // Nothing when the limits or the weights give no box to draw.
+    // Nothing when the aircraft file's limits and weights give no box to draw.
     std::optional<CgEnvelope> envelope;
 };
 

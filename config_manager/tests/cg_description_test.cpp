@@ -83,6 +83,9 @@ TEST(CgDescriptionTest, NotAvailableGivesTheReasonAndNoPoint) {
     EXPECT_EQ(no_limits.line_text, "CG: not available");
     EXPECT_NE(no_limits.tool_tip.find("CG_aft_limit"), std::string::npos);
     EXPECT_FALSE(no_limits.envelope);
+    // No box is drawn from a weight the file does not give.
+    EXPECT_FALSE(Describe(test::WithKey(test::kBalanceCfg, "empty_weight", std::nullopt), {})
+                     .envelope);
 }
 
 // The box spans the limits and empty to maximum gross weight with a margin of
