@@ -85,6 +85,33 @@ constexpr const ProfileKey& StationLoadKey(std::size_t station) {
         static_cast<ProfileKeyId>(static_cast<std::size_t>(ProfileKeyId::StationLoad0) + station));
 }
 
+// Keys of the aircraft file that the centre of gravity is worked out from.
+// They are only ever read: the station positions come from the station lines
+// above (their second field), everything else from these.
+namespace balance_key {
+inline constexpr std::string_view kWeightSection = "WEIGHT_AND_BALANCE";
+inline constexpr std::string_view kMaxGrossWeight = "max_gross_weight";
+inline constexpr std::string_view kEmptyWeight = "empty_weight";
+inline constexpr std::string_view kReferenceDatum = "reference_datum_position";
+inline constexpr std::string_view kEmptyWeightCg = "empty_weight_CG_position";
+inline constexpr std::string_view kCgForwardLimit = "CG_forward_limit";
+inline constexpr std::string_view kCgAftLimit = "CG_aft_limit";
+
+// Each tank present is "longitudinal, lateral, vertical, usable gallons,
+// unusable gallons".
+inline constexpr std::string_view kFuelSection = "fuel";
+inline constexpr std::array<std::string_view, 11> kFuelTanks = {
+    "Center1",   "Center2",  "Center3",  "LeftMain",  "LeftAux",  "LeftTip",
+    "RightMain", "RightAux", "RightTip", "External1", "External2"};
+
+inline constexpr std::string_view kGeometrySection = "airplane_geometry";
+inline constexpr std::string_view kWingArea = "wing_area";
+inline constexpr std::string_view kWingSpan = "wing_span";
+inline constexpr std::string_view kWingRootChord = "wing_root_chord";
+inline constexpr std::string_view kWingSweep = "wing_sweep";
+inline constexpr std::string_view kWingApex = "wing_pos_apex_lon";
+}  // namespace balance_key
+
 // The key's value meaning "pixel_size" is the high-resolution panel, and the
 // model values written and recognised.
 inline constexpr std::string_view kHighResPixelMark = "1024";

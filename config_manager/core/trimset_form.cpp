@@ -8,6 +8,7 @@ TrimsetForm::TrimsetForm(AircraftFolder folder) : folder_(std::move(folder)) {}
 
 void TrimsetForm::ReadAircraft() {
     ReadAllSettings(folder_, settings_);
+    balance_inputs_ = ReadBalanceInputs(folder_).inputs;
     AfterLoadsChanged();
 }
 
@@ -82,12 +83,17 @@ FormMessage SaveMessage(const WriteFailures& failures, const AircraftFolder& fol
 FormMessage TrimsetForm::Save() {
     settings_.loads.FinishAllEntries();
     AfterLoadsChanged();
-    return SaveMessage(SaveSettings(folder_, settings_), folder_);
+    const WriteFailures failures = SaveSettings(folder_, settings_);
+    // The station lines now hold the positions Save wrote.
+    balance_inputs_ = ReadBalanceInputs(folder_).inputs;
+    AfterLoadsChanged();
+    return SaveMessage(failures, folder_);
 }
 
 FormMessage TrimsetForm::Reset() {
     settings_.loads.FinishAllEntries();
     const WriteFailures failures = ResetToDefaults(folder_, settings_);
+    balance_inputs_ = ReadBalanceInputs(folder_).inputs;
     AfterLoadsChanged();
     return SaveMessage(failures, folder_);
 }
@@ -113,13 +119,18 @@ void TrimsetForm::Exit() {
 }
 
 void TrimsetForm::FlashTick() {
-    if (total_over_limit()) flash_shown_ = !flash_shown_;
+    if (flash_timer_running()) flash_shown_ = !flash_shown_;
 }
 
 void TrimsetForm::AfterLoadsChanged() {
-    // Under the limit both stand still, shown; going over starts the cycle
-    // with both shown, and further changes over the limit keep its beat.
-    if (!total_over_limit()) flash_shown_ = true;
+    const LoadManager& loads = settings_.loads;
+    cg_ =
+        DescribeCg(WorkOutBalance(balance_inputs_, loads.station_weight_lbs, loads.fuel_weight_lbs),
+                   loads.use_pounds);
+    // Within the limits everything stands still, shown; going outside starts
+    // the cycle with everything shown, and further changes outside keep its
+    // beat.
+    if (!flash_timer_running()) flash_shown_ = true;
 }
 
 std::optional<FormMessage> MissingPicturesMessage(

@@ -18,6 +18,7 @@
 
 #include "aircraft_files.h"
 #include "aircraft_settings.h"
+#include "cg_description.h"
 #include "load_manager.h"
 
 namespace trimset {
@@ -82,10 +83,17 @@ class TrimsetForm {
     const std::string& total_weight_text() const { return loads().total_weight_text(); }
     // The total is red while over the maximum take-off weight, green else.
     bool total_over_limit() const { return loads().over_max_takeoff_weight(); }
-    // The flash timer runs only while the total is over the limit.
-    bool flash_timer_running() const { return total_over_limit(); }
+    // The flash timer runs only while the total is over the limit or the
+    // centre of gravity outside its limits.
+    bool flash_timer_running() const { return total_over_limit() || cg_.outside_limits; }
     bool total_visible() const { return !total_over_limit() || flash_shown_; }
     bool warning_visible() const { return total_over_limit() && flash_shown_; }
+    // The centre of gravity's line, warning and envelope, worked out again
+    // after every finished entry, unit switch, option, Save and Reset. Outside
+    // its limits the line and its warning blink together, on the total's beat.
+    const CgDescription& cg() const { return cg_; }
+    bool cg_line_visible() const { return !cg_.outside_limits || flash_shown_; }
+    bool cg_warning_visible() const { return cg_.outside_limits && flash_shown_; }
     bool kilograms_ticked() const { return !loads().use_pounds; }
     bool option_selected(FormOption option) const;
 
@@ -98,6 +106,10 @@ class TrimsetForm {
 
     AircraftFolder folder_;
     TrimsetSettings settings_;
+    // What the aircraft file gives for the centre of gravity (read, never
+    // written), and the description of the current loading.
+    BalanceInputs balance_inputs_;
+    CgDescription cg_;
     // Whether the total and the message are shown in the flash cycle.
     bool flash_shown_ = true;
 };
