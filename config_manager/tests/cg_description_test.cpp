@@ -151,7 +151,7 @@ class FormCgTest : public ::testing::Test {
 };
 
 TEST_F(FormCgTest, FinishedEntriesMoveTheLineAndThePoint) {
-    EXPECT_EQ(form_.cg().line_text, "CG: 32.9 % MAC (limits 11\u201338 %)");
+    EXPECT_EQ(form_.cg().line_text, "CG: 32.9 % MAC (limits 24\u201338 %)");
     EXPECT_FALSE(form_.flash_timer_running());
     const double point_before = form_.cg().envelope->point->from_left;
 
@@ -165,13 +165,13 @@ TEST_F(FormCgTest, FinishedEntriesMoveTheLineAndThePoint) {
     Enter(Station::Pax3, "150");
     EXPECT_EQ(form_.total_weight_text(), "2450 lbs");
     EXPECT_FALSE(form_.total_over_limit());
-    EXPECT_EQ(form_.cg().line_text, "CG: 38.4 % MAC (limits 11\u201338 %)");
+    EXPECT_EQ(form_.cg().line_text, "CG: 38.4 % MAC (limits 24\u201338 %)");
     EXPECT_EQ(form_.cg().colour, layout::kRed);
     EXPECT_GT(form_.cg().envelope->point->from_left, form_.cg().envelope->limit_box.right);
 
     form_.UnitCheckBoxClicked(true);
     EXPECT_EQ(form_.cg().envelope->max_gross_weight_text, "1111 kgs");
-    EXPECT_EQ(form_.cg().line_text, "CG: 38.4 % MAC (limits 11\u201338 %)");
+    EXPECT_EQ(form_.cg().line_text, "CG: 38.4 % MAC (limits 24\u201338 %)");
 }
 
 TEST_F(FormCgTest, OutsideTheLimitsTheLineBlinksWithTheTotalsTimer) {
