@@ -212,13 +212,19 @@ TEST(DisplayFace, ShiftedDigitsAreTheDigitWithItsPoint) {
     };
     for (const auto& [digit, shifted] : {std::pair{"4", "f"}, {"8", "j"}, {"0", "b"}}) {
         const QImage plain = draw(digit), with_point = draw(shifted);
+        // Lit, or lit next to: grid fitting may move an edge by a pixel.
+        const auto lit = [](const QImage& image, int x, int y, int slack) {
+            for (int dy = -slack; dy <= slack; ++dy)
+                for (int dx = -slack; dx <= slack; ++dx)
+                    if (image.valid(x + dx, y + dy) && qRed(image.pixel(x + dx, y + dy)) > 128)
+                        return true;
+            return false;
+        };
         int lost = 0, added = 0;
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 120; ++x) {
-                const bool lit = qRed(plain.pixel(x, y)) > 128;
-                const bool shifted_lit = qRed(with_point.pixel(x, y)) > 128;
-                lost += lit && !shifted_lit;
-                added += shifted_lit && !lit;
+                lost += lit(plain, x, y, 0) && !lit(with_point, x, y, 1);
+                added += lit(with_point, x, y, 0) && !lit(plain, x, y, 1);
             }
         EXPECT_EQ(lost, 0) << shifted << " draws all of " << digit;
         EXPECT_GT(added, 10) << shifted << " adds the point to " << digit;
