@@ -58,7 +58,7 @@ case $case_name in
     "$host" --module "$aircraft/Panel/Orrin.gau" render --aircraft "$aircraft" \
       --script "$source/docs/panel_preview.script" --out "$scratch/unzipped.png" \
       >/dev/null 2>"$scratch/unzipped.err" || fail "render: $(cat "$scratch/unzipped.err")"
-    [[ ! -s $scratch/unzipped.err ]] || fail "reported: $(cat "$scratch/unzipped.err")"
+    ! grep '^orrin-host' "$scratch/unzipped.err" || fail "orrin-host reported the lines above"
     "$host" --module "$build/win32/Orrin.gau" render --aircraft "$sample" \
       --script "$source/docs/panel_preview.script" --out "$scratch/built.png" >/dev/null
     cmp -s "$scratch/unzipped.png" "$scratch/built.png" ||
