@@ -19,8 +19,10 @@ QColor from_colorref(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >
 // The face Qt draws for a Windows font name: the radios' display face from
 // the font file built with the module, the others from the installed fonts
 // that stand in for them.
+constexpr const char* kDisplayFace = "U4_Q580_A";
+
 QString installed_face(const std::string& face) {
-    if (face == "U4_Q580_A") return display_face_family();
+    if (face == kDisplayFace) return display_face_family();
     if (face == "ARIAL NARROW") return "Liberation Sans Narrow";
     if (face == "ARIAL" || face.empty()) return "Liberation Sans";
     return QString::fromStdString(face);
@@ -40,13 +42,13 @@ double text_left(const QRectF& box, double width, uint32_t flags) {
 
 // The text in the face that stands for the element's font: a little over
 // half the box high, smaller until the text fits its width. A character the
-// face lacks is not taken from another font.
+// display face lacks is not taken from another font, as Windows would not.
 void paint_font_text(QPainter& painter, const QRectF& box, const StringElement& s,
                      const std::string& face, const std::string& text, const QColor& colour) {
     const double height = box.height() * kTextHeightPerBox;
     const QString latin1 = QString::fromLatin1(text.c_str());
     QFont font(installed_face(face));
-    font.setStyleStrategy(QFont::NoFontMerging);
+    if (face == kDisplayFace) font.setStyleStrategy(QFont::NoFontMerging);
     font.setBold(s.font_weight >= 600);
     font.setPixelSize(std::max(1, static_cast<int>(height)));
     double width = QFontMetricsF(font).horizontalAdvance(latin1);
