@@ -1,4 +1,4 @@
-# Trimset.exe, built by the Windows builds of cmake/WindowsModule.cmake
+# Trimset.exe, built by the Windows builds of cmake/WindowsBuilds.cmake
 # (build/win32/Trimset.exe, build/win64/Trimset.exe): its headers and imports
 # read for both, and the x86_64 one driven under wine64 on a virtual X display.
 find_program(TRIMSET_XVFB_RUN xvfb-run REQUIRED)

@@ -9,17 +9,20 @@
 #include <string>
 
 #include "ascii_case.h"
-#include "segment_font.h"
+#include "display_face.h"
 
 namespace orrin::render {
 namespace {
 
 QColor from_colorref(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 
-bool is_display_face(const std::string& face) { return face == "U4_Q580_A"; }
+// The face Qt draws for a Windows font name: the radios' display face from
+// the font file built with the module, the others from the installed fonts
+// that stand in for them.
+constexpr const char* kDisplayFace = "U4_Q580_A";
 
-// The installed face that stands in for a Windows font name.
 QString installed_face(const std::string& face) {
+    if (face == kDisplayFace) return display_face_family();
     if (face == "ARIAL NARROW") return "Liberation Sans Narrow";
     if (face == "ARIAL" || face.empty()) return "Liberation Sans";
     return QString::fromStdString(face);
@@ -37,31 +40,15 @@ double text_left(const QRectF& box, double width, uint32_t flags) {
     return box.left();
 }
 
-// The radios' display face, drawn as segments: a little over half the box
-// high, lowered until the text fits its width.
-void paint_display_text(QPainter& painter, const QRectF& box, uint32_t flags,
-                        const std::string& text, const QColor& colour) {
-    double height = box.height() * kTextHeightPerBox;
-    double width = segment_text_width(text, height);
-    if (width > box.width()) {
-        height *= box.width() / width;
-        width = segment_text_width(text, height);
-    }
-    double y = box.top();
-    if (flags & ORRIN_DT_VCENTER)
-        y = box.center().y() - height / 2;
-    else if (flags & ORRIN_DT_BOTTOM)
-        y = box.bottom() - height;
-    draw_segment_text(painter, QPointF(text_left(box, width, flags), y), text, height, colour);
-}
-
-// Any other face, drawn with the installed font that stands in for it: a
-// little over half the box high, smaller until the text fits its width.
+// The text in the face that stands for the element's font: a little over
+// half the box high, smaller until the text fits its width. A character the
+// display face lacks is not taken from another font, as Windows would not.
 void paint_font_text(QPainter& painter, const QRectF& box, const StringElement& s,
                      const std::string& face, const std::string& text, const QColor& colour) {
     const double height = box.height() * kTextHeightPerBox;
     const QString latin1 = QString::fromLatin1(text.c_str());
     QFont font(installed_face(face));
+    if (face == kDisplayFace) font.setStyleStrategy(QFont::NoFontMerging);
     font.setBold(s.font_weight >= 600);
     font.setPixelSize(std::max(1, static_cast<int>(height)));
     double width = QFontMetricsF(font).horizontalAdvance(latin1);
@@ -80,7 +67,8 @@ void paint_font_text(QPainter& painter, const QRectF& box, const StringElement& 
     painter.drawText(QPointF(text_left(box, width, s.draw_text_flags), baseline), latin1);
 }
 
-// The string box and its text in the gauge's own pixels.
+}  // namespace
+
 void paint_string(QPainter& painter, const StringElement& s, const std::string& text) {
     const QRectF box(s.header.position_x, s.header.position_y, s.box_width, s.box_height);
     if (box.isEmpty()) return;
@@ -90,15 +78,9 @@ void paint_string(QPainter& painter, const StringElement& s, const std::string& 
         painter.fillRect(box, from_colorref(s.background_color));
     const std::string face =
         host::ascii_upper(std::string_view(s.font_face, strnlen(s.font_face, sizeof s.font_face)));
-    const QColor colour = from_colorref(s.foreground_color);
-    if (is_display_face(face))
-        paint_display_text(painter, box, s.draw_text_flags, text, colour);
-    else
-        paint_font_text(painter, box, s, face, text, colour);
+    paint_font_text(painter, box, s, face, text, from_colorref(s.foreground_color));
     painter.restore();
 }
-
-}  // namespace
 
 QPoint GaugeRenderer::Placement::at(double x, double y) const {
     // Whole pixels, held far inside int so that wild positions stay defined.

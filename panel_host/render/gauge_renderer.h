@@ -25,6 +25,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QSize>
 #include <QTransform>
@@ -94,6 +95,10 @@ class GaugeRenderer {
     std::map<std::tuple<const QImage*, int, int>, PreparedTexture> textures_;
     std::map<std::tuple<const ElementHeader*, int, int>, PreparedText> texts_;
 };
+
+// A string element's box and text, drawn in the gauge's own pixels with its
+// font, colours and DrawText flags, as the gauge renderer draws it.
+void paint_string(QPainter& painter, const StringElement& s, const std::string& text);
 
 // The gauge's size: that of its background bitmap (an empty size when the
 // gauge is null or the bitmap is missing).

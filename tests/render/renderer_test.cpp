@@ -3,14 +3,18 @@
 // bitmaps, and pixel checks where each element must (or must not) show.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <utility>
 
 #include "bitmap_store.h"
 #include "gauge_kit.h"
 #include "gauge_renderer.h"
 #include "panel_host.h"
 #include "render_support.h"
-#include "segment_font.h"
+#include "display_face.h"
 
 namespace orrin::test {
 namespace {
@@ -190,28 +194,44 @@ TEST_F(RendererTest, MissingBitmapsAreSkippedAndListed) {
     EXPECT_EQ(bitmaps_->missing(), std::set<uint32_t>{0x55});
 }
 
-// The display face draws 'b'..'k' as the digits 0..9 with a decimal point.
-TEST(SegmentFont, ShiftedDigitsCarryADecimalPoint) {
-    auto draw = [](const char* text) {
+// The display face, from the font file built into the host, draws 'b'..'k'
+// as the digits 0..9 with a decimal point in the digit's own cell.
+TEST(DisplayFace, ShiftedDigitsAreTheDigitWithItsPoint) {
+    QFont font(render::display_face_family());
+    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setPixelSize(40);
+    ASSERT_EQ(QFontInfo(font).family(), "U4_Q580_A");
+    auto draw = [&font](const char* text) {
         QImage image(120, 60, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
         QPainter p(&image);
-        render::draw_segment_text(p, QPointF(5, 5), text, 40, Qt::white);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(5, 45), QString::fromLatin1(text));
         return image;
     };
-    const QImage plain = draw("8"), shifted = draw("j"), other = draw("c");
-    int plain_lit = 0, shifted_lit = 0, differ = 0;
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 120; ++x) {
-            plain_lit += qRed(plain.pixel(x, y)) > 128;
-            shifted_lit += qRed(shifted.pixel(x, y)) > 128;
-            differ += plain.pixel(x, y) != other.pixel(x, y);
-        }
-    EXPECT_GT(shifted_lit, plain_lit) << "the same 8, plus its point";
-    EXPECT_GT(differ, 0) << "'c' is the digit 1, not an 8";
-    EXPECT_DOUBLE_EQ(render::segment_text_width("11j500", 40),
-                     render::segment_text_width("118500", 40));
-    EXPECT_DOUBLE_EQ(render::segment_text_width("12.4", 40), render::segment_text_width("124", 40));
+    for (const auto& [digit, shifted] : {std::pair{"4", "f"}, {"8", "j"}, {"0", "b"}}) {
+        const QImage plain = draw(digit), with_point = draw(shifted);
+        // Lit, or lit next to: grid fitting may move an edge by a pixel.
+        const auto lit = [](const QImage& image, int x, int y, int slack) {
+            for (int dy = -slack; dy <= slack; ++dy)
+                for (int dx = -slack; dx <= slack; ++dx)
+                    if (image.valid(x + dx, y + dy) && qRed(image.pixel(x + dx, y + dy)) > 128)
+                        return true;
+            return false;
+        };
+        int lost = 0, added = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 120; ++x) {
+                lost += lit(plain, x, y, 0) && !lit(with_point, x, y, 1);
+                added += lit(with_point, x, y, 0) && !lit(plain, x, y, 1);
+            }
+        EXPECT_EQ(lost, 0) << shifted << " draws all of " << digit;
+        EXPECT_GT(added, 10) << shifted << " adds the point to " << digit;
+    }
+    const QFontMetricsF metrics(font);
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("11f500"), metrics.horizontalAdvance("118500"));
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("12.4"), metrics.horizontalAdvance("124"));
 }
 
 }  // namespace
