@@ -245,7 +245,12 @@ std::string PanelSession::reload_module(std::unique_ptr<render::PanelConfig> con
     // Back to the module and the panel that last worked.
     stop_host();
     ModuleCopies::remove(copy);
-    start_host(last_good, &carried);
+    try {
+        start_host(last_good, &carried);
+    } catch (const host::HostError& e) {
+        throw host::HostError("the module could not be reloaded (" + failure.front() +
+                              "), nor the one that ran before: " + e.what());
+    }
     auto layout = std::make_unique<render::PanelLayout>(*host_, *bitmaps_, *config_);
     adopt(std::move(config_), std::move(layout), carried.pilot_windows);
     return reload_failed(failure);

@@ -111,7 +111,9 @@ class PanelSession {
     // panel that cannot be read or used whole (a line that cannot be read, a
     // gauge the module lacks, a module that does not load) changes nothing
     // the pilot sees: the last good panel stays, and the text returned says
-    // what failed. Empty when the new panel is in place.
+    // what failed. Empty when the new panel is in place. Throws
+    // host::HostError only when neither the new module nor the one that ran
+    // before will load; the session is then good for nothing but destroying.
     std::string reload(bool module_changed);
 
     // Sets a failure, and keeps it across module reloads.

@@ -1,6 +1,7 @@
 #include "workbench_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -426,7 +427,17 @@ void WorkbenchWindow::step() {
 
 void WorkbenchWindow::reload(bool module_changed) {
     const bool was_faulted = session_.fault().has_value();
-    reload_message_ = QString::fromStdString(session_.reload(module_changed));
+    try {
+        reload_message_ = QString::fromStdString(session_.reload(module_changed));
+    } catch (const host::HostError& e) {
+        // No module left to drive: nothing more is asked of the session.
+        timer_.stop();
+        view_->set_show_areas(false);
+        centralWidget()->setEnabled(false);
+        QMessageBox::critical(this, "orrin-panel", QString::fromStdString(e.what()));
+        QCoreApplication::exit(2);
+        return;
+    }
     // A module loaded afresh (the new one, or the last good one again) runs
     // again after a fault.
     if (was_faulted && !session_.fault()) {
