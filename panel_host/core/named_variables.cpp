@@ -28,4 +28,10 @@ std::optional<int32_t> NamedVariables::value(std::string_view name) const {
     return module_.read_variable(a);
 }
 
+std::vector<std::string> NamedVariables::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : entries_) out.push_back(name);
+    return out;
+}
+
 }  // namespace orrin::host

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orrin::host {
 
@@ -33,6 +34,9 @@ class NamedVariables {
 
     // The registered 32-bit value, or nothing.
     std::optional<int32_t> value(std::string_view name) const;
+
+    // Every registered name, in lower case.
+    std::vector<std::string> names() const;
 
    private:
     struct Entry {

@@ -20,6 +20,11 @@ constexpr double kAvionicsLoadAmps = -4.0;
 
 }  // namespace
 
+std::string_view simulator_event_name(uint32_t id) {
+    const SimulatorEvent* row = find_simulator_event(id);
+    return row != nullptr ? row->name : std::string_view();
+}
+
 bool apply_key_event(TokenStore& tokens, const KeyEvent& event) {
     const SimulatorEvent* row = find_simulator_event(event.id);
     if (row == nullptr) return false;

@@ -29,6 +29,9 @@ std::span<const SimulatorEvent> simulator_events();
 // The table's row for an event id, or null.
 const SimulatorEvent* find_simulator_event(uint32_t id);
 
+// The table's name for an event id ("NAV1 standby whole up"), or empty.
+std::string_view simulator_event_name(uint32_t id);
+
 // Applies one key event to the tokens. Returns false, and changes nothing,
 // for an id the simulator does not know.
 bool apply_key_event(TokenStore& tokens, const KeyEvent& event);
@@ -41,6 +44,12 @@ bool apply_key_event(TokenStore& tokens, const KeyEvent& event);
 // The switch events call it; call it after changing the switches or the
 // engine speed by other means.
 void refresh_electrical(TokenStore& tokens);
+
+// The state a flight starts from before anything is set: each radio on a
+// channel inside its band (COM 118.000 to 136.975 MHz, NAV 108.00 to 117.95
+// MHz, ADF 190 to 1799 kHz) and the transponder on the VFR code 1200. A token
+// that reads zero is a radio tuned to 100.000 MHz, which no radio can show.
+void set_start_state(TokenStore& tokens);
 
 // From now on every key event the host's module sends is applied to the
 // host's tokens (the host still lists the events).

@@ -2,6 +2,7 @@
 //
 //   orrin-host [--module FILE] [--x87-precision single|double|extended] run [--sim] SCRIPT
 //   orrin-host [--module FILE] [--x87-precision P] render (--gauge NAME | --aircraft DIR) --out FILE.png [--script SCRIPT]
+//   orrin-host [--module FILE] [--x87-precision P] areas GAUGE
 //
 // Loads Orrin.gau (by default the one beside this program) and runs a host
 // script against it (SCRIPT "-" reads standard input), printing one JSON
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "areas_command.h"
 #include "emulated_dll.h"
 #include "panel_host.h"
 #include "render_command.h"
@@ -29,6 +31,8 @@ constexpr const char* kUsage =
     "usage: orrin-host [--module FILE] [--x87-precision P] render (--gauge NAME | --aircraft DIR) "
     "--out FILE.png [--script SCRIPT]\n"
     "  draw a gauge, or the panel of an aircraft folder, to a PNG file\n"
+    "usage: orrin-host [--module FILE] [--x87-precision P] areas GAUGE\n"
+    "  the gauge's mouse areas as JSON lines (rectangles in the gauge's pixels)\n"
     "FILE is Orrin.gau for this machine or the 32-bit Windows DLL; --x87-precision sets the\n"
     "precision the DLL computes with (default double, as Windows starts a thread)\n";
 
@@ -96,6 +100,10 @@ int main(int argc, char** argv) {
     try {
         if (command == "run") return run(module_file, options, args);
         if (command == "render") return orrin::render::render_command(module_file, options, args);
+        if (command == "areas") {
+            orrin::host::PanelHost host(module_file, options);
+            return orrin::host::areas_command(host, args, std::cout, std::cerr);
+        }
         return usage_error("unknown command " + command);
     } catch (const orrin::host::HostError& e) {
         std::cout.flush();

@@ -12,6 +12,9 @@
 // CPU emulator at x87 precision P (single, double or extended; double by
 // default) and is drawn with its own bitmap resources.
 //
+// The window reads Panel/Panel.cfg again when it is saved, and FILE when it
+// is rebuilt; F2 shows each gauge's click areas.
+//
 // Without AIRCRAFT_DIR it opens the sample aircraft: $ORRIN_SAMPLE_AIRCRAFT,
 // else sample_aircraft two folders above the program (build/bin/..), else the
 // source tree's sample_aircraft.
@@ -49,7 +52,9 @@ constexpr const char* kUsage =
     "       orrin-panel [--module FILE] [--x87-precision P] --frames DIR [--every SECONDS] "
     "[AIRCRAFT_DIR]\n"
     "  FILE: Orrin.gau for this machine, or the 32-bit Windows DLL (run under the CPU\n"
-    "  emulator, drawn with its own bitmaps); P: single, double (default) or extended\n";
+    "  emulator, drawn with its own bitmaps); P: single, double (default) or extended\n"
+    "  The window reads Panel/Panel.cfg and FILE again when they change on disk; F2 (or\n"
+    "  Show click areas) draws each gauge's mouse areas and what a click there does.\n";
 
 // A number of seconds from 0 to a million.
 std::optional<double> parse_seconds(const std::string& text) {

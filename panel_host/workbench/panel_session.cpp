@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "simulator_model.h"
+#include "simulator_tokens.h"
 
 namespace orrin::workbench {
 namespace {
@@ -29,6 +30,65 @@ std::optional<std::filesystem::path> first_flight(const std::filesystem::path& a
         if (entry.path().extension() == ".flight") flights.push_back(entry.path());
     if (flights.empty()) return std::nullopt;
     return *std::min_element(flights.begin(), flights.end());
+}
+
+// The Panel.cfg, when it can be used at all: it has windows, and the main
+// panel has a size.
+std::unique_ptr<render::PanelConfig> read_usable_config(const std::filesystem::path& cfg) {
+    auto config = std::make_unique<render::PanelConfig>();
+    try {
+        *config = render::read_panel_config(cfg);
+    } catch (const std::runtime_error& e) {
+        throw host::HostError(e.what());
+    }
+    if (config->windows.empty())
+        throw host::HostError(cfg.string() + " has no [WindowNN] sections");
+    if (config->windows.front().width <= 0)
+        throw host::HostError(cfg.string() + ": the main panel [" +
+                              config->windows.front().section + "] has no size_mm");
+    return config;
+}
+
+std::string line_problem(const render::PanelProblem& p) {
+    return "Panel.cfg line " + std::to_string(p.line) + ": " + p.message;
+}
+
+// The lines of a Panel.cfg that cannot be read or drawn, then the windows
+// left out for want of a size.
+std::vector<std::string> panel_problems(const render::PanelConfig& config,
+                                        const render::PanelLayout& layout) {
+    std::vector<std::string> out;
+    for (const render::PanelProblem& p : config.problems) out.push_back(line_problem(p));
+    for (const render::PanelWindow& w : config.windows)
+        if (w.width <= 0)
+            out.push_back("Panel.cfg [" + w.section + "]: no size_mm, the window is not shown");
+    for (const render::PanelProblem& p : layout.problems()) out.push_back(line_problem(p));
+    return out;
+}
+
+// The lines that keep a reloaded Panel.cfg from being used whole.
+std::vector<std::string> line_problems(const render::PanelConfig& config,
+                                       const render::PanelLayout& layout) {
+    std::vector<std::string> out;
+    for (const render::PanelProblem& p : config.problems) out.push_back(line_problem(p));
+    for (const render::PanelProblem& p : layout.problems()) out.push_back(line_problem(p));
+    return out;
+}
+
+std::string reload_failed(const std::vector<std::string>& reasons) {
+    std::string text = "The panel was not reloaded; the last good panel stays:\n";
+    for (const std::string& r : reasons) text += "  " + r + "\n";
+    return text;
+}
+
+// A message about the module's private copy, naming the module's own file.
+std::string naming_module(std::string message, const std::filesystem::path& copy,
+                          const std::filesystem::path& module_file) {
+    const std::string from = copy.string();
+    for (std::size_t at = message.find(from); !from.empty() && at != std::string::npos;
+         at = message.find(from, at + module_file.string().size()))
+        message.replace(at, from.size(), module_file.string());
+    return message;
 }
 
 }  // namespace
@@ -54,34 +114,16 @@ int ClickRepeater::due(int64_t now_ms) {
 PanelSession::PanelSession(const std::filesystem::path& module_file,
                            const std::filesystem::path& aircraft,
                            const std::filesystem::path& bitmap_folder,
-                           const host::ModuleOptions& module_options) {
-    const std::filesystem::path cfg = aircraft / "Panel" / "Panel.cfg";
-    try {
-        config_ = render::read_panel_config(cfg);
-    } catch (const std::runtime_error& e) {
-        throw host::HostError(e.what());
-    }
-    if (config_.windows.empty())
-        throw host::HostError(cfg.string() + " has no [WindowNN] sections");
-    if (config_.windows.front().width <= 0)
-        throw host::HostError(cfg.string() + ": the main panel [" +
-                              config_.windows.front().section + "] has no size_mm");
-
-    host_ = std::make_unique<host::PanelHost>(module_file, module_options);
-    host::attach_simulator_model(*host_);
-    bitmaps_ = render::BitmapStore::for_module(host_->module(), bitmap_folder);
-    layout_ = std::make_unique<render::PanelLayout>(*host_, *bitmaps_, config_);
-    renderer_ = std::make_unique<render::PanelRenderer>(*host_, *bitmaps_, *layout_);
-    layout_->seed_windows();
-
-    for (const render::PanelProblem& p : config_.problems)
-        problems_.push_back("Panel.cfg line " + std::to_string(p.line) + ": " + p.message);
-    for (const render::PanelWindow& w : config_.windows)
-        if (w.width <= 0)
-            problems_.push_back("Panel.cfg [" + w.section +
-                                "]: no size_mm, the window is not shown");
-    for (const render::PanelProblem& p : layout_->problems())
-        problems_.push_back("Panel.cfg line " + std::to_string(p.line) + ": " + p.message);
+                           const host::ModuleOptions& module_options)
+    : module_file_(module_file),
+      panel_file_(aircraft / "Panel" / "Panel.cfg"),
+      bitmap_folder_(bitmap_folder),
+      module_options_(module_options) {
+    std::unique_ptr<render::PanelConfig> config = read_usable_config(panel_file_);
+    start_host(copies_.copy(module_file_), nullptr);
+    host::set_start_state(host_->tokens());
+    auto layout = std::make_unique<render::PanelLayout>(*host_, *bitmaps_, *config);
+    adopt(std::move(config), std::move(layout), {});
 
     if (const auto flight = first_flight(aircraft)) {
         try {
@@ -93,7 +135,134 @@ PanelSession::PanelSession(const std::filesystem::path& module_file,
     refresh_windows();
 }
 
-PanelSession::~PanelSession() = default;
+PanelSession::~PanelSession() { stop_host(); }
+
+// ---- loading and reloading ------------------------------------------------
+
+void PanelSession::start_host(const std::filesystem::path& copy, const Carried* carried) {
+    try {
+        host_ = std::make_unique<host::PanelHost>(copy, module_options_);
+    } catch (const host::HostError& e) {
+        throw host::HostError(naming_module(e.what(), copy, module_file_));
+    }
+    loaded_copy_ = copy;
+    host::attach_simulator_model(*host_);
+    for (const uint32_t key : failures_) host_->set_failure(key, true);
+    if (carried != nullptr) {
+        host_->tokens() = carried->tokens;
+        for (const auto& [name, value] : carried->named) host_->named().set(name, value);
+    }
+    // The module's bitmaps lie beside its file, not beside the copy.
+    const bool own_folder = bitmap_folder_.empty() && !host_->module().has_bitmap_resources();
+    bitmaps_ = render::BitmapStore::for_module(
+        host_->module(),
+        own_folder ? render::BitmapStore::default_folder(module_file_) : bitmap_folder_);
+}
+
+void PanelSession::stop_host() {
+    held_.reset();
+    repeater_.release();
+    areas_.clear();
+    renderer_.reset();
+    layout_.reset();
+    bitmaps_.reset();
+    host_.reset();
+}
+
+std::map<uint32_t, bool> PanelSession::pilot_windows() const {
+    std::map<uint32_t, bool> changed;
+    if (!config_) return changed;
+    for (const render::PanelWindow& w : config_->windows)
+        if (const auto ident = w.numeric_ident())
+            if (host_->window_visible(*ident) != w.visible)
+                changed[*ident] = host_->window_visible(*ident);
+    return changed;
+}
+
+PanelSession::Carried PanelSession::carry() const {
+    Carried carried{host_->tokens(), {}, pilot_windows()};
+    for (const std::string& name : host_->named().names())
+        if (const auto value = host_->named().value(name)) carried.named.emplace_back(name, *value);
+    return carried;
+}
+
+void PanelSession::adopt(std::unique_ptr<render::PanelConfig> config,
+                         std::unique_ptr<render::PanelLayout> layout,
+                         const std::map<uint32_t, bool>& pilot_windows) {
+    held_.reset();
+    repeater_.release();
+    renderer_.reset();
+    layout_ = std::move(layout);
+    config_ = std::move(config);
+    renderer_ = std::make_unique<render::PanelRenderer>(*host_, *bitmaps_, *layout_);
+    layout_->seed_windows();
+    for (const auto& [ident, shown] : pilot_windows) host_->set_window_visible(ident, shown);
+    problems_ = panel_problems(*config_, *layout_);
+    shown_.clear();
+    refresh_windows();
+}
+
+std::string PanelSession::reload(bool module_changed) {
+    std::unique_ptr<render::PanelConfig> config;
+    try {
+        config = read_usable_config(panel_file_);
+    } catch (const host::HostError& e) {
+        return reload_failed({e.what()});
+    }
+    collect_events();
+    if (module_changed) return reload_module(std::move(config));
+    auto layout = std::make_unique<render::PanelLayout>(*host_, *bitmaps_, *config);
+    if (const auto lines = line_problems(*config, *layout); !lines.empty())
+        return reload_failed(lines);
+    adopt(std::move(config), std::move(layout), pilot_windows());
+    return {};
+}
+
+std::string PanelSession::reload_module(std::unique_ptr<render::PanelConfig> config) {
+    std::filesystem::path copy;
+    try {
+        copy = copies_.copy(module_file_);
+    } catch (const host::HostError& e) {
+        return reload_failed({e.what()});
+    }
+    // One panel host at a time: the old one goes before the new one loads.
+    const Carried carried = carry();
+    const std::filesystem::path last_good = loaded_copy_;
+    stop_host();
+    std::vector<std::string> failure;
+    try {
+        start_host(copy, &carried);
+        auto layout = std::make_unique<render::PanelLayout>(*host_, *bitmaps_, *config);
+        failure = line_problems(*config, *layout);
+        if (failure.empty()) {
+            adopt(std::move(config), std::move(layout), carried.pilot_windows);
+            ModuleCopies::remove(last_good);
+            return {};
+        }
+    } catch (const host::HostError& e) {
+        failure = {e.what()};
+    }
+    // Back to the module and the panel that last worked.
+    stop_host();
+    ModuleCopies::remove(copy);
+    try {
+        start_host(last_good, &carried);
+    } catch (const host::HostError& e) {
+        throw host::HostError("the module could not be reloaded (" + failure.front() +
+                              "), nor the one that ran before: " + e.what());
+    }
+    auto layout = std::make_unique<render::PanelLayout>(*host_, *bitmaps_, *config_);
+    adopt(std::move(config_), std::move(layout), carried.pilot_windows);
+    return reload_failed(failure);
+}
+
+void PanelSession::set_failure(uint32_t key, bool active) {
+    if (active)
+        failures_.insert(key);
+    else
+        failures_.erase(key);
+    host_->set_failure(key, active);
+}
 
 void PanelSession::load_flight(const std::filesystem::path& file) {
     flight_ = host::Scenario::load(file);
@@ -163,18 +332,22 @@ bool PanelSession::refresh_windows() {
 
 QSize PanelSession::screen_size() const { return layout_->screen_size(); }
 
-std::optional<GaugePoint> PanelSession::gauge_at(QPointF screen) const {
+std::optional<render::GaugeOnScreen> PanelSession::on_screen_at(QPointF screen) const {
     // Later windows and later gauges are drawn over earlier ones.
     const std::vector<render::GaugeOnScreen> gauges = layout_->on_screen(screen_size());
-    for (auto g = gauges.rbegin(); g != gauges.rend(); ++g) {
-        if (!g->box.contains(screen) || !g->window.contains(screen)) continue;
-        const QSize natural = g->placed->natural;
-        const double gx = (screen.x() - g->box.x()) * natural.width() / g->box.width();
-        const double gy = (screen.y() - g->box.y()) * natural.height() / g->box.height();
-        return GaugePoint{g->placed->gauge, static_cast<int32_t>(std::floor(gx)),
-                          static_cast<int32_t>(std::floor(gy))};
-    }
+    for (auto g = gauges.rbegin(); g != gauges.rend(); ++g)
+        if (g->box.contains(screen) && g->window.contains(screen)) return *g;
     return std::nullopt;
+}
+
+std::optional<GaugePoint> PanelSession::gauge_at(QPointF screen) const {
+    const auto g = on_screen_at(screen);
+    if (!g) return std::nullopt;
+    const QSize natural = g->placed->natural;
+    const double gx = (screen.x() - g->box.x()) * natural.width() / g->box.width();
+    const double gy = (screen.y() - g->box.y()) * natural.height() / g->box.height();
+    return GaugePoint{g->placed->gauge, static_cast<int32_t>(std::floor(gx)),
+                      static_cast<int32_t>(std::floor(gy))};
 }
 
 std::optional<QPointF> PanelSession::screen_point(GAUGEHDR* gauge, QPointF gauge_pixel) const {
@@ -185,6 +358,41 @@ std::optional<QPointF> PanelSession::screen_point(GAUGEHDR* gauge, QPointF gauge
                                              gauge_pixel.y() * g.box.height() / natural.height());
         }
     return std::nullopt;
+}
+
+const std::vector<host::AreaDescription>& PanelSession::areas(GAUGEHDR* gauge) {
+    auto it = areas_.find(gauge);
+    if (it == areas_.end())
+        it = areas_
+                 .emplace(gauge, host::describe_areas(host_->mouse_layout(gauge),
+                                                      host::simulator_event_name))
+                 .first;
+    return it->second;
+}
+
+std::optional<PointerInfo> PanelSession::pointer_at(QPointF screen) {
+    const auto g = on_screen_at(screen);
+    const auto point = gauge_at(screen);
+    if (!g || !point) return std::nullopt;
+    PointerInfo info;
+    info.gauge = g->placed->line->name;
+    info.point = *point;
+    info.area = host::described_area_at(areas(point->gauge), point->x, point->y);
+    for (const render::WindowLayout* w : layout_->shown_windows()) {
+        const auto& placed = w->gauges;
+        if (std::none_of(placed.begin(), placed.end(),
+                         [&](const render::PlacedGauge& p) { return &p == g->placed; }))
+            continue;
+        info.window = w->window->section;
+        if (!w->window->title.empty()) info.window += " (" + w->window->title + ")";
+        // The window's own Panel.cfg units, whatever size it is drawn at.
+        const double per_x = w->window->width / g->window.width();
+        const double per_y = w->window->height / g->window.height();
+        info.panel_units =
+            QPointF((screen.x() - g->window.x()) * per_x, (screen.y() - g->window.y()) * per_y);
+        break;
+    }
+    return info;
 }
 
 std::optional<int32_t> PanelSession::cursor_at(QPointF screen) {
@@ -253,6 +461,16 @@ void PanelSession::collect_events() {
         ++event_count_;
         if (recent_events_.size() > kRecentEvents) recent_events_.pop_front();
     }
+}
+
+std::string pointer_text(const PointerInfo& info) {
+    char places[96];
+    std::snprintf(places, sizeof places, "gauge %d, %d | Panel.cfg %.1f, %.1f", info.point.x,
+                  info.point.y, info.panel_units.x(), info.panel_units.y());
+    const std::string area = info.area != nullptr ? "area " + std::to_string(info.area->number) +
+                                                        ": " + info.area->action
+                                                  : std::string("no area");
+    return info.window + " | " + info.gauge + " | " + area + " | " + places;
 }
 
 std::string problems_message(const std::vector<std::string>& problems) {

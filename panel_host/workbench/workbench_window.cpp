@@ -1,6 +1,7 @@
 #include "workbench_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -14,9 +15,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegion>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -127,11 +131,73 @@ QPointF PanelView::to_screen(QPointF widget) const {
                    (widget.y() - t.y()) * screen_.height() / t.height());
 }
 
+void PanelView::panel_changed() {
+    pointed_gauge_ = nullptr;
+    pointed_area_ = nullptr;
+    if (screen_.size() != session_.screen_size())
+        screen_ = QImage(session_.screen_size(), QImage::Format_ARGB32_Premultiplied);
+    updateGeometry();
+    redraw();
+}
+
+void PanelView::set_show_areas(bool show) {
+    show_areas_ = show;
+    update();
+}
+
 void PanelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(20, 20, 22));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target(), screen_);
+    if (show_areas_) paint_areas(painter);
+}
+
+void PanelView::paint_areas(QPainter& painter) {
+    const QColor outline(255, 210, 60), area_line(90, 220, 255), highlight(90, 220, 255, 90);
+    const auto widget_rect = [this](const QRectF& screen) {
+        return QRectF(to_widget(screen.topLeft()), to_widget(screen.bottomRight()));
+    };
+    QFont small = painter.font();
+    small.setPointSizeF(7.0);
+    painter.setFont(small);
+    const std::vector<render::GaugeOnScreen> gauges =
+        session_.layout().on_screen(session_.screen_size());
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+        const render::GaugeOnScreen& g = gauges[i];
+        const QRectF box = widget_rect(g.box);
+        // Within its window, and not over the windows drawn after it.
+        QRegion visible(widget_rect(g.window).toAlignedRect());
+        for (std::size_t later = i + 1; later < gauges.size(); ++later)
+            if (gauges[later].window != g.window)
+                visible -= QRegion(widget_rect(gauges[later].window).toAlignedRect());
+        painter.setClipRegion(visible);
+        const QSize natural = g.placed->natural;
+        for (const host::AreaDescription& area : session_.areas(g.placed->gauge)) {
+            const QRectF in_gauge = area.box.whole_gauge ? QRectF(QPointF(0, 0), QSizeF(natural))
+                                                         : QRectF(area.box.x, area.box.y,
+                                                                  area.box.width, area.box.height);
+            const QRectF r(box.x() + in_gauge.x() * box.width() / natural.width(),
+                           box.y() + in_gauge.y() * box.height() / natural.height(),
+                           in_gauge.width() * box.width() / natural.width(),
+                           in_gauge.height() * box.height() / natural.height());
+            if (&area == pointed_area_ && g.placed->gauge == pointed_gauge_)
+                painter.fillRect(r, highlight);
+            painter.setPen(QPen(area_line, 1));
+            painter.drawRect(r);
+            painter.drawText(r.adjusted(2, 1, -2, -1),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
+                             QString::fromStdString(area.action));
+        }
+        painter.setPen(QPen(outline, 1.5, Qt::DashLine));
+        painter.drawRect(box);
+        const QString name = QString::fromStdString(g.placed->line->name);
+        const QRectF label = painter.boundingRect(box, Qt::AlignLeft | Qt::AlignTop, name);
+        painter.fillRect(label.adjusted(-1, 0, 1, 0), QColor(0, 0, 0, 170));
+        painter.setPen(outline);
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignTop, name);
+    }
+    painter.setClipping(false);
 }
 
 void PanelView::mousePressEvent(QMouseEvent* event) {
@@ -151,7 +217,15 @@ void PanelView::repeat_held() {
 }
 
 void PanelView::update_cursor(QPointF widget) {
-    setCursor(cursor_for(session_.cursor_at(to_screen(widget))));
+    const QPointF screen = to_screen(widget);
+    setCursor(cursor_for(session_.cursor_at(screen)));
+    const auto info = session_.pointer_at(screen);
+    GAUGEHDR* gauge = info ? info->point.gauge : nullptr;
+    const host::AreaDescription* area = info ? info->area : nullptr;
+    if (show_areas_ && (gauge != pointed_gauge_ || area != pointed_area_)) update();
+    pointed_gauge_ = gauge;
+    pointed_area_ = area;
+    emit pointer_moved(info ? QString::fromStdString(pointer_text(*info)) : QString());
 }
 
 bool PanelView::event(QEvent* event) {
@@ -169,7 +243,9 @@ bool PanelView::event(QEvent* event) {
 // ---- the window -----------------------------------------------------------
 
 WorkbenchWindow::WorkbenchWindow(PanelSession& session, QWidget* parent)
-    : QMainWindow(parent), session_(session) {
+    : QMainWindow(parent),
+      session_(session),
+      live_reload_(session.panel_file(), session.module_file()) {
     setWindowTitle("Orrin panel workbench");
     view_ = new PanelView(session_, this);
     auto* splitter = new QSplitter(this);
@@ -180,6 +256,9 @@ WorkbenchWindow::WorkbenchWindow(PanelSession& session, QWidget* parent)
     splitter->setSizes({view_->sizeHint().width(), kSidePanelWidth});
     setCentralWidget(splitter);
     connect(view_, &PanelView::clicked, this, [this] { refresh_side_panel(); });
+    connect(view_, &PanelView::pointer_moved, statusBar(),
+            [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(&live_reload_, &LiveReload::changed, this, &WorkbenchWindow::reload);
     connect(&timer_, &QTimer::timeout, this, &WorkbenchWindow::step);
     session_.settle();
     view_->redraw();
@@ -193,6 +272,7 @@ QWidget* WorkbenchWindow::build_side_panel() {
     auto* layout = new QVBoxLayout(side);
     layout->addWidget(build_flight_group(side));
     layout->addWidget(build_tokens_group(side));
+    layout->addWidget(build_areas_row(side));
     layout->addWidget(build_events_group(side), 1);
     side->setMinimumWidth(300);
     side->setMaximumWidth(2 * kSidePanelWidth);
@@ -309,12 +389,20 @@ void WorkbenchWindow::add_failure_row(QFormLayout* form, QWidget* tokens) {
     failure_row->addWidget(failure_active_);
     form->addRow("Failure", failure_row);
     connect(failure_active_, &QCheckBox::toggled, this, [this](bool active) {
-        session_.host().set_failure(static_cast<uint32_t>(failure_->value()), active);
+        session_.set_failure(static_cast<uint32_t>(failure_->value()), active);
     });
     connect(failure_, &QSpinBox::valueChanged, this, [this](int key) {
         const QSignalBlocker quiet(failure_active_);
         failure_active_->setChecked(session_.host().failure_active(static_cast<uint32_t>(key)));
     });
+}
+
+QWidget* WorkbenchWindow::build_areas_row(QWidget* side) {
+    show_areas_ = new QCheckBox("Show click areas (F2)", side);
+    connect(show_areas_, &QCheckBox::toggled, view_, &PanelView::set_show_areas);
+    auto* key = new QShortcut(QKeySequence(kAreasKey), this);
+    connect(key, &QShortcut::activated, show_areas_, &QCheckBox::toggle);
+    return show_areas_;
 }
 
 QWidget* WorkbenchWindow::build_events_group(QWidget* side) {
@@ -335,6 +423,46 @@ void WorkbenchWindow::step() {
     view_->repeat_held();
     view_->redraw();
     refresh_side_panel();
+}
+
+void WorkbenchWindow::reload(bool module_changed) {
+    const bool was_faulted = session_.fault().has_value();
+    try {
+        reload_message_ = QString::fromStdString(session_.reload(module_changed));
+    } catch (const host::HostError& e) {
+        // No module left to drive: nothing more is asked of the session.
+        timer_.stop();
+        view_->set_show_areas(false);
+        centralWidget()->setEnabled(false);
+        QMessageBox::critical(this, "orrin-panel", QString::fromStdString(e.what()));
+        QCoreApplication::exit(2);
+        return;
+    }
+    // A module loaded afresh (the new one, or the last good one again) runs
+    // again after a fault.
+    if (was_faulted && !session_.fault()) {
+        fault_message_.clear();
+        play_->setEnabled(session_.has_flight());
+        timer_.start(kUpdateIntervalMs);
+    }
+    session_.settle();
+    view_->panel_changed();
+    refresh_side_panel();
+    if (reload_message_.isEmpty()) {
+        if (reload_box_ != nullptr) reload_box_->hide();
+        statusBar()->showMessage(session_.problems().empty()
+                                     ? QString("Panel reloaded")
+                                     : QString("Panel reloaded: ") +
+                                           QString::fromStdString(session_.problems().front()));
+        return;
+    }
+    if (reload_box_ == nullptr) {
+        reload_box_ =
+            new QMessageBox(QMessageBox::Warning, "orrin-panel", {}, QMessageBox::Ok, this);
+        reload_box_->setWindowModality(Qt::NonModal);
+    }
+    reload_box_->setText(reload_message_);
+    reload_box_->show();
 }
 
 void WorkbenchWindow::show_fault() {
@@ -358,6 +486,9 @@ void WorkbenchWindow::refresh_side_panel() {
     time_->setText(minutes(session_.flight_time_s()) + " / " +
                    minutes(session_.flight_duration_s()));
     if (fault_message_.isEmpty()) note_->setText(QString::fromStdString(session_.flight_note()));
+    // The box follows the main bus, unless the pilot is typing in it.
+    const double bus_volts = session_.host().tokens().number(host::sim_token::kMainBusVolts);
+    if (!bus_volts_->hasFocus() && std::isfinite(bus_volts)) bus_volts_->setValue(bus_volts);
 
     if (session_.event_count() == shown_events_) return;
     shown_events_ = session_.event_count();

@@ -1,7 +1,10 @@
 // workbench_window.h - the panel workbench's widgets over a PanelSession: the
 // panel view (the screen of shown windows scaled into the widget, mouse
-// clicks, cursors and tool tips) and a side panel that plays, pauses and
-// scrubs the flight, sets tokens and failures and lists the last key events.
+// clicks, cursors and tool tips, and on request each gauge's outline and
+// click areas), a status line naming what lies under the pointer, and a side
+// panel that plays, pauses and scrubs the flight, sets tokens and failures
+// and lists the last key events. The window reads the Panel.cfg and the
+// module again when either changes on disk.
 #pragma once
 
 #include <QElapsedTimer>
@@ -10,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "live_reload.h"
 #include "panel_session.h"
 
 class QCheckBox;
@@ -17,6 +21,7 @@ class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QListWidget;
 class QPushButton;
 class QSlider;
@@ -36,10 +41,17 @@ class PanelView : public QWidget {
     QPointF to_screen(QPointF widget) const;
     // Called by the window's clock: repeats of a held click.
     void repeat_held();
+    // After the session read its panel again: a screen of the new size.
+    void panel_changed();
+    // Draws each shown gauge's outline and name and its click areas, with
+    // what a click does; the area under the pointer is highlighted.
+    void set_show_areas(bool show);
     QSize sizeHint() const override;
 
    signals:
     void clicked();
+    // What lies under the pointer (pointer_text), empty outside every gauge.
+    void pointer_moved(const QString& text);
 
    protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,16 +63,22 @@ class PanelView : public QWidget {
    private:
     QRectF target() const;  // where the screen is drawn in the widget
     void update_cursor(QPointF widget);
+    void paint_areas(QPainter& painter);
 
     PanelSession& session_;
     QImage screen_;
     QElapsedTimer clock_;
+    bool show_areas_ = false;
+    // The gauge and area under the pointer, for the highlight.
+    GAUGEHDR* pointed_gauge_ = nullptr;
+    const host::AreaDescription* pointed_area_ = nullptr;
 };
 
 class WorkbenchWindow : public QMainWindow {
     Q_OBJECT
    public:
-    static constexpr int kUpdateIntervalMs = 50;  // 20 panel updates a second
+    static constexpr int kUpdateIntervalMs = 50;      // 20 panel updates a second
+    static constexpr Qt::Key kAreasKey = Qt::Key_F2;  // shows or hides the click areas
 
     explicit WorkbenchWindow(PanelSession& session, QWidget* parent = nullptr);
 
@@ -69,6 +87,12 @@ class WorkbenchWindow : public QMainWindow {
     void step();
     // The message shown when the module faulted, empty while it runs.
     QString fault_message() const { return fault_message_; }
+    // Reads the Panel.cfg again (and the module, when module_changed), as
+    // the watcher does on a change; a reload that fails keeps the panel and
+    // shows what failed. The message of the last reload, empty when it worked.
+    void reload(bool module_changed);
+    QString reload_message() const { return reload_message_; }
+    QCheckBox* areas_check() { return show_areas_; }
 
    private:
     // The side panel, one group box after another: the flight (play, pause,
@@ -81,6 +105,7 @@ class WorkbenchWindow : public QMainWindow {
     void add_token_row(QFormLayout* form, QWidget* tokens);
     void add_failure_row(QFormLayout* form, QWidget* tokens);
     QWidget* build_events_group(QWidget* side);
+    QWidget* build_areas_row(QWidget* side);
     void refresh_side_panel();
     // Once the module has faulted: stops the clock and shows what went wrong.
     void show_fault();
@@ -103,6 +128,10 @@ class WorkbenchWindow : public QMainWindow {
     QListWidget* events_ = nullptr;
     std::size_t shown_events_ = 0;
     QString fault_message_;
+    QCheckBox* show_areas_ = nullptr;
+    LiveReload live_reload_;
+    QMessageBox* reload_box_ = nullptr;
+    QString reload_message_;
 };
 
 }  // namespace orrin::workbench

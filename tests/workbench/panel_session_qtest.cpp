@@ -1,12 +1,15 @@
 // The workbench's session core: click repeat timing, clicks held on a knob
-// that repeats, the mouse's cursors and tool tips, a faulty Panel.cfg opened
-// as far as it can be, and frames of a flight.
+// that repeats, the mouse's cursors and tool tips, what lies under the
+// pointer, a faulty Panel.cfg opened as far as it can be, the panel and the
+// module read again while the pilot's settings stay, and frames of a flight.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
 
 #include "panel_session.h"
+#include "simulator_model.h"
 #include "simulator_tokens.h"
+#include "simulator_tuning.h"
 
 using orrin::host::MouseButton;
 using orrin::workbench::ClickRepeater;
@@ -19,6 +22,55 @@ void write(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
+constexpr uint32_t kAirspeedToken = 61;
+
+// A main panel with the airspeed indicator at x, and a pop-up (ident 20)
+// closed by its Panel.cfg; extra lines go into the main panel's section.
+std::string two_windows(int airspeed_x, const std::string& extra = {}) {
+    return "[Window00]\n"
+           "size_mm=600,300\n"
+           "visible=1\n"
+           "ident=MAIN_PANEL\n"
+           "gauge00=Orrin!Airspeed, " +
+           std::to_string(airspeed_x) + ",0,200,200\n" + extra +
+           "[Window01]\n"
+           "size_mm=200,200\n"
+           "visible=0\n"
+           "ident=20\n"
+           "gauge00=Orrin!Window Close 20, 0,0,24,24\n";
+}
+
+// An aircraft folder of its own with its own copy of the module, which a test
+// may rebuild (or break) while a session runs it.
+struct ScratchAircraft {
+    QTemporaryDir dir;
+    std::filesystem::path aircraft = dir.path().toStdString();
+    std::filesystem::path module = aircraft / "module" / "Orrin.gau";
+    std::filesystem::path bitmaps =
+        std::filesystem::path(ORRIN_MODULE_PATH).parent_path() / "bitmaps";
+
+    std::filesystem::path built;  // the module as the build makes it
+
+    explicit ScratchAircraft(const std::string& panel_cfg,
+                             std::filesystem::path built_module = ORRIN_MODULE_PATH)
+        : built(std::move(built_module)) {
+        write(aircraft / "Panel" / "Panel.cfg", panel_cfg);
+        rebuild_module();
+    }
+    void rebuild_module() const {
+        std::filesystem::create_directories(module.parent_path());
+        std::filesystem::copy_file(built, module,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    void edit_panel(const std::string& text) const {
+        write(aircraft / "Panel" / "Panel.cfg", text);
+    }
+};
+
+QPointF place_of(PanelSession& session, const char* gauge) {
+    return session.screen_point(session.host().find_gauge(gauge), {0, 0}).value_or(QPointF(-1, -1));
+}
+
 }  // namespace
 
 class PanelSessionTest : public QObject {
@@ -28,6 +80,12 @@ class PanelSessionTest : public QObject {
     void repeat_timing();
     void held_knob_repeats_through_the_mouse_list();
     void cursors_and_tool_tips();
+    void radios_start_inside_their_bands();
+    void pointer_names_window_gauge_area_and_places();
+    void reload_moves_gauges_and_keeps_what_the_pilot_set();
+    void rebuilt_windows_dll_is_loaded_afresh();
+    void failed_reload_keeps_the_last_good_panel_data();
+    void failed_reload_keeps_the_last_good_panel();
     void faulty_panel_config_opens_what_it_can();
     void unusable_panel_config_is_an_error();
     void frames_of_a_flight();
@@ -92,6 +150,168 @@ void PanelSessionTest::cursors_and_tool_tips() {
     // Outside every window: nothing.
     QVERIFY(!session.gauge_at({-5, -5}));
     QVERIFY(!session.cursor_at({-5, -5}));
+}
+
+void PanelSessionTest::radios_start_inside_their_bands() {
+    namespace sim_token = orrin::host::sim_token;
+    PanelSession session(ORRIN_MODULE_PATH, ORRIN_SAMPLE_AIRCRAFT);
+    const auto& tokens = session.host().tokens();
+    const auto in_band = [&](uint32_t token, const orrin::host::RadioBand& band) {
+        const int32_t khz = orrin::host::bcd_to_khz(tokens.value(token).as_int32);
+        return khz >= band.low_khz && khz <= band.high_khz &&
+               orrin::host::nearest_channel_khz(khz, band) == khz;
+    };
+    for (uint32_t com : {sim_token::kCom1Active, sim_token::kCom1Standby, sim_token::kCom2Active,
+                         sim_token::kCom2Standby})
+        QVERIFY2(in_band(com, orrin::host::kComBand), std::to_string(com).c_str());
+    for (uint32_t nav : {sim_token::kNav1Active, sim_token::kNav1Standby, sim_token::kNav2Active,
+                         sim_token::kNav2Standby})
+        QVERIFY2(in_band(nav, orrin::host::kNavBand), std::to_string(nav).c_str());
+    const int32_t adf_tenths =
+        orrin::host::adf_tenths_khz({tokens.value(sim_token::kAdfDigits).as_int32,
+                                     tokens.value(sim_token::kAdfExtension).as_int32});
+    QVERIFY(adf_tenths >= 1900 && adf_tenths <= 17990);
+    QCOMPARE(tokens.value(sim_token::kSquawkCode).as_int32, 0x1200);
+}
+
+void PanelSessionTest::pointer_names_window_gauge_area_and_places() {
+    PanelSession session(ORRIN_MODULE_PATH, ORRIN_SAMPLE_AIRCRAFT);
+    GAUGEHDR* navcom = session.host().find_gauge("KX165A Navcom1");
+    session.host().set_window_visible(30, true);  // the radio stack
+    session.tick(0.0);
+    // The COM knob's outer ring, upper half.
+    const QPointF screen = *session.screen_point(navcom, {340.5, 190.5});
+    const auto info = session.pointer_at(screen);
+    QVERIFY(info.has_value());
+    QCOMPARE(info->window, std::string("Window01 (Radio Stack)"));
+    QCOMPARE(info->gauge, std::string("KX165A Navcom1"));
+    QCOMPARE(info->point.x, 340);
+    QCOMPARE(info->point.y, 190);
+    QVERIFY(info->area != nullptr);
+    QCOMPARE(info->area->cursor, ORRIN_CURSOR_UP);
+    QVERIFY(info->area->left && info->area->repeats);
+
+    // What the area says a click does is what a click there does.
+    const auto click = session.press(screen, MouseButton::left, 0);
+    session.release();
+    QCOMPARE(info->area->event_id, std::optional<uint32_t>(click.event_id));
+    QCOMPARE(info->area->action, std::string(orrin::host::simulator_event_name(click.event_id)));
+    QVERIFY(!info->area->action.empty());
+
+    // In the radio stack's own units: its line places the gauge at 0, 102,
+    // 500 by 161, whatever size the window is drawn at.
+    for (const auto& g : session.layout().on_screen(session.screen_size()))
+        if (g.placed->gauge == navcom) {
+            QCOMPARE(info->panel_units.x(), 0 + 340.5 * 500 / g.placed->natural.width());
+            QCOMPARE(info->panel_units.y(), 102 + 190.5 * 161 / g.placed->natural.height());
+        }
+    const std::string text = orrin::workbench::pointer_text(*info);
+    QVERIFY2(text.find("Window01 (Radio Stack) | KX165A Navcom1 | area " +
+                       std::to_string(info->area->number) + ": " + info->area->action +
+                       " | gauge 340, 190 | Panel.cfg ") == 0,
+             text.c_str());
+    QVERIFY(!session.pointer_at({-5, -5}));
+}
+
+void PanelSessionTest::reload_moves_gauges_and_keeps_what_the_pilot_set() {
+    ScratchAircraft scratch(two_windows(0));
+    PanelSession session(scratch.module, scratch.aircraft, scratch.bitmaps);
+    session.host().tokens().set_float64(kAirspeedToken, 120.0);
+    session.host().named().set("Workbench_Test_Value", 7);
+    session.set_failure(5, true);
+    session.host().set_window_visible(20, true);  // the pilot opened the pop-up
+    QCOMPARE(place_of(session, "Airspeed"), QPointF(0, 0));
+
+    const auto still_there = [&] {
+        QCOMPARE(place_of(session, "Airspeed"), QPointF(300, 0));
+        QCOMPARE(session.host().tokens().number(kAirspeedToken), 120.0);
+        QCOMPARE(session.host().named().value("workbench_test_value"), std::optional<int32_t>(7));
+        QVERIFY(session.host().failure_active(5));
+        QVERIFY(session.window_shown(session.config().windows[1]));
+    };
+    scratch.edit_panel(two_windows(300));
+    QCOMPARE(session.reload(false), std::string());
+    still_there();
+
+    // The module rebuilt: loaded afresh, with everything the pilot set.
+    const std::filesystem::path running = session.host().module().file();
+    scratch.rebuild_module();
+    QCOMPARE(session.reload(true), std::string());
+    QVERIFY(session.host().module().file() != running);
+    still_there();
+    session.settle();
+    const auto views = session.host().elements(session.host().find_gauge("Airspeed"));
+    QVERIFY(std::any_of(views.begin(), views.end(), [](const auto& view) {
+        return view.value == std::optional<double>(120.0);  // the needle shows the token
+    }));
+}
+
+void PanelSessionTest::rebuilt_windows_dll_is_loaded_afresh() {
+    if (std::string(ORRIN_WIN32_MODULE_PATH).empty()) QSKIP("no 32-bit Windows builds here");
+    ScratchAircraft scratch(two_windows(0), ORRIN_WIN32_MODULE_PATH);
+    PanelSession session(scratch.module, scratch.aircraft);  // bitmaps from its resources
+    session.host().tokens().set_float64(kAirspeedToken, 120.0);
+    const QImage before = session.render();
+    const std::filesystem::path running = session.host().module().file();
+
+    scratch.edit_panel(two_windows(300));
+    scratch.rebuild_module();
+    QCOMPARE(session.reload(true), std::string());
+    QVERIFY(session.host().module().file() != running);
+    QVERIFY(session.host().module().has_bitmap_resources());
+    QCOMPARE(place_of(session, "Airspeed"), QPointF(300, 0));
+    QCOMPARE(session.host().tokens().number(kAirspeedToken), 120.0);
+    session.settle();
+    QVERIFY(session.render() != before);
+    QVERIFY(!session.fault());
+}
+
+void PanelSessionTest::failed_reload_keeps_the_last_good_panel_data() {
+    QTest::addColumn<QString>("panel_cfg");
+    QTest::addColumn<bool>("break_module");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("a line naming a missing gauge")
+        << QString::fromStdString(two_windows(300, "gauge01=Orrin!No Such Gauge, 0,0\n")) << false
+        << "Panel.cfg line 6: no gauge named \"No Such Gauge\" in the module";
+    QTest::newRow("a line that cannot be read")
+        << QString::fromStdString(two_windows(300, "gauge01=Orrin!Clock, 4x0,0\n")) << false
+        << "Panel.cfg line 6: bad gauge placement";
+    QTest::newRow("a half-written file")
+        << "[Window00]\nsize_mm=600,300\nvisible=1\ngauge00=Orr" << false << "Panel.cfg line 4";
+    QTest::newRow("a file cut before its first window")
+        << "[Window Titles]\nWindow00=Ma" << false << "has no [WindowNN] sections";
+    QTest::newRow("a module that does not load")
+        << QString::fromStdString(two_windows(300)) << true << "Orrin.gau";
+}
+
+void PanelSessionTest::failed_reload_keeps_the_last_good_panel() {
+    QFETCH(QString, panel_cfg);
+    QFETCH(bool, break_module);
+    QFETCH(QString, reported);
+    ScratchAircraft scratch(two_windows(0));
+    PanelSession session(scratch.module, scratch.aircraft, scratch.bitmaps);
+    session.host().tokens().set_float64(kAirspeedToken, 120.0);
+
+    scratch.edit_panel(panel_cfg.toStdString());
+    if (break_module) write(scratch.module, "not a module at all\n");
+    const std::string message = session.reload(break_module);
+    QVERIFY2(message.find("not reloaded") != std::string::npos, message.c_str());
+    QVERIFY2(message.find(reported.toStdString()) != std::string::npos, message.c_str());
+    // The private copy is never named: the module's own file is.
+    if (break_module)
+        QVERIFY2(message.find(scratch.module.string()) != std::string::npos, message.c_str());
+
+    QCOMPARE(place_of(session, "Airspeed"), QPointF(0, 0));
+    QCOMPARE(session.host().tokens().number(kAirspeedToken), 120.0);
+    session.tick(0.05);
+    QVERIFY(!session.fault());
+    QVERIFY(!session.render().isNull());
+
+    // Mended, it reloads.
+    scratch.edit_panel(two_windows(300));
+    scratch.rebuild_module();
+    QCOMPARE(session.reload(break_module), std::string());
+    QCOMPARE(place_of(session, "Airspeed"), QPointF(300, 0));
 }
 
 void PanelSessionTest::faulty_panel_config_opens_what_it_can() {

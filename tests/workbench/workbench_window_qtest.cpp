@@ -1,12 +1,18 @@
 // The workbench window on the sample aircraft: a click on a radio's knob
-// changes what the radio shows, and a window gauge opens and closes a pop-up.
-// A 32-bit DLL that faults under the emulator is shown, named, and no longer
-// driven.
+// changes what the radio shows, a window gauge opens and closes a pop-up, the
+// click areas and the status line name what lies under the pointer, and the
+// bus volts box follows the bus. A Panel.cfg saved while the window runs is
+// read again, or, when broken, reported while the panel stays. A 32-bit DLL
+// that faults under the emulator is shown, named, and no longer driven.
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
 
 #include "panel_session.h"
+#include "simulator_model.h"
 #include "simulator_tokens.h"
 #include "workbench_window.h"
 
@@ -21,6 +27,19 @@ std::vector<std::string> texts(orrin::host::PanelHost& host, GAUGEHDR* gauge) {
     for (const auto& view : host.elements(gauge))
         if (view.text && !view.hidden) out.push_back(*view.text);
     return out;
+}
+
+// Writes the file as an editor that saves by rename does.
+void save_by_rename(const std::filesystem::path& file, const std::string& text) {
+    const std::filesystem::path temporary = file.string() + ".saving";
+    std::ofstream(temporary) << text;
+    std::filesystem::rename(temporary, file);
+}
+
+std::string main_panel_with_airspeed_at(int x, const std::string& extra = {}) {
+    return "[Window00]\nsize_mm=600,300\nvisible=1\nident=MAIN_PANEL\n"
+           "gauge00=Orrin!Airspeed, " +
+           std::to_string(x) + ",0,200,200\n" + extra;
 }
 
 const orrin::render::PanelWindow* window_of(const PanelSession& session, const char* ident) {
@@ -39,6 +58,9 @@ class WorkbenchWindowTest : public QObject {
     void transfer_button_swaps_the_shown_frequencies();
     void window_gauges_open_and_close_a_popup();
     void a_module_that_faults_is_named_and_no_longer_driven();
+    void click_areas_and_status_line_name_what_is_under_the_pointer();
+    void bus_volts_box_follows_the_bus();
+    void saved_panel_config_is_read_again();
 
    private:
     // A click with the mouse on a gauge pixel of a shown gauge.
@@ -112,9 +134,6 @@ void WorkbenchWindowTest::window_gauges_open_and_close_a_popup() {
     QVERIFY(!placed("Window Close 20"));
 }
 
-QTEST_MAIN(WorkbenchWindowTest)
-#include "workbench_window_qtest.moc"
-
 void WorkbenchWindowTest::a_module_that_faults_is_named_and_no_longer_driven() {
     if (std::string(ORRIN_FAULTING_DLL_PATH).empty()) QSKIP("no 32-bit Windows builds here");
     cleanup();  // one panel host at a time
@@ -146,3 +165,81 @@ void WorkbenchWindowTest::a_module_that_faults_is_named_and_no_longer_driven() {
     session_->press(QPointF(10, 10), orrin::host::MouseButton::left, 0);
     QCOMPARE(*session_->fault(), fault);
 }
+
+void WorkbenchWindowTest::click_areas_and_status_line_name_what_is_under_the_pointer() {
+    GAUGEHDR* navcom = session_->host().find_gauge("KX165A Navcom1");
+    session_->host().set_window_visible(30, true);  // the radio stack
+    window_->step();
+    const QImage plain = window_->view()->grab().toImage();
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QVERIFY(window_->areas_check()->isChecked());
+    const QImage with_areas = window_->view()->grab().toImage();
+    QVERIFY(with_areas != plain);
+
+    const QPointF screen = *session_->screen_point(navcom, {340, 190});
+    QTest::mouseMove(window_->view(), window_->view()->to_widget(screen).toPoint());
+    const QString status = window_->statusBar()->currentMessage();
+    const auto info = session_->pointer_at(screen);
+    QVERIFY(info && info->area);
+    QVERIFY2(status.startsWith("Window01 (Radio Stack) | KX165A Navcom1 | area "),
+             qPrintable(status));
+    QVERIFY2(status.contains(QString::fromStdString(info->area->action)), qPrintable(status));
+    // The area under the pointer is drawn highlighted.
+    QVERIFY(window_->view()->grab().toImage() != with_areas);
+
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QVERIFY(!window_->areas_check()->isChecked());
+}
+
+void WorkbenchWindowTest::bus_volts_box_follows_the_bus() {
+    auto* volts = window_->findChild<QDoubleSpinBox*>();
+    QVERIFY(volts != nullptr);
+    session_->host().tokens().set_float64(sim_token::kBatteryMaster, 1.0);
+    orrin::host::refresh_electrical(session_->host().tokens());
+    window_->step();
+    QCOMPARE(volts->value(), 24.0);
+}
+
+void WorkbenchWindowTest::saved_panel_config_is_read_again() {
+    cleanup();  // one panel host at a time
+    QTemporaryDir dir;
+    const std::filesystem::path aircraft = dir.path().toStdString();
+    const std::filesystem::path cfg = aircraft / "Panel" / "Panel.cfg";
+    std::filesystem::create_directories(cfg.parent_path());
+    save_by_rename(cfg, main_panel_with_airspeed_at(0));
+    session_ = std::make_unique<PanelSession>(ORRIN_MODULE_PATH, aircraft);
+    window_ = std::make_unique<WorkbenchWindow>(*session_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    GAUGEHDR* airspeed = session_->host().find_gauge("Airspeed");
+    const auto place = [&] { return session_->screen_point(airspeed, {0, 0}); };
+    session_->host().tokens().set_float64(61, 120.0);  // indicated airspeed, knots
+    window_->step();
+    // The needle's value, 120, among the gauge's elements.
+    const auto shows_the_token = [&] {
+        const auto views = session_->host().elements(airspeed);
+        return std::any_of(views.begin(), views.end(), [](const auto& view) {
+            return view.value == std::optional<double>(120.0);
+        });
+    };
+    QVERIFY(shows_the_token());
+
+    save_by_rename(cfg, main_panel_with_airspeed_at(300));
+    QTRY_COMPARE_WITH_TIMEOUT(place(), std::optional<QPointF>(QPointF(300, 0)), 5000);
+    QVERIFY(window_->reload_message().isEmpty());
+    window_->step();
+    QVERIFY(shows_the_token());
+
+    // Written in place this time, with a line that names no gauge: the panel
+    // stays as it was, and the message names the line.
+    std::ofstream(cfg) << main_panel_with_airspeed_at(100, "gauge01=Orrin!Airspeeed, 0,0\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->reload_message().isEmpty(), 5000);
+    QVERIFY2(window_->reload_message().contains("Panel.cfg line 6: no gauge named \"Airspeeed\""),
+             qPrintable(window_->reload_message()));
+    QCOMPARE(place(), std::optional<QPointF>(QPointF(300, 0)));
+    window_->step();
+    QVERIFY(shows_the_token());
+}
+
+QTEST_MAIN(WorkbenchWindowTest)
+#include "workbench_window_qtest.moc"
