@@ -1,26 +1,17 @@
 #include "emulated_module.h"
 
 #include <cstring>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
+#include "little_endian.h"
 #include "module_clock.h"
+#include "panel_function_list.h"
 #include "win32_record_layout.h"
 
 namespace orrin::host {
-namespace {
-
-// Bounds on what a module's records may hold; a record past them is a
-// broken module, refused with a message rather than read on and on.
-constexpr int kMaxTreeDepth = 32;
-constexpr std::size_t kMaxListEntries = 4096;
-constexpr std::size_t kMaxNameLength = 256;
-constexpr std::size_t kMaxTooltipLength = 1024;
-
-// A pointer of the DLL: the entries of the gauge table and of element lists.
-constexpr uint32_t kGuestPointerSize = 4;
-
-// The bitmap resources: RT_BITMAP in US English.
-constexpr uint32_t kBitmapResourceType = 2;
-constexpr uint16_t kResourceLanguage = 1033;
 
 // A record of the DLL read at once, its fields taken by their offsets.
 class GuestRecord {
@@ -49,6 +40,22 @@ class GuestRecord {
     std::vector<uint8_t> bytes_;
 };
 
+namespace {
+
+// Bounds on what a module's records may hold; a record past them is a
+// broken module, refused with a message rather than read on and on.
+constexpr int kMaxTreeDepth = 32;
+constexpr std::size_t kMaxListEntries = 4096;
+constexpr std::size_t kMaxNameLength = 256;
+constexpr std::size_t kMaxTooltipLength = 1024;
+
+// A pointer of the DLL: the entries of the gauge table and of element lists.
+constexpr uint32_t kGuestPointerSize = 4;
+
+// The bitmap resources: RT_BITMAP in US English.
+constexpr uint32_t kBitmapResourceType = 2;
+constexpr uint16_t kResourceLanguage = 1033;
+
 // The mirror's function fields and named-variable addresses hold the DLL's
 // 32-bit addresses; they are never called or dereferenced by the host.
 template <typename Function>
@@ -76,39 +83,12 @@ AxisSource read_axis(const GuestRecord& r, std::size_t offset) {
     return axis;
 }
 
-std::size_t record_size(uint32_t kind) {
-    switch (kind) {
-        case ORRIN_ELEMENT_NEEDLE:
-            return ORRIN_W32_NEEDLE_SIZE;
-        case ORRIN_ELEMENT_STRING:
-            return ORRIN_W32_STRING_SIZE;
-        case ORRIN_ELEMENT_SLIDER:
-            return ORRIN_W32_SLIDER_SIZE;
-        case ORRIN_ELEMENT_ICON:
-            return ORRIN_W32_ICON_SIZE;
-        case ORRIN_ELEMENT_MOVING:
-            return ORRIN_W32_MOVING_SIZE;
-        case ORRIN_ELEMENT_SPRITE:
-            return ORRIN_W32_SPRITE_SIZE;
-        default:
-            return ORRIN_W32_ELEMENT_SIZE;
-    }
-}
-
 // A bitmap resource is a BMP file without its 14-byte file header; the
 // header's offset to the pixels follows the info header and colour table.
 std::optional<std::vector<uint8_t>> as_bmp_file(const std::vector<uint8_t>& resource) {
     if (resource.size() < 40) return std::nullopt;
-    auto u32_at = [&](std::size_t o) {
-        uint32_t v = 0;
-        std::memcpy(&v, resource.data() + o, 4);
-        return v;
-    };
-    auto u16_at = [&](std::size_t o) {
-        uint16_t v = 0;
-        std::memcpy(&v, resource.data() + o, 2);
-        return v;
-    };
+    auto u32_at = [&](std::size_t o) { return le32(resource.data() + o); };
+    auto u16_at = [&](std::size_t o) { return le16(resource.data() + o); };
     const uint32_t info_size = u32_at(0);
     if (info_size < 40 || info_size > resource.size()) return std::nullopt;
     const uint16_t bit_count = u16_at(14);
@@ -131,6 +111,101 @@ std::optional<std::vector<uint8_t>> as_bmp_file(const std::vector<uint8_t>& reso
     return file;
 }
 
+// What a call from the DLL into the panel function table reaches: its memory,
+// and the mirror of each of its elements.
+struct GuestSide {
+    EmulatedDll& dll;
+    const std::unordered_map<uint32_t, ElementHeader*>& elements;
+};
+
+// One argument of such a call, from its 32-bit word to the host's type and,
+// for records the host fills, back into the DLL's record after the call.
+template <typename T>
+struct GuestArgument;
+
+template <>
+struct GuestArgument<uint32_t> {
+    GuestArgument(const GuestSide&, uint32_t word) : value(word) {}
+    uint32_t host() { return value; }
+    void write_back(const GuestSide&) const {}
+    uint32_t value;
+};
+
+template <>
+struct GuestArgument<void*> {
+    GuestArgument(const GuestSide&, uint32_t word) : address(word) {}
+    void* host() const { return opaque<void*>(address); }
+    void write_back(const GuestSide&) const {}
+    uint32_t address;
+};
+
+template <>
+struct GuestArgument<ElementHeader*> {
+    GuestArgument(const GuestSide& side, uint32_t word) {
+        const auto it = side.elements.find(word);
+        element = it == side.elements.end() ? nullptr : it->second;
+    }
+    ElementHeader* host() const { return element; }
+    void write_back(const GuestSide&) const {}
+    ElementHeader* element = nullptr;
+};
+
+// A name: read up to its end, or null.
+template <>
+struct GuestArgument<const char*> {
+    GuestArgument(const GuestSide& side, uint32_t word) : present(word != 0) {
+        if (present) text = side.dll.read_string(word, kMaxNameLength);
+    }
+    const char* host() const { return present ? text.c_str() : nullptr; }
+    void write_back(const GuestSide&) const {}
+    bool present;
+    std::string text;
+};
+
+// A token variable: the host reads and fills the whole record.
+template <>
+struct GuestArgument<MODULE_VAR*> {
+    GuestArgument(const GuestSide& side, uint32_t word) : address(word) {
+        const GuestRecord r(side.dll, address, ORRIN_W32_VAR_SIZE);
+        var.id = r.u32(ORRIN_W32_VAR_ID);
+        var.var_ptr = opaque<void*>(r.u32(ORRIN_W32_VAR_PTR));
+        var.var_type = r.u32(ORRIN_W32_VAR_TYPE);
+        r.bytes(ORRIN_W32_VAR_VALUE, &var.var_value, sizeof var.var_value);
+        r.bytes(ORRIN_W32_VAR_OLD, &var.var_old, sizeof var.var_old);
+    }
+    MODULE_VAR* host() { return &var; }
+    void write_back(const GuestSide& side) const {
+        side.dll.write_u32(address + ORRIN_W32_VAR_PTR, guest_address(var.var_ptr));
+        side.dll.write_u32(address + ORRIN_W32_VAR_TYPE, var.var_type);
+        side.dll.write(address + ORRIN_W32_VAR_VALUE, &var.var_value, sizeof var.var_value);
+        side.dll.write(address + ORRIN_W32_VAR_OLD, &var.var_old, sizeof var.var_old);
+    }
+    uint32_t address;
+    MODULE_VAR var{};
+};
+
+template <typename Result, typename... Args, std::size_t... I>
+uint32_t call_from_guest(const GuestSide& side, Result(ORRIN_CALL* entry)(Args...),
+                         const uint32_t* words, std::index_sequence<I...>) {
+    std::tuple<GuestArgument<Args>...> args{GuestArgument<Args>(side, words[I])...};
+    if constexpr (std::is_void_v<Result>) {
+        entry(std::get<I>(args).host()...);
+        (std::get<I>(args).write_back(side), ...);
+        return 0;
+    } else {
+        const Result result = entry(std::get<I>(args).host()...);
+        (std::get<I>(args).write_back(side), ...);
+        return static_cast<uint32_t>(result);
+    }
+}
+
+// Calls the host's entry with the DLL's argument words; its result for EAX.
+template <typename Result, typename... Args>
+uint32_t call_from_guest(const GuestSide& side, Result(ORRIN_CALL* entry)(Args...),
+                         const uint32_t* words) {
+    return call_from_guest(side, entry, words, std::index_sequence_for<Args...>{});
+}
+
 }  // namespace
 
 EmulatedModule::EmulatedModule(const std::filesystem::path& file, const ModuleOptions& options)
@@ -138,19 +213,18 @@ EmulatedModule::EmulatedModule(const std::filesystem::path& file, const ModuleOp
     EmulatedDll::Options dll_options;
     dll_options.precision = options.x87_precision.value_or(X87Precision::double_);
     dll_options.unix_seconds = [] { return module_clock_seconds(); };
+    if (options.instruction_budget) dll_options.instruction_budget = *options.instruction_budget;
     dll_ = std::make_unique<EmulatedDll>(file, dll_options);
     const std::optional<uint32_t> import = dll_->export_address("ImportTable");
     const std::optional<uint32_t> linkage = dll_->export_address("Linkage");
     if (!import || !linkage)
-        throw HostError("gauge module " + file.string() +
-                        ": does not export ImportTable and Linkage");
+        throw module_error(file, "does not export ImportTable and Linkage");
     import_guest_ = *import;
     linkage_guest_ = *linkage;
     try {
         read_linkage();
     } catch (const GuestFault& e) {
-        throw HostError("gauge module " + file.string() +
-                        ": its records cannot be read: " + e.what());
+        throw module_error(file, std::string("its records cannot be read: ") + e.what());
     }
     point_guest_ = dll_->allocate(ORRIN_W32_PIXEL_POINT_SIZE);
 }
@@ -207,8 +281,8 @@ ElementHeader** EmulatedModule::read_element_list(uint32_t guest, GAUGEHDR* gaug
         const uint32_t element = dll_->read_u32(at);
         if (element == 0) break;
         if (addresses.size() == kMaxListEntries)
-            throw HostError("gauge module " + file().string() + ": an element list of gauge \"" +
-                            (gauge->name ? gauge->name : "?") + "\" does not end");
+            throw module_error(file(), std::string("an element list of gauge \"") +
+                                           (gauge->name ? gauge->name : "?") + "\" does not end");
         addresses.push_back(element);
     }
     // Reserved before the elements below are read, which add lists of their own.
@@ -218,10 +292,36 @@ ElementHeader** EmulatedModule::read_element_list(uint32_t guest, GAUGEHDR* gaug
     return list.data();
 }
 
+// Each kind of element: the size of its record in the 32-bit layout, and the
+// reader of the fields it adds to the header.
+struct EmulatedModule::ElementKind {
+    std::size_t guest_size;
+    void (EmulatedModule::*read)(const GuestRecord& r, ElementRecord& record, ElementLink& link);
+};
+
+const EmulatedModule::ElementKind& EmulatedModule::element_kind(uint32_t kind) {
+    static constexpr ElementKind kKinds[] = {
+        {ORRIN_W32_ELEMENT_SIZE, nullptr},
+        {ORRIN_W32_NEEDLE_SIZE, &EmulatedModule::read_needle},
+        {ORRIN_W32_STRING_SIZE, &EmulatedModule::read_string},
+        {ORRIN_W32_SLIDER_SIZE, &EmulatedModule::read_slider},
+        {ORRIN_W32_ICON_SIZE, &EmulatedModule::read_icon},
+        {ORRIN_W32_MOVING_SIZE, &EmulatedModule::read_moving},
+        {ORRIN_W32_SPRITE_SIZE, &EmulatedModule::read_sprite},
+    };
+    static_assert(ORRIN_ELEMENT_STATIC == 0 && ORRIN_ELEMENT_NEEDLE == 1 &&
+                  ORRIN_ELEMENT_STRING == 2 && ORRIN_ELEMENT_SLIDER == 3 &&
+                  ORRIN_ELEMENT_ICON == 4 && ORRIN_ELEMENT_MOVING == 5 &&
+                  ORRIN_ELEMENT_SPRITE == 6);
+    // A kind the host does not know is read as its header alone.
+    return kind < std::size(kKinds) ? kKinds[kind] : kKinds[ORRIN_ELEMENT_STATIC];
+}
+
 ElementHeader* EmulatedModule::read_element(uint32_t guest, GAUGEHDR* gauge, int depth) {
     if (ElementHeader* known = element_at(guest)) return known;
     const uint32_t kind = dll_->read_u32(guest + ORRIN_W32_ELEMENT_KIND);
-    const GuestRecord r(*dll_, guest, record_size(kind));
+    const ElementKind& reader = element_kind(kind);
+    const GuestRecord r(*dll_, guest, reader.guest_size);
     ElementRecord& record = elements_.emplace_back();
     std::memset(&record, 0, sizeof record);
     ElementHeader& h = record.header;
@@ -239,142 +339,145 @@ ElementHeader* EmulatedModule::read_element(uint32_t guest, GAUGEHDR* gauge, int
     h.gauge = owner == 0 ? nullptr : read_gauge(owner);
     h.failures = read_failures(r.u32(ORRIN_W32_ELEMENT_FAILURES));
     h.image_flags = r.u32(ORRIN_W32_ELEMENT_IMAGE_FLAGS);
+    if (reader.read != nullptr) (this->*reader.read)(r, record, link);
 
-    switch (kind) {
-        case ORRIN_ELEMENT_NEEDLE: {
-            NeedleElement& n = record.needle;
-            n.source = read_var(r, ORRIN_W32_NEEDLE_SOURCE);
-            n.point_count = r.u32(ORRIN_W32_NEEDLE_POINT_COUNT);
-            n.max_degrees_per_update = r.i32(ORRIN_W32_NEEDLE_MAX_DEGREES);
-            n.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_NEEDLE_UPDATE));
-            const uint32_t table = r.u32(ORRIN_W32_NEEDLE_TABLE);
-            if (table != 0 && n.point_count > 0) {
-                if (n.point_count > kMaxListEntries)
-                    throw HostError("gauge module " + file().string() + ": a needle table of " +
-                                    std::to_string(n.point_count) + " points");
-                std::vector<NeedlePoint>& points = needle_tables_.emplace_back(n.point_count);
-                const GuestRecord t(*dll_, table,
-                                    std::size_t{ORRIN_W32_POINT_SIZE} * n.point_count);
-                for (std::size_t i = 0; i < points.size(); ++i) {
-                    const std::size_t at = i * ORRIN_W32_POINT_SIZE;
-                    points[i].x = t.i32(at + ORRIN_W32_POINT_X);
-                    points[i].y = t.i32(at + ORRIN_W32_POINT_Y);
-                    points[i].value = t.f64(at + ORRIN_W32_POINT_VALUE);
-                }
-                n.table = points.data();
-            }
-            link.sources.emplace_back(&n.source, guest + ORRIN_W32_NEEDLE_SOURCE);
-            break;
-        }
-        case ORRIN_ELEMENT_STRING: {
-            StringElement& s = record.string;
-            for (std::size_t i = 0; i < 3; ++i) {
-                const std::size_t at = ORRIN_W32_STRING_SOURCES + i * ORRIN_W32_VAR_SIZE;
-                s.sources[i] = read_var(r, at);
-                link.sources.emplace_back(&s.sources[i], guest + at);
-            }
-            s.box_width = r.i32(ORRIN_W32_STRING_BOX_WIDTH);
-            s.box_height = r.i32(ORRIN_W32_STRING_BOX_HEIGHT);
-            s.foreground_color = r.u32(ORRIN_W32_STRING_FOREGROUND);
-            s.background_color = r.u32(ORRIN_W32_STRING_BACKGROUND);
-            s.highlight_color = r.u32(ORRIN_W32_STRING_HIGHLIGHT);
-            r.bytes(ORRIN_W32_STRING_FONT_FACE, s.font_face, sizeof s.font_face);
-            s.font_face[sizeof s.font_face - 1] = '\0';
-            s.font_weight = r.u32(ORRIN_W32_STRING_FONT_WEIGHT);
-            s.char_set = r.u32(ORRIN_W32_STRING_CHAR_SET);
-            s.draw_text_flags = r.u32(ORRIN_W32_STRING_DRAW_TEXT_FLAGS);
-            s.max_chars = r.u32(ORRIN_W32_STRING_MAX_CHARS);
-            s.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_STRING_UPDATE));
-            // The module writes its text into a buffer of ours in its own memory.
-            link.text_chars = s.max_chars < kMaxTextChars ? s.max_chars : kMaxTextChars;
-            link.text_buffer = dll_->allocate(link.text_chars + 1u, 4);
-            dll_->write_u32(guest + ORRIN_W32_STRING_TEXT, link.text_buffer);
-            break;
-        }
-        case ORRIN_ELEMENT_SLIDER: {
-            SliderElement& s = record.slider;
-            s.x.axis = read_axis(r, ORRIN_W32_SLIDER_X);
-            s.y.axis = read_axis(r, ORRIN_W32_SLIDER_Y);
-            break;
-        }
-        case ORRIN_ELEMENT_ICON: {
-            IconElement& icon = record.icon;
-            icon.source = read_var(r, ORRIN_W32_ICON_SOURCE);
-            icon.switch_mode = r.u32(ORRIN_W32_ICON_SWITCH_MODE);
-            icon.icon_count = r.u32(ORRIN_W32_ICON_COUNT);
-            icon.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_ICON_UPDATE));
-            link.sources.emplace_back(&icon.source, guest + ORRIN_W32_ICON_SOURCE);
-            break;
-        }
-        case ORRIN_ELEMENT_MOVING: {
-            MovingImageElement& m = record.moving;
-            m.x_source = read_var(r, ORRIN_W32_MOVING_X_SOURCE);
-            m.x_min = r.f64(ORRIN_W32_MOVING_X_MIN);
-            m.x_max = r.f64(ORRIN_W32_MOVING_X_MAX);
-            m.y_source = read_var(r, ORRIN_W32_MOVING_Y_SOURCE);
-            m.y_min = r.f64(ORRIN_W32_MOVING_Y_MIN);
-            m.y_max = r.f64(ORRIN_W32_MOVING_Y_MAX);
-            m.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_MOVING_UPDATE));
-            link.sources.emplace_back(&m.x_source, guest + ORRIN_W32_MOVING_X_SOURCE);
-            link.sources.emplace_back(&m.y_source, guest + ORRIN_W32_MOVING_Y_SOURCE);
-            break;
-        }
-        case ORRIN_ELEMENT_SPRITE: {
-            SpriteElement& s = record.sprite;
-            s.x = read_axis(r, ORRIN_W32_SPRITE_X);
-            s.y = read_axis(r, ORRIN_W32_SPRITE_Y);
-            s.rotation = read_axis(r, ORRIN_W32_SPRITE_ROTATION);
-            s.texture_scale_x = r.f32(ORRIN_W32_SPRITE_TEXTURE_SCALE_X);
-            s.texture_scale_y = r.f32(ORRIN_W32_SPRITE_TEXTURE_SCALE_Y);
-            break;
-        }
-        default:
-            break;
-    }
     links_.emplace(&h, std::move(link));
     h.children = read_element_list(r.u32(ORRIN_W32_ELEMENT_CHILDREN), gauge, depth + 1);
     return &h;
 }
 
-const FailureRecord* EmulatedModule::read_failures(uint32_t guest) {
+void EmulatedModule::read_needle(const GuestRecord& r, ElementRecord& record, ElementLink& link) {
+    NeedleElement& n = record.needle;
+    n.source = read_var(r, ORRIN_W32_NEEDLE_SOURCE);
+    n.point_count = r.u32(ORRIN_W32_NEEDLE_POINT_COUNT);
+    n.max_degrees_per_update = r.i32(ORRIN_W32_NEEDLE_MAX_DEGREES);
+    n.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_NEEDLE_UPDATE));
+    const uint32_t table = r.u32(ORRIN_W32_NEEDLE_TABLE);
+    if (table != 0 && n.point_count > 0) {
+        if (n.point_count > kMaxListEntries)
+            throw module_error(file(), "a needle table of " + std::to_string(n.point_count) +
+                                           " points");
+        std::vector<NeedlePoint>& points = needle_tables_.emplace_back(n.point_count);
+        const GuestRecord t(*dll_, table, std::size_t{ORRIN_W32_POINT_SIZE} * n.point_count);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const std::size_t at = i * ORRIN_W32_POINT_SIZE;
+            points[i].x = t.i32(at + ORRIN_W32_POINT_X);
+            points[i].y = t.i32(at + ORRIN_W32_POINT_Y);
+            points[i].value = t.f64(at + ORRIN_W32_POINT_VALUE);
+        }
+        n.table = points.data();
+    }
+    link.sources.emplace_back(&n.source, r.address() + ORRIN_W32_NEEDLE_SOURCE);
+}
+
+void EmulatedModule::read_string(const GuestRecord& r, ElementRecord& record, ElementLink& link) {
+    StringElement& s = record.string;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t at = ORRIN_W32_STRING_SOURCES + i * ORRIN_W32_VAR_SIZE;
+        s.sources[i] = read_var(r, at);
+        link.sources.emplace_back(&s.sources[i], r.address() + at);
+    }
+    s.box_width = r.i32(ORRIN_W32_STRING_BOX_WIDTH);
+    s.box_height = r.i32(ORRIN_W32_STRING_BOX_HEIGHT);
+    s.foreground_color = r.u32(ORRIN_W32_STRING_FOREGROUND);
+    s.background_color = r.u32(ORRIN_W32_STRING_BACKGROUND);
+    s.highlight_color = r.u32(ORRIN_W32_STRING_HIGHLIGHT);
+    r.bytes(ORRIN_W32_STRING_FONT_FACE, s.font_face, sizeof s.font_face);
+    s.font_face[sizeof s.font_face - 1] = '\0';
+    s.font_weight = r.u32(ORRIN_W32_STRING_FONT_WEIGHT);
+    s.char_set = r.u32(ORRIN_W32_STRING_CHAR_SET);
+    s.draw_text_flags = r.u32(ORRIN_W32_STRING_DRAW_TEXT_FLAGS);
+    s.max_chars = r.u32(ORRIN_W32_STRING_MAX_CHARS);
+    s.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_STRING_UPDATE));
+    // The module writes its text into a buffer of ours in its own memory.
+    link.text_chars = s.max_chars < kMaxTextChars ? s.max_chars : kMaxTextChars;
+    link.text_buffer = dll_->allocate(link.text_chars + 1u, 4);
+    dll_->write_u32(r.address() + ORRIN_W32_STRING_TEXT, link.text_buffer);
+}
+
+void EmulatedModule::read_slider(const GuestRecord& r, ElementRecord& record, ElementLink&) {
+    SliderElement& s = record.slider;
+    s.x.axis = read_axis(r, ORRIN_W32_SLIDER_X);
+    s.y.axis = read_axis(r, ORRIN_W32_SLIDER_Y);
+}
+
+void EmulatedModule::read_icon(const GuestRecord& r, ElementRecord& record, ElementLink& link) {
+    IconElement& icon = record.icon;
+    icon.source = read_var(r, ORRIN_W32_ICON_SOURCE);
+    icon.switch_mode = r.u32(ORRIN_W32_ICON_SWITCH_MODE);
+    icon.icon_count = r.u32(ORRIN_W32_ICON_COUNT);
+    icon.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_ICON_UPDATE));
+    link.sources.emplace_back(&icon.source, r.address() + ORRIN_W32_ICON_SOURCE);
+}
+
+void EmulatedModule::read_moving(const GuestRecord& r, ElementRecord& record, ElementLink& link) {
+    MovingImageElement& m = record.moving;
+    m.x_source = read_var(r, ORRIN_W32_MOVING_X_SOURCE);
+    m.x_min = r.f64(ORRIN_W32_MOVING_X_MIN);
+    m.x_max = r.f64(ORRIN_W32_MOVING_X_MAX);
+    m.y_source = read_var(r, ORRIN_W32_MOVING_Y_SOURCE);
+    m.y_min = r.f64(ORRIN_W32_MOVING_Y_MIN);
+    m.y_max = r.f64(ORRIN_W32_MOVING_Y_MAX);
+    m.update = opaque<UpdateCallback>(r.u32(ORRIN_W32_MOVING_UPDATE));
+    link.sources.emplace_back(&m.x_source, r.address() + ORRIN_W32_MOVING_X_SOURCE);
+    link.sources.emplace_back(&m.y_source, r.address() + ORRIN_W32_MOVING_Y_SOURCE);
+}
+
+void EmulatedModule::read_sprite(const GuestRecord& r, ElementRecord& record, ElementLink&) {
+    SpriteElement& s = record.sprite;
+    s.x = read_axis(r, ORRIN_W32_SPRITE_X);
+    s.y = read_axis(r, ORRIN_W32_SPRITE_Y);
+    s.rotation = read_axis(r, ORRIN_W32_SPRITE_ROTATION);
+    s.texture_scale_x = r.f32(ORRIN_W32_SPRITE_TEXTURE_SCALE_X);
+    s.texture_scale_y = r.f32(ORRIN_W32_SPRITE_TEXTURE_SCALE_Y);
+}
+
+template <typename Entry, typename ReadEntry>
+const Entry* EmulatedModule::read_list(std::deque<std::vector<Entry>>& lists, uint32_t guest,
+                                       std::size_t entry_size, const char* what,
+                                       ReadEntry read_entry) {
     if (guest == 0) return nullptr;
-    std::vector<FailureRecord>& list = failure_lists_.emplace_back();
-    for (uint32_t at = guest;; at += ORRIN_W32_FAILURE_SIZE) {
+    std::vector<Entry>& list = lists.emplace_back();
+    for (uint32_t at = guest;; at += static_cast<uint32_t>(entry_size)) {
         if (list.size() == kMaxListEntries)
-            throw HostError("gauge module " + file().string() + ": a failure list does not end");
-        const GuestRecord r(*dll_, at, ORRIN_W32_FAILURE_SIZE);
-        list.push_back(FailureRecord{r.u32(0), r.u32(4), r.u32(8)});
-        if (list.back().key == 0) break;
+            throw module_error(file(), std::string("a ") + what + " does not end");
+        bool last = false;
+        list.push_back(read_entry(GuestRecord(*dll_, at, entry_size), last));
+        if (last) break;
     }
     return list.data();
 }
 
+const FailureRecord* EmulatedModule::read_failures(uint32_t guest) {
+    return read_list(failure_lists_, guest, ORRIN_W32_FAILURE_SIZE, "failure list",
+                     [](const GuestRecord& r, bool& last) {
+                         const FailureRecord failure{r.u32(0), r.u32(4), r.u32(8)};
+                         last = failure.key == 0;
+                         return failure;
+                     });
+}
+
 const MouseArea* EmulatedModule::read_mouse_list(uint32_t guest) {
-    if (guest == 0) return nullptr;
-    std::vector<MouseArea>& list = mouse_lists_.emplace_back();
-    for (uint32_t at = guest;; at += ORRIN_W32_MOUSE_SIZE) {
-        if (list.size() == kMaxListEntries)
-            throw HostError("gauge module " + file().string() + ": a mouse list does not end");
-        const GuestRecord r(*dll_, at, ORRIN_W32_MOUSE_SIZE);
-        MouseArea area{};
-        area.kind = r.u32(ORRIN_W32_MOUSE_KIND);
-        area.x = r.i32(ORRIN_W32_MOUSE_X);
-        area.y = r.i32(ORRIN_W32_MOUSE_Y);
-        area.width = r.i32(ORRIN_W32_MOUSE_WIDTH);
-        area.height = r.i32(ORRIN_W32_MOUSE_HEIGHT);
-        area.cursor = r.i32(ORRIN_W32_MOUSE_CURSOR);
-        area.help_id = r.u32(ORRIN_W32_MOUSE_HELP_ID);
-        area.mouse_flags = r.u32(ORRIN_W32_MOUSE_FLAGS);
-        area.event_id = r.u32(ORRIN_W32_MOUSE_EVENT_ID);
-        const uint32_t action = r.u32(ORRIN_W32_MOUSE_ACTION);
-        if (area.kind == ORRIN_MOUSE_TOOLTIP)
-            area.action.tooltip = read_text(action, kMaxTooltipLength);
-        else
-            area.action.handler = opaque<MouseHandler>(action);
-        list.push_back(area);
-        if (area.kind == ORRIN_MOUSE_END_OF_LIST) break;
-    }
-    return list.data();
+    return read_list(mouse_lists_, guest, ORRIN_W32_MOUSE_SIZE, "mouse list",
+                     [this](const GuestRecord& r, bool& last) {
+                         MouseArea area{};
+                         area.kind = r.u32(ORRIN_W32_MOUSE_KIND);
+                         area.x = r.i32(ORRIN_W32_MOUSE_X);
+                         area.y = r.i32(ORRIN_W32_MOUSE_Y);
+                         area.width = r.i32(ORRIN_W32_MOUSE_WIDTH);
+                         area.height = r.i32(ORRIN_W32_MOUSE_HEIGHT);
+                         area.cursor = r.i32(ORRIN_W32_MOUSE_CURSOR);
+                         area.help_id = r.u32(ORRIN_W32_MOUSE_HELP_ID);
+                         area.mouse_flags = r.u32(ORRIN_W32_MOUSE_FLAGS);
+                         area.event_id = r.u32(ORRIN_W32_MOUSE_EVENT_ID);
+                         const uint32_t action = r.u32(ORRIN_W32_MOUSE_ACTION);
+                         if (area.kind == ORRIN_MOUSE_TOOLTIP)
+                             area.action.tooltip = read_text(action, kMaxTooltipLength);
+                         else
+                             area.action.handler = opaque<MouseHandler>(action);
+                         last = area.kind == ORRIN_MOUSE_END_OF_LIST;
+                         return area;
+                     });
 }
 
 ElementHeader* EmulatedModule::element_at(uint32_t guest) const {
@@ -390,69 +493,16 @@ void EmulatedModule::connect(PanelFunctionTable* table) {
 }
 
 void EmulatedModule::install_panel_functions() {
-    EmulatedDll& dll = *dll_;
-    std::vector<uint32_t> entries;
-    auto add = [&](const char* name, uint32_t arg_words, EmulatedDll::HostFunction function) {
-        entries.push_back(dll.host_function(name, arg_words, std::move(function)));
-    };
-    add("lookup_var", 1, [this](EmulatedDll& d, const uint32_t* args) -> uint32_t {
-        MODULE_VAR var{};
-        const GuestRecord r(d, args[0], ORRIN_W32_VAR_SIZE);
-        var.id = r.u32(ORRIN_W32_VAR_ID);
-        r.bytes(ORRIN_W32_VAR_VALUE, &var.var_value, sizeof var.var_value);
-        panels_->lookup_var(&var);
-        d.write(args[0] + ORRIN_W32_VAR_VALUE, &var.var_value, sizeof var.var_value);
-        d.write(args[0] + ORRIN_W32_VAR_OLD, &var.var_old, sizeof var.var_old);
-        return 0;
+    panels_guest_ = dll_->allocate(ORRIN_W32_PANEL_TABLE_SIZE, 4);
+    for_each_panel_function([this](const auto& row) {
+        const uint32_t stub = dll_->host_function(
+            std::string(row.name), row.arg_words,
+            [this, row](EmulatedDll& dll, const uint32_t* args) -> uint32_t {
+                const GuestSide side{dll, element_at_};
+                return call_from_guest(side, panels_->*row.member, args);
+            });
+        dll_->write_u32(panels_guest_ + 4 * static_cast<uint32_t>(panel_slot(row.member)), stub);
     });
-    add("trigger_key_event", 2, [this](EmulatedDll&, const uint32_t* args) -> uint32_t {
-        panels_->trigger_key_event(args[0], args[1]);
-        return 0;
-    });
-    add("panel_window_toggle", 1, [this](EmulatedDll&, const uint32_t* args) -> uint32_t {
-        panels_->panel_window_toggle(args[0]);
-        return 0;
-    });
-    add("panel_window_close_ident", 1, [this](EmulatedDll&, const uint32_t* args) -> uint32_t {
-        panels_->panel_window_close_ident(args[0]);
-        return 0;
-    });
-    add("register_var_by_name", 3, [this](EmulatedDll& d, const uint32_t* args) -> uint32_t {
-        const std::string name = args[2] != 0 ? d.read_string(args[2], kMaxNameLength) : "";
-        panels_->register_var_by_name(opaque<void*>(args[0]), args[1],
-                                      args[2] != 0 ? name.c_str() : nullptr);
-        return 0;
-    });
-    add("initialize_var_by_name", 2, [this](EmulatedDll& d, const uint32_t* args) -> uint32_t {
-        const std::string name = args[1] != 0 ? d.read_string(args[1], kMaxNameLength) : "";
-        MODULE_VAR var{};
-        panels_->initialize_var_by_name(&var, args[1] != 0 ? name.c_str() : nullptr);
-        d.write_u32(args[0] + ORRIN_W32_VAR_PTR, guest_address(var.var_ptr));
-        d.write(args[0] + ORRIN_W32_VAR_VALUE, &var.var_value, sizeof var.var_value);
-        return 0;
-    });
-    using Routine = int32_t(ORRIN_CALL*)(ElementHeader*);
-    using RoutineWithValue = int32_t(ORRIN_CALL*)(ElementHeader*, uint32_t);
-    auto routine = [&](const char* name, Routine PanelFunctionTable::*entry) {
-        add(name, 1, [this, entry](EmulatedDll&, const uint32_t* args) -> uint32_t {
-            return static_cast<uint32_t>((panels_->*entry)(element_at(args[0])));
-        });
-    };
-    auto routine_with_value = [&](const char* name, RoutineWithValue PanelFunctionTable::*entry) {
-        add(name, 2, [this, entry](EmulatedDll&, const uint32_t* args) -> uint32_t {
-            return static_cast<uint32_t>((panels_->*entry)(element_at(args[0]), args[1]));
-        });
-    };
-    routine("element_list_query", &PanelFunctionTable::element_list_query);
-    routine_with_value("element_list_install", &PanelFunctionTable::element_list_install);
-    routine("element_list_initialize", &PanelFunctionTable::element_list_initialize);
-    routine("element_list_update", &PanelFunctionTable::element_list_update);
-    routine_with_value("element_list_generate", &PanelFunctionTable::element_list_generate);
-    routine("element_list_plot", &PanelFunctionTable::element_list_plot);
-    routine("element_list_kill", &PanelFunctionTable::element_list_kill);
-
-    panels_guest_ = dll.allocate(ORRIN_W32_PANEL_TABLE_SIZE, 4);
-    dll.write(panels_guest_, entries.data(), entries.size() * sizeof(uint32_t));
 }
 
 void EmulatedModule::init() {

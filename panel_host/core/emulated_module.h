@@ -24,6 +24,8 @@
 
 namespace orrin::host {
 
+class GuestRecord;
+
 class EmulatedModule final : public GaugeModule {
    public:
     // Throws HostError when the file is not a loadable 32-bit DLL, lacks
@@ -71,6 +73,20 @@ class EmulatedModule final : public GaugeModule {
     GAUGEHDR* read_gauge(uint32_t guest);
     ElementHeader** read_element_list(uint32_t guest, GAUGEHDR* gauge, int depth);
     ElementHeader* read_element(uint32_t guest, GAUGEHDR* gauge, int depth);
+    // The fields each kind of element adds to the header, by kind.
+    struct ElementKind;
+    static const ElementKind& element_kind(uint32_t kind);
+    void read_needle(const GuestRecord& r, ElementRecord& record, ElementLink& link);
+    void read_string(const GuestRecord& r, ElementRecord& record, ElementLink& link);
+    void read_slider(const GuestRecord& r, ElementRecord& record, ElementLink& link);
+    void read_icon(const GuestRecord& r, ElementRecord& record, ElementLink& link);
+    void read_moving(const GuestRecord& r, ElementRecord& record, ElementLink& link);
+    void read_sprite(const GuestRecord& r, ElementRecord& record, ElementLink& link);
+    // A list of entries of entry_size bytes at guest, up to the one that
+    // read_entry marks as the last; null for a null list.
+    template <typename Entry, typename ReadEntry>
+    const Entry* read_list(std::deque<std::vector<Entry>>& lists, uint32_t guest,
+                           std::size_t entry_size, const char* what, ReadEntry read_entry);
     const MouseArea* read_mouse_list(uint32_t guest);
     const FailureRecord* read_failures(uint32_t guest);
     const char* read_text(uint32_t guest, std::size_t max_length);

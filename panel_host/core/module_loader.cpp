@@ -15,11 +15,15 @@ std::optional<std::vector<uint8_t>> GaugeModule::bitmap_file(uint32_t /*number*/
     return std::nullopt;
 }
 
+HostError module_error(const std::filesystem::path& file, const std::string& why) {
+    return HostError("gauge module " + file.string() + ": " + why);
+}
+
 std::unique_ptr<GaugeModule> load_gauge_module(const std::filesystem::path& file,
                                                const ModuleOptions& options) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
-        throw HostError("gauge module " + file.string() + ": no such file");
+        throw module_error(file, "no such file");
     std::array<char, 4> magic{};
     std::ifstream in(file, std::ios::binary);
     in.read(magic.data(), magic.size());
@@ -28,11 +32,9 @@ std::unique_ptr<GaugeModule> load_gauge_module(const std::filesystem::path& file
     const bool pe = in.gcount() >= 2 && magic[0] == 'M' && magic[1] == 'Z';
     if (pe) return load_emulated_module(file, options);
     if (!elf)
-        throw HostError("gauge module " + file.string() +
-                        ": not a module (neither an ELF shared object nor a Windows DLL)");
+        throw module_error(file, "not a module (neither an ELF shared object nor a Windows DLL)");
     if (options.x87_precision)
-        throw HostError("gauge module " + file.string() +
-                        ": the x87 precision applies to a 32-bit Windows module only");
+        throw module_error(file, "the x87 precision applies to a 32-bit Windows module only");
     return std::make_unique<NativeModule>(file);
 }
 

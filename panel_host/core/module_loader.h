@@ -32,6 +32,10 @@ class ModuleFault : public HostError {
     using HostError::HostError;
 };
 
+// The error of a module file that cannot be loaded or read: "gauge module
+// FILE: why".
+HostError module_error(const std::filesystem::path& file, const std::string& why);
+
 // A string element's text buffer is max_chars + 1 bytes; no element asks for more.
 constexpr uint32_t kMaxTextChars = 4096;
 
@@ -41,6 +45,9 @@ enum class X87Precision;
 // How to run a module; the x87 precision matters to an emulated module only.
 struct ModuleOptions {
     std::optional<X87Precision> x87_precision;  // empty: Windows' default (double)
+    // Instructions one call into an emulated module may run before it counts
+    // as a fault; empty for the emulator's own limit.
+    std::optional<uint64_t> instruction_budget;
 };
 
 // A loaded gauge module.

@@ -14,16 +14,15 @@ NativeModule::NativeModule(const std::filesystem::path& file) : GaugeModule(file
     handle_ = dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) {
         const char* why = dlerror();
-        throw HostError("gauge module " + file.string() +
-                        ": cannot be loaded: " + (why != nullptr ? why : "unknown reason"));
+        throw module_error(file, std::string("cannot be loaded: ") +
+                                     (why != nullptr ? why : "unknown reason"));
     }
     import_table_ = static_cast<MODULE_IMPORT*>(dlsym(handle_, "ImportTable"));
     linkage_ = static_cast<MODULE_LINKAGE*>(dlsym(handle_, "Linkage"));
     if (import_table_ == nullptr || linkage_ == nullptr) {
         dlclose(handle_);
         handle_ = nullptr;
-        throw HostError("gauge module " + file.string() +
-                        ": does not export ImportTable and Linkage");
+        throw module_error(file, "does not export ImportTable and Linkage");
     }
 }
 

@@ -23,83 +23,55 @@ constexpr int kMaxTreeDepth = 32;
 }  // namespace
 
 // The panel function table handed to the module: each entry forwards to the
-// active host.
+// active host's answer for that entry.
 struct PanelFunctions {
-    static void ORRIN_CALL lookup_var(MODULE_VAR* var) { PanelHost::active().refresh(*var); }
-
-    static void ORRIN_CALL trigger_key_event(uint32_t event_id, uint32_t value) {
-        PanelHost& host = PanelHost::active();
-        const KeyEvent event{event_id, value};
-        host.events_.push_back(event);
-        if (host.key_event_sink_) host.key_event_sink_(event);
-    }
-
-    static void ORRIN_CALL panel_window_toggle(uint32_t ident) {
-        PanelHost& host = PanelHost::active();
-        host.windows_[ident] = !host.windows_[ident];
-        host.window_changes_.push_back({ident, WindowOp::toggle});
-    }
-
-    static void ORRIN_CALL panel_window_close_ident(uint32_t ident) {
-        PanelHost& host = PanelHost::active();
-        host.windows_[ident] = false;
-        host.window_changes_.push_back({ident, WindowOp::close});
-    }
-
-    static void ORRIN_CALL register_var_by_name(void* variable, uint32_t type, const char* name) {
-        if (name == nullptr) return;
-        PanelHost::active().named_.register_variable(name, variable, type);
-    }
-
-    static void ORRIN_CALL initialize_var_by_name(MODULE_VAR* var, const char* name) {
-        const NamedVariables& named = PanelHost::active().named_;
-        var->var_ptr = name == nullptr ? nullptr : named.address(name);
-        MODULE_VAR_VALUE value{};
-        if (var->var_ptr != nullptr) value.as_int32 = named.value(name).value_or(0);
-        var->var_value = value;
-    }
-
-    static int32_t ORRIN_CALL query(ElementHeader* e) {
-        return PanelHost::active().record_routine("query", e, 0);
-    }
-    static int32_t ORRIN_CALL install(ElementHeader* e, uint32_t v) {
-        return PanelHost::active().record_routine("install", e, v);
-    }
-    static int32_t ORRIN_CALL initialize(ElementHeader* e) {
-        return PanelHost::active().record_routine("initialize", e, 0);
-    }
-    static int32_t ORRIN_CALL update(ElementHeader* e) {
-        return PanelHost::active().record_routine("update", e, 0);
-    }
-    static int32_t ORRIN_CALL generate(ElementHeader* e, uint32_t v) {
-        return PanelHost::active().record_routine("generate", e, v);
-    }
-    static int32_t ORRIN_CALL plot(ElementHeader* e) {
-        return PanelHost::active().record_routine("draw", e, 0);
-    }
-    static int32_t ORRIN_CALL kill(ElementHeader* e) {
-        return PanelHost::active().record_routine("kill", e, 0);
+    template <std::size_t Row, typename... Args>
+    static auto call(Args... args) {
+        constexpr const auto& row = std::get<Row>(kPanelFunctions);
+        return PanelHost::active().answer(PanelEntry<row.member>{}, args...);
     }
 };
+
+void PanelHost::answer(PanelEntry<&PanelFunctionTable::lookup_var>, MODULE_VAR* var) {
+    refresh(*var);
+}
+
+void PanelHost::answer(PanelEntry<&PanelFunctionTable::trigger_key_event>, uint32_t event_id,
+                       uint32_t value) {
+    const KeyEvent event{event_id, value};
+    events_.push_back(event);
+    if (key_event_sink_) key_event_sink_(event);
+}
+
+void PanelHost::answer(PanelEntry<&PanelFunctionTable::panel_window_toggle>, uint32_t ident) {
+    windows_[ident] = !windows_[ident];
+    window_changes_.push_back({ident, WindowOp::toggle});
+}
+
+void PanelHost::answer(PanelEntry<&PanelFunctionTable::panel_window_close_ident>,
+                       uint32_t ident) {
+    windows_[ident] = false;
+    window_changes_.push_back({ident, WindowOp::close});
+}
+
+void PanelHost::answer(PanelEntry<&PanelFunctionTable::register_var_by_name>, void* variable,
+                       uint32_t type, const char* name) {
+    if (name == nullptr) return;
+    named_.register_variable(name, variable, type);
+}
+
+void PanelHost::answer(PanelEntry<&PanelFunctionTable::initialize_var_by_name>, MODULE_VAR* var,
+                       const char* name) {
+    var->var_ptr = name == nullptr ? nullptr : named_.address(name);
+    MODULE_VAR_VALUE value{};
+    if (var->var_ptr != nullptr) value.as_int32 = named_.value(name).value_or(0);
+    var->var_value = value;
+}
 
 PanelHost::PanelHost(const std::filesystem::path& module_file, const ModuleOptions& options)
     : module_(load_gauge_module(module_file, options)), named_(*module_) {
     if (active_host != nullptr) throw HostError("a panel host is already running");
-    functions_ = PanelFunctionTable{
-        .lookup_var = PanelFunctions::lookup_var,
-        .trigger_key_event = PanelFunctions::trigger_key_event,
-        .panel_window_toggle = PanelFunctions::panel_window_toggle,
-        .panel_window_close_ident = PanelFunctions::panel_window_close_ident,
-        .register_var_by_name = PanelFunctions::register_var_by_name,
-        .initialize_var_by_name = PanelFunctions::initialize_var_by_name,
-        .element_list_query = PanelFunctions::query,
-        .element_list_install = PanelFunctions::install,
-        .element_list_initialize = PanelFunctions::initialize,
-        .element_list_update = PanelFunctions::update,
-        .element_list_generate = PanelFunctions::generate,
-        .element_list_plot = PanelFunctions::plot,
-        .element_list_kill = PanelFunctions::kill,
-    };
+    functions_ = forwarding_panel_table<PanelFunctions>();
     active_host = this;
     module_->connect(&functions_);
     try {
@@ -386,7 +358,7 @@ ClickResult PanelHost::click(GAUGEHDR* gauge, const ClickArea& area, int32_t x, 
     } else {
         result.kind = ClickResult::Kind::event;
         result.event_id = area.event_id;
-        PanelFunctions::trigger_key_event(area.event_id, 0);
+        answer(PanelEntry<&PanelFunctionTable::trigger_key_event>{}, area.event_id, 0);
     }
     return result;
 }
@@ -397,11 +369,14 @@ std::vector<WindowChange> PanelHost::take_window_changes() {
     return std::exchange(window_changes_, {});
 }
 
-int32_t PanelHost::record_routine(const char* operation, ElementHeader* element, uint32_t value) {
+int32_t PanelHost::record_routine(std::string_view entry, ElementHeader* element, uint32_t value) {
     // Each call answers its own sequence number, so a caller can tell that
     // the result came back unchanged.
     const int32_t result = static_cast<int32_t>(routine_calls_.size()) + 1;
-    routine_calls_.push_back(RoutineCall{operation, element, value, result});
+    // The operation is the entry's name without its "element_list_".
+    constexpr std::string_view kPrefix = "element_list_";
+    if (entry.substr(0, kPrefix.size()) == kPrefix) entry.remove_prefix(kPrefix.size());
+    routine_calls_.push_back(RoutineCall{std::string(entry), element, value, result});
     return result;
 }
 

@@ -23,6 +23,7 @@
 #include "module_loader.h"
 #include "mouse_dispatch.h"
 #include "named_variables.h"
+#include "panel_function_list.h"
 #include "token_store.h"
 
 namespace orrin::host {
@@ -41,7 +42,7 @@ struct WindowChange {
 
 // A call of one of the host's element-list operations by a gauge routine.
 struct RoutineCall {
-    std::string operation;  // "query", "install", ...
+    std::string operation;  // "query", "install", ... "plot", "kill"
     ElementHeader* element = nullptr;
     uint32_t value = 0;
     int32_t result = 0;
@@ -163,7 +164,23 @@ class PanelHost {
     double call_update(ElementHeader& element, UpdateCallback update, std::size_t index);
     void check_not_faulted() const;
     void collect(const ElementHeader* element, int depth, std::vector<ElementView>& out) const;
-    int32_t record_routine(const char* operation, ElementHeader* element, uint32_t value);
+    int32_t record_routine(std::string_view entry, ElementHeader* element, uint32_t value);
+
+    // The host's answer to each entry of the panel function table.
+    void answer(PanelEntry<&PanelFunctionTable::lookup_var>, MODULE_VAR* var);
+    void answer(PanelEntry<&PanelFunctionTable::trigger_key_event>, uint32_t event_id,
+                uint32_t value);
+    void answer(PanelEntry<&PanelFunctionTable::panel_window_toggle>, uint32_t ident);
+    void answer(PanelEntry<&PanelFunctionTable::panel_window_close_ident>, uint32_t ident);
+    void answer(PanelEntry<&PanelFunctionTable::register_var_by_name>, void* variable,
+                uint32_t type, const char* name);
+    void answer(PanelEntry<&PanelFunctionTable::initialize_var_by_name>, MODULE_VAR* var,
+                const char* name);
+    // The element-list operations are recorded, each answering its sequence number.
+    template <auto Entry>
+    int32_t answer(PanelEntry<Entry> entry, ElementHeader* element, uint32_t value = 0) {
+        return record_routine(entry.name, element, value);
+    }
 
     std::unique_ptr<GaugeModule> module_;
     PanelFunctionTable functions_{};

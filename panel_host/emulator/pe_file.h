@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orrin::host {
@@ -44,13 +45,31 @@ struct PeSection {
     bool writable() const { return (characteristics & 0x80000000u) != 0; }
 };
 
+// An open file descriptor, closed when its owner goes.
+class FileHandle {
+   public:
+    FileHandle() = default;
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() { close(); }
+    FileHandle(FileHandle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileHandle& operator=(FileHandle&& other) noexcept {
+        if (this != &other) {
+            close();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    int get() const { return fd_; }
+
+   private:
+    void close();
+    int fd_ = -1;
+};
+
 class PeFile {
    public:
     // Opens and checks file; HostError when it is missing or not a 32-bit x86 DLL.
     explicit PeFile(const std::filesystem::path& file);
-    ~PeFile();
-    PeFile(const PeFile&) = delete;
-    PeFile& operator=(const PeFile&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
     // "Orrin.gau", for messages.
@@ -82,8 +101,24 @@ class PeFile {
     [[noreturn]] void refuse(const std::string& why) const;
 
    private:
+    // The steps of reading the headers, in the file's order; each checks what
+    // it reads and refuses the file when it is damaged.
+    void open_file();
+    // The MZ header: where the PE headers start.
+    uint32_t read_dos_header() const;
+    // The PE signature, the file header and the optional header with its
+    // data directories: where the section table starts, and its length.
+    struct SectionTable {
+        uint64_t offset = 0;
+        uint16_t count = 0;
+        uint32_t alignment = 0;
+    };
+    SectionTable read_nt_headers(uint32_t pe_offset);
+    void read_optional_header(const std::vector<uint8_t>& optional, SectionTable& table);
+    void read_sections(const SectionTable& table);
+
     std::filesystem::path path_;
-    int fd_ = -1;
+    FileHandle fd_;
     uint64_t file_size_ = 0;
     uint32_t preferred_base_ = 0;
     uint32_t image_size_ = 0;

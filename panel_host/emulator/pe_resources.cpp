@@ -1,5 +1,7 @@
 #include "pe_resources.h"
 
+#include "little_endian.h"
+
 namespace orrin::host {
 
 namespace {
@@ -25,14 +27,14 @@ struct Tree {
     std::optional<uint32_t> find(uint32_t offset, uint32_t id) const {
         uint8_t header[kDirectoryHeaderSize];
         read(offset, header, sizeof header);
-        const uint32_t named = header[12] | header[13] << 8;
-        const uint32_t numbered = header[14] | header[15] << 8;
+        const uint32_t named = le16(header + 12);
+        const uint32_t numbered = le16(header + 14);
         std::vector<uint8_t> entries((named + numbered) * kEntrySize);
         read(offset + kDirectoryHeaderSize, entries.data(), static_cast<uint32_t>(entries.size()));
         for (uint32_t i = named; i < named + numbered; ++i) {
             const uint8_t* e = entries.data() + i * kEntrySize;
-            const uint32_t name = e[0] | e[1] << 8 | e[2] << 16 | uint32_t{e[3]} << 24;
-            if (name == id) return e[4] | e[5] << 8 | e[6] << 16 | uint32_t{e[7]} << 24;
+            const uint32_t name = le32(e);
+            if (name == id) return le32(e + 4);
         }
         return std::nullopt;
     }
@@ -61,8 +63,8 @@ std::optional<std::vector<uint8_t>> find_resource(const PeFile& file, uint32_t t
     if ((*data & kHighBit) != 0) file.refuse("damaged resource directory");
     uint8_t entry[kDataEntrySize];
     tree.read(*data, entry, sizeof entry);
-    const uint32_t rva = entry[0] | entry[1] << 8 | entry[2] << 16 | uint32_t{entry[3]} << 24;
-    const uint32_t size = entry[4] | entry[5] << 8 | entry[6] << 16 | uint32_t{entry[7]} << 24;
+    const uint32_t rva = le32(entry);
+    const uint32_t size = le32(entry + 4);
     if (rva > file.image_size() || size > file.image_size() - rva)
         file.refuse("resource data lies outside the image");
     std::vector<uint8_t> bytes(size);

@@ -1,6 +1,6 @@
 #include "pe_tables.h"
 
-#include <cstring>
+#include "little_endian.h"
 
 namespace orrin::host {
 
@@ -12,12 +12,6 @@ constexpr uint32_t kImportByOrdinal = 0x80000000u;
 constexpr uint32_t kMostEntries = 0x10000;
 constexpr uint16_t kRelocationPadding = 0;
 constexpr uint16_t kRelocationHighLow = 3;
-
-uint32_t u32(const uint8_t* p) {
-    uint32_t v = 0;
-    std::memcpy(&v, p, 4);
-    return v;
-}
 
 }  // namespace
 
@@ -31,16 +25,16 @@ std::vector<PeExport> pe_exports(const PeFile& file) {
     if (d.size < kExportDirectorySize) return exports;
     uint8_t header[kExportDirectorySize];
     file.read_image(d.rva, header, sizeof header);
-    const uint32_t function_count = u32(header + 20);
-    const uint32_t name_count = u32(header + 24);
+    const uint32_t function_count = le32(header + 20);
+    const uint32_t name_count = le32(header + 24);
     if (function_count > kMostEntries || name_count > kMostEntries)
         file.refuse("damaged export table");
     std::vector<uint32_t> function_rvas(function_count);
     std::vector<uint32_t> name_rvas(name_count);
     std::vector<uint16_t> name_ordinals(name_count);
-    file.read_image(u32(header + 28), function_rvas.data(), function_count * 4);
-    file.read_image(u32(header + 32), name_rvas.data(), name_count * 4);
-    file.read_image(u32(header + 36), name_ordinals.data(), name_count * 2);
+    file.read_image(le32(header + 28), function_rvas.data(), function_count * 4);
+    file.read_image(le32(header + 32), name_rvas.data(), name_count * 4);
+    file.read_image(le32(header + 36), name_ordinals.data(), name_count * 2);
     for (uint32_t i = 0; i < name_count; ++i) {
         if (name_ordinals[i] >= function_count) file.refuse("damaged export table");
         const uint32_t rva = function_rvas[name_ordinals[i]];
@@ -60,11 +54,11 @@ std::vector<PeImport> pe_imports(const PeFile& file) {
     for (uint32_t descriptor = d.rva;; descriptor += kImportDescriptorSize) {
         uint8_t fields[kImportDescriptorSize];
         file.read_image(descriptor, fields, sizeof fields);
-        const uint32_t name_rva = u32(fields + 12);
-        const uint32_t address_table = u32(fields + 16);
+        const uint32_t name_rva = le32(fields + 12);
+        const uint32_t address_table = le32(fields + 16);
         // The lookup table names the imports; old linkers leave it out and
         // name them in the address table alone.
-        const uint32_t lookup = u32(fields) != 0 ? u32(fields) : address_table;
+        const uint32_t lookup = le32(fields) != 0 ? le32(fields) : address_table;
         if (name_rva == 0 && address_table == 0) break;
         const std::string dll = file.read_image_string(name_rva, 256);
         for (uint32_t i = 0;; ++i) {
@@ -91,11 +85,11 @@ std::vector<uint32_t> pe_relocations(const PeFile& file) {
     file.read_image(d.rva, table.data(), table.size());
     uint32_t offset = 0;
     while (d.size - offset >= 8) {
-        const uint32_t page = u32(table.data() + offset);
-        const uint32_t block = u32(table.data() + offset + 4);
+        const uint32_t page = le32(table.data() + offset);
+        const uint32_t block = le32(table.data() + offset + 4);
         if (block < 8 || block > d.size - offset) file.refuse("damaged base relocations");
         for (uint32_t at = offset + 8; at + 2 <= offset + block; at += 2) {
-            const auto entry = static_cast<uint16_t>(table[at] | table[at + 1] << 8);
+            const auto entry = le16(table.data() + at);
             const uint16_t type = entry >> 12;
             if (type == kRelocationPadding) continue;
             if (type != kRelocationHighLow)

@@ -125,7 +125,7 @@ TEST_F(ModuleTable, GaugeRoutinesAlwaysPassThePanelManagerElement) {
         const auto& calls = host().routine_calls();
         ASSERT_GE(calls.size(), 7u);
         const char* operations[] = {"query",    "install", "initialize", "update",
-                                    "generate", "draw",    "kill"};
+                                    "generate", "plot",    "kill"};
         for (std::size_t i = 0; i < 7; ++i) {
             const host::RoutineCall& call = calls[calls.size() - 7 + i];
             EXPECT_EQ(call.operation, operations[i]) << name;

@@ -1,6 +1,9 @@
 #include "module_probe.h"
 
 #include <cstring>
+#include <tuple>
+
+#include "panel_function_list.h"
 
 namespace orrin::test {
 namespace {
@@ -31,58 +34,15 @@ struct ProbeFunctions {
     };
     static PanelFunctionTable& host() { return *ModuleProbe::active().host_table_; }
 
-    static void ORRIN_CALL lookup_var(MODULE_VAR* var) {
+    template <std::size_t Row, typename... Args>
+    static auto call(Args... args) {
+        constexpr const auto& row = std::get<Row>(host::kPanelFunctions);
         HostSide side;
-        if (var != nullptr) ModuleProbe::active().looked_up_.insert(var->id);
-        host().lookup_var(var);
-    }
-    static void ORRIN_CALL trigger_key_event(uint32_t id, uint32_t value) {
-        HostSide side;
-        host().trigger_key_event(id, value);
-    }
-    static void ORRIN_CALL panel_window_toggle(uint32_t ident) {
-        HostSide side;
-        host().panel_window_toggle(ident);
-    }
-    static void ORRIN_CALL panel_window_close_ident(uint32_t ident) {
-        HostSide side;
-        host().panel_window_close_ident(ident);
-    }
-    static void ORRIN_CALL register_var_by_name(void* variable, uint32_t type, const char* name) {
-        HostSide side;
-        host().register_var_by_name(variable, type, name);
-    }
-    static void ORRIN_CALL initialize_var_by_name(MODULE_VAR* var, const char* name) {
-        HostSide side;
-        host().initialize_var_by_name(var, name);
-    }
-    static int32_t ORRIN_CALL query(ElementHeader* e) {
-        HostSide side;
-        return host().element_list_query(e);
-    }
-    static int32_t ORRIN_CALL install(ElementHeader* e, uint32_t v) {
-        HostSide side;
-        return host().element_list_install(e, v);
-    }
-    static int32_t ORRIN_CALL initialize(ElementHeader* e) {
-        HostSide side;
-        return host().element_list_initialize(e);
-    }
-    static int32_t ORRIN_CALL update(ElementHeader* e) {
-        HostSide side;
-        return host().element_list_update(e);
-    }
-    static int32_t ORRIN_CALL generate(ElementHeader* e, uint32_t v) {
-        HostSide side;
-        return host().element_list_generate(e, v);
-    }
-    static int32_t ORRIN_CALL plot(ElementHeader* e) {
-        HostSide side;
-        return host().element_list_plot(e);
-    }
-    static int32_t ORRIN_CALL kill(ElementHeader* e) {
-        HostSide side;
-        return host().element_list_kill(e);
+        if constexpr (host::same_panel_entry(row.member, &PanelFunctionTable::lookup_var)) {
+            const MODULE_VAR* var = std::get<0>(std::tuple{args...});
+            if (var != nullptr) ModuleProbe::active().looked_up_.insert(var->id);
+        }
+        return (host().*row.member)(args...);
     }
 };
 
@@ -91,21 +51,7 @@ ModuleProbe::ModuleProbe(host::PanelHost& host, Observer observer)
     if (active_probe != nullptr) throw host::HostError("a module probe is already watching");
     active_probe = this;
     host_table_ = host_.module().import_table().panels;
-    table_ = PanelFunctionTable{
-        .lookup_var = ProbeFunctions::lookup_var,
-        .trigger_key_event = ProbeFunctions::trigger_key_event,
-        .panel_window_toggle = ProbeFunctions::panel_window_toggle,
-        .panel_window_close_ident = ProbeFunctions::panel_window_close_ident,
-        .register_var_by_name = ProbeFunctions::register_var_by_name,
-        .initialize_var_by_name = ProbeFunctions::initialize_var_by_name,
-        .element_list_query = ProbeFunctions::query,
-        .element_list_install = ProbeFunctions::install,
-        .element_list_initialize = ProbeFunctions::initialize,
-        .element_list_update = ProbeFunctions::update,
-        .element_list_generate = ProbeFunctions::generate,
-        .element_list_plot = ProbeFunctions::plot,
-        .element_list_kill = ProbeFunctions::kill,
-    };
+    table_ = host::forwarding_panel_table<ProbeFunctions>();
     host_.module().import_table().panels = &table_;
     for (GAUGEHDR* gauge : host_.gauges()) {
         if (gauge->element_list == nullptr) continue;

@@ -6,9 +6,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "gauge_model.h"
 #include "host_panel.h"
+#include "panel_function_list.h"
 
 namespace {
 
@@ -25,39 +30,34 @@ void check(bool ok, const char* what) {
 }
 
 ElementHeader* last_element = nullptr;
-const char* last_operation = "";
+std::string_view last_operation;
 
-int32_t ORRIN_CALL record_query(ElementHeader* e) {
-    last_element = e;
-    last_operation = "query";
-    return 41;
-}
-int32_t ORRIN_CALL record_install(ElementHeader* e, uint32_t) {
-    last_element = e;
-    last_operation = "install";
-    return 42;
-}
-int32_t ORRIN_CALL record_simple(ElementHeader* e) {
-    last_element = e;
-    last_operation = "other";
-    return 43;
-}
-int32_t ORRIN_CALL record_generate(ElementHeader* e, uint32_t) {
-    last_element = e;
-    last_operation = "generate";
-    return 44;
-}
-void ORRIN_CALL ignore_var(MODULE_VAR*) {}
-void ORRIN_CALL ignore_event(uint32_t, uint32_t) {}
-void ORRIN_CALL ignore_window(uint32_t) {}
-void ORRIN_CALL ignore_register(void*, uint32_t, const char*) {}
-void ORRIN_CALL unknown_name(MODULE_VAR* var, const char*) { var->var_ptr = nullptr; }
+// The recording table: an element-list operation records its element and
+// answers a number of its own; a name is never known; the rest is ignored.
+struct Recorder {
+    template <std::size_t Row, typename... Args>
+    static auto call(Args... args) {
+        constexpr const auto& row = std::get<Row>(orrin::host::kPanelFunctions);
+        using Result = decltype((std::declval<PanelFunctionTable&>().*row.member)(args...));
+        if constexpr (orrin::host::same_panel_entry(row.member,
+                                                    &PanelFunctionTable::initialize_var_by_name)) {
+            std::get<0>(std::tuple{args...})->var_ptr = nullptr;
+        } else if constexpr (std::is_same_v<Result, int32_t>) {
+            last_element = std::get<0>(std::tuple{args...});
+            last_operation = row.name;
+            return answer(row.name);
+        }
+    }
 
-PanelFunctionTable recording_table = {
-    ignore_var,    ignore_event,  ignore_window,   ignore_window,   ignore_register,
-    unknown_name,  record_query,  record_install,  record_simple,   record_simple,
-    record_generate, record_simple, record_simple,
+    static int32_t answer(std::string_view operation) {
+        if (operation == "element_list_query") return 41;
+        if (operation == "element_list_install") return 42;
+        if (operation == "element_list_generate") return 44;
+        return 43;
+    }
 };
+
+PanelFunctionTable recording_table = orrin::host::forwarding_panel_table<Recorder>();
 
 DWORD WINAPI idle_thread(LPVOID) { return 0; }
 
