@@ -27,6 +27,8 @@
 
 namespace orrin::host {
 
+class UpdateProfile;
+
 struct KeyEvent {
     uint32_t id = 0;
     uint32_t value = 0;
@@ -108,6 +110,9 @@ class PanelHost {
     // gauge, the element and the callback; from then on update and click
     // throw it again without calling the module.
     void update(GAUGEHDR* gauge);
+    // Every update from now on is timed into profile (null stops it); the
+    // profile outlives the host or is taken back first.
+    void set_update_profile(UpdateProfile* profile) { update_profile_ = profile; }
     // Panel updates of the gauge until its needles stop moving (at most
     // limit updates), as a panel looks once it has been open a while.
     void settle(GAUGEHDR* gauge, int limit = 720);
@@ -179,6 +184,7 @@ class PanelHost {
     std::unordered_map<const GAUGEHDR*, MouseLayout> layouts_;
     std::unordered_map<const GAUGEHDR*, Walk> walks_;
     std::optional<std::string> fault_;
+    UpdateProfile* update_profile_ = nullptr;
 };
 
 }  // namespace orrin::host

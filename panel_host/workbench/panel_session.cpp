@@ -61,6 +61,8 @@ PanelSession::PanelSession(const std::filesystem::path& module_file,
     } catch (const std::runtime_error& e) {
         throw host::HostError(e.what());
     }
+    if (config_.unreadable)
+        throw host::HostError(cfg.string() + " line 1: " + config_.problems.front().message);
     if (config_.windows.empty())
         throw host::HostError(cfg.string() + " has no [WindowNN] sections");
     if (config_.windows.front().width <= 0)
@@ -74,12 +76,6 @@ PanelSession::PanelSession(const std::filesystem::path& module_file,
     renderer_ = std::make_unique<render::PanelRenderer>(*host_, *bitmaps_, *layout_);
     layout_->seed_windows();
 
-    for (const render::PanelProblem& p : config_.problems)
-        problems_.push_back("Panel.cfg line " + std::to_string(p.line) + ": " + p.message);
-    for (const render::PanelWindow& w : config_.windows)
-        if (w.width <= 0)
-            problems_.push_back("Panel.cfg [" + w.section +
-                                "]: no size_mm, the window is not shown");
     for (const render::PanelProblem& p : layout_->problems())
         problems_.push_back("Panel.cfg line " + std::to_string(p.line) + ": " + p.message);
 
