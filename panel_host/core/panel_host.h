@@ -111,8 +111,11 @@ class PanelHost {
     // throw it again without calling the module.
     void update(GAUGEHDR* gauge);
     // Every update from now on is timed into profile (null stops it); the
-    // profile outlives the host or is taken back first.
-    void set_update_profile(UpdateProfile* profile) { update_profile_ = profile; }
+    // host shares it with whoever reads it, so neither outlives the other's
+    // use of it.
+    void set_update_profile(std::shared_ptr<UpdateProfile> profile) {
+        update_profile_ = std::move(profile);
+    }
     // Panel updates of the gauge until its needles stop moving (at most
     // limit updates), as a panel looks once it has been open a while.
     void settle(GAUGEHDR* gauge, int limit = 720);
@@ -184,7 +187,7 @@ class PanelHost {
     std::unordered_map<const GAUGEHDR*, MouseLayout> layouts_;
     std::unordered_map<const GAUGEHDR*, Walk> walks_;
     std::optional<std::string> fault_;
-    UpdateProfile* update_profile_ = nullptr;
+    std::shared_ptr<UpdateProfile> update_profile_;
 };
 
 }  // namespace orrin::host

@@ -109,15 +109,16 @@ int profile_command(const std::filesystem::path& module_file,
     for (GAUGEHDR* g : layout.shown_gauges())
         if (std::find(gauges.begin(), gauges.end(), g) == gauges.end()) gauges.push_back(g);
 
-    host::UpdateProfile profile(host::UpdateProfile::Clock::duration::max());
-    host.set_update_profile(&profile);
+    const auto profile =
+        std::make_shared<host::UpdateProfile>(host::UpdateProfile::Clock::duration::max());
+    host.set_update_profile(profile);
     for (long long round = 0; round < options->updates; ++round)
         for (GAUGEHDR* g : gauges) host.update(g);
     host.set_update_profile(nullptr);
 
     const std::string loader = host::loader_name(host.module());
     for (const host::UpdateProfile::GaugeCost& cost :
-         profile.costs(host::UpdateProfile::Clock::now())) {
+         profile->costs(host::UpdateProfile::Clock::now())) {
         std::cout << host::JsonLine()
                          .text("gauge", cost.gauge->name)
                          .number("median_us", cost.median_us)

@@ -11,21 +11,19 @@ UpdateCostGroup::UpdateCostGroup(PanelSession& session, QWidget* parent)
     list_ = new QListWidget(this);
     list_->setToolTip("Median time of one panel update over the last second, slowest first");
     layout->addWidget(list_);
-    session_.host().set_update_profile(&profile_);
+    session_.host().set_update_profile(profile_);
     connect(&timer_, &QTimer::timeout, this, [this] { refresh(); });
     timer_.start(kRefreshIntervalMs);
 }
 
-UpdateCostGroup::~UpdateCostGroup() { session_.host().set_update_profile(nullptr); }
-
 void UpdateCostGroup::refresh() {
     // A reloaded module comes with a host of its own: time that one.
-    session_.host().set_update_profile(&profile_);
+    session_.host().set_update_profile(profile_);
     const QString loader = QString::fromStdString(host::loader_name(session_.host().module()));
     setTitle("Update cost per gauge (" + loader + ")");
     list_->clear();
     for (const host::UpdateProfile::GaugeCost& cost :
-         profile_.costs(host::UpdateProfile::Clock::now()))
+         profile_->costs(host::UpdateProfile::Clock::now()))
         list_->addItem(QString("%1 µs  %2")
                            .arg(cost.median_us, 8, 'f', 1)
                            .arg(QString::fromUtf8(cost.gauge->name)));

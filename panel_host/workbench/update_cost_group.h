@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QTimer>
+#include <memory>
 
 #include "panel_session.h"
 #include "update_profile.h"
@@ -17,8 +18,8 @@ class UpdateCostGroup : public QGroupBox {
    public:
     static constexpr int kRefreshIntervalMs = 1000;
 
+    // The session outlives the group.
     UpdateCostGroup(PanelSession& session, QWidget* parent);
-    ~UpdateCostGroup() override;
 
     // Lists the costs now (the timer calls it; tests may too).
     void refresh();
@@ -26,7 +27,8 @@ class UpdateCostGroup : public QGroupBox {
 
    private:
     PanelSession& session_;
-    host::UpdateProfile profile_;
+    // Shared with the host, which may outlive the group.
+    std::shared_ptr<host::UpdateProfile> profile_ = std::make_shared<host::UpdateProfile>();
     QListWidget* list_ = nullptr;
     QTimer timer_;
 };
