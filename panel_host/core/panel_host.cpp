@@ -10,6 +10,7 @@
 #include "module_clock.h"
 #include "needle_geometry.h"
 #include "numeric.h"
+#include "update_profile.h"
 
 namespace orrin::host {
 namespace {
@@ -183,10 +184,14 @@ double PanelHost::call_update(ElementHeader& element, UpdateCallback update, std
 void PanelHost::update(GAUGEHDR* gauge) {
     check_not_faulted();
     if (gauge == nullptr || gauge->element_list == nullptr) return;
+    const auto started = UpdateProfile::Clock::now();
     Walk& walk = walks_[gauge];
     std::size_t cursor = 0;
     for (ElementHeader** e = gauge->element_list; *e != nullptr; ++e)
         update_element(*e, 0, walk, cursor);
+    if (update_profile_ == nullptr) return;
+    const auto ended = UpdateProfile::Clock::now();
+    update_profile_->record(gauge, ended, ended - started);
 }
 
 void PanelHost::update_needle(NeedleElement& needle, ElementState& state, std::size_t index) {

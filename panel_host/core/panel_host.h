@@ -28,6 +28,8 @@
 
 namespace orrin::host {
 
+class UpdateProfile;
+
 struct KeyEvent {
     uint32_t id = 0;
     uint32_t value = 0;
@@ -109,6 +111,13 @@ class PanelHost {
     // gauge, the element and the callback; from then on update and click
     // throw it again without calling the module.
     void update(GAUGEHDR* gauge);
+    // Every update from now on is timed into profile (null stops it); the
+    // host shares it with whoever reads it, so neither outlives the other's
+    // use of it.
+    void set_update_profile(std::shared_ptr<UpdateProfile> profile) {
+        update_profile_ = std::move(profile);
+    }
+    const std::shared_ptr<UpdateProfile>& update_profile() const { return update_profile_; }
     // Panel updates of the gauge until its needles stop moving (at most
     // limit updates), as a panel looks once it has been open a while.
     void settle(GAUGEHDR* gauge, int limit = 720);
@@ -196,6 +205,7 @@ class PanelHost {
     std::unordered_map<const GAUGEHDR*, MouseLayout> layouts_;
     std::unordered_map<const GAUGEHDR*, Walk> walks_;
     std::optional<std::string> fault_;
+    std::shared_ptr<UpdateProfile> update_profile_;
 };
 
 }  // namespace orrin::host

@@ -49,7 +49,8 @@ bool starts_with_ci(const std::string& s, std::string_view prefix) {
 // lines so far made of the file.
 class ConfigReader {
    public:
-    void read_line(std::string line);
+    // False once the file turned out to be in an encoding it does not read.
+    bool read_line(std::string line);
     PanelConfig finish();
 
    private:
@@ -65,6 +66,7 @@ class ConfigReader {
     void read_position(const std::string& value);
     void read_window_pos(const std::string& value);
     void read_background(const std::string& value);
+    bool readable_encoding(const std::string& first_line);
 
     PanelConfig config_;
     std::map<std::string, std::string> titles_;  // lower-cased section -> title
@@ -73,19 +75,40 @@ class ConfigReader {
     int line_ = 0;
 };
 
-void ConfigReader::read_line(std::string line) {
+// The simulator reads Panel.cfg as 8-bit text (ANSI; UTF-8 reads the same
+// for the keys that matter). A UTF-8 byte-order mark is skipped; UTF-16 and
+// UTF-32, with or without their mark, show as zero bytes.
+bool ConfigReader::readable_encoding(const std::string& first_line) {
+    const auto starts = [&](std::string_view mark) { return first_line.rfind(mark, 0) == 0; };
+    const char* encoding = nullptr;
+    if (starts(std::string_view("\xff\xfe\0\0", 4)) || starts(std::string_view("\0\0\xfe\xff", 4)))
+        encoding = "UTF-32";
+    else if (starts("\xff\xfe") || starts("\xfe\xff") || first_line.find('\0') != std::string::npos)
+        encoding = "UTF-16";
+    if (encoding == nullptr) return true;
+    problem(std::string("the file is in ") + encoding +
+            ", which is not read: save it as ANSI or UTF-8 text");
+    config_.unreadable = true;
+    return false;
+}
+
+bool ConfigReader::read_line(std::string line) {
     ++line_;
+    if (line_ == 1) {
+        if (!readable_encoding(line)) return false;
+        if (line.rfind("\xef\xbb\xbf", 0) == 0) line.erase(0, 3);
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string text = trim(line);
-    if (text.empty() || text[0] == ';' || text.rfind("//", 0) == 0) return;
+    if (text.empty() || text[0] == ';' || text.rfind("//", 0) == 0) return true;
     if (text.front() == '[') {
         start_section(text);
-        return;
+        return true;
     }
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) {
         if (kind_ != Section::other) problem("line without '=': " + text);
-        return;
+        return true;
     }
     const std::string key = host::ascii_lower(trim(std::string_view(text).substr(0, equals)));
     const std::string value = trim(std::string_view(text).substr(equals + 1));
@@ -93,6 +116,7 @@ void ConfigReader::read_line(std::string line) {
         titles_[key] = value;
     else if (window_ != nullptr)
         read_window_key(key, value);
+    return true;
 }
 
 PanelConfig ConfigReader::finish() {
@@ -126,10 +150,12 @@ void ConfigReader::start_section(const std::string& text) {
         kind_ = Section::window;
         window_ = &config_.windows.emplace_back();
         window_->section = name;
+        window_->line = line_;
     } else if (starts_with_ci(name, "vcockpit")) {
         kind_ = Section::vcockpit;
         window_ = &config_.vcockpits.emplace_back();
         window_->section = name;
+        window_->line = line_;
     }
 }
 
@@ -148,6 +174,8 @@ void ConfigReader::read_window_key(const std::string& key, const std::string& va
         window_->ident = value;
     else if (key == "background_color")
         read_background(value);
+    else if (kind_ == Section::window)
+        problem("key \"" + key + "\" is not one the host reads; ignored");
 }
 
 void ConfigReader::read_gauge(const std::string& value) {
@@ -184,6 +212,11 @@ void ConfigReader::read_size(const std::string& key, const std::string& value) {
     const auto w = number<int>(p->first), h = number<int>(p->second);
     if (!w || !h || *w <= 0 || *h <= 0) {
         problem("bad " + key + ": " + value);
+        return;
+    }
+    if (*w > kMaxPanelPixels || *h > kMaxPanelPixels) {
+        problem(key + " " + value + " is more than " + std::to_string(kMaxPanelPixels) +
+                " wide or high; the window is left out");
         return;
     }
     if (key == "size_mm" || window_->width == 0) {
@@ -233,7 +266,8 @@ std::optional<uint32_t> PanelWindow::numeric_ident() const {
 PanelConfig read_panel_config(std::istream& in) {
     ConfigReader reader;
     std::string line;
-    while (std::getline(in, line)) reader.read_line(std::move(line));
+    while (std::getline(in, line))
+        if (!reader.read_line(std::move(line))) break;
     return reader.finish();
 }
 

@@ -13,8 +13,12 @@
 //   gauge00=Orrin!Airspeed, 100, 120, 200, 200
 //
 // Gauge lines give module!gauge, x, y and optionally width and height. Lines
-// that cannot be read are reported with their line number and skipped; they
-// never stop the rest of the file. [VcockpitNN] sections are kept apart:
+// that cannot be read, and keys of a window section the host does not read,
+// are reported with their line number and skipped; they never stop the rest
+// of the file. A window larger than kMaxPanelPixels either way is refused: no
+// screen shows it, and drawing it would only exhaust memory. A file in UTF-16
+// or UTF-32 (which the simulator does not read either) is reported on its
+// first line and read no further. [VcockpitNN] sections are kept apart:
 // their gauges draw on the virtual cockpit's textures, not on the screen.
 #pragma once
 
@@ -27,6 +31,9 @@
 
 namespace orrin::render {
 
+// The widest and highest a window or a gauge is drawn, in pixels.
+inline constexpr int kMaxPanelPixels = 16384;
+
 struct PanelGauge {
     std::string module;  // as written before '!'
     std::string name;
@@ -37,6 +44,7 @@ struct PanelGauge {
 
 struct PanelWindow {
     std::string section;  // "Window00", "Vcockpit01"
+    int line = 0;         // of the section header
     std::string title;
     std::string ident;  // as written; numeric_ident() when it is a number or MAIN_PANEL (0)
     int width = 0, height = 0;
@@ -57,7 +65,10 @@ struct PanelProblem {
 struct PanelConfig {
     std::vector<PanelWindow> windows;    // [WindowNN], in file order
     std::vector<PanelWindow> vcockpits;  // [VcockpitNN]
-    std::vector<PanelProblem> problems;
+    std::vector<PanelProblem> problems;  // in file order
+    // The file is in an encoding the reader does not read (its problem says
+    // which); nothing of it was read.
+    bool unreadable = false;
 };
 
 PanelConfig read_panel_config(std::istream& in);

@@ -1,8 +1,14 @@
 // panel_layout.h - a Panel.cfg laid out for the loaded module: each gauge
-// line resolved to its gauge once, the lines that cannot be drawn listed,
-// which windows are shown, and where windows and gauges stand on the screen.
-// The renderer draws this layout and the workbench hit-tests it, so a click
-// lands on the gauge drawn under it.
+// line resolved to its gauge once, which windows are shown, and where windows
+// and gauges stand on the screen. The renderer draws this layout and the
+// workbench hit-tests it, so a click lands on the gauge drawn under it.
+//
+// The layout also holds the one diagnosis of the panel that `render` prints
+// and the workbench shows, in file order: the lines the reader could not
+// use, windows without a size, no visible window, gauges the module lacks or
+// that have no background, gauges too large to draw, gauges wholly or partly
+// outside their window, and window idents that a window gauge opens or
+// closes but no window has.
 #pragma once
 
 #include <QRect>
@@ -42,13 +48,17 @@ struct GaugeOnScreen {
 class PanelLayout {
    public:
     // Resolves every gauge line of every window against the host's module;
-    // the lines that name no gauge of it, or a gauge without its background
-    // bitmap, are listed by problems() and left out. The host, bitmaps and
-    // config outlive the layout.
+    // the lines that name no gauge of it, a gauge without its background
+    // bitmap, or a gauge larger than kMaxPanelPixels or many times its
+    // window, are left out. The host, bitmaps and config outlive the layout.
     PanelLayout(host::PanelHost& host, BitmapStore& bitmaps, const PanelConfig& config);
 
     const PanelConfig& config() const { return config_; }
+    // Everything about the panel that is not drawn as written, the reader's
+    // problems included, in file order (stable by line).
     const std::vector<PanelProblem>& problems() const { return problems_; }
+    // One per window of the Panel.cfg, in file order.
+    const std::vector<WindowLayout>& windows() const { return windows_; }
 
     // The screen is the size of the first window (the main panel).
     QSize screen_size() const;
@@ -72,6 +82,9 @@ class PanelLayout {
     std::vector<GaugeOnScreen> on_screen(QSize screen) const;
 
    private:
+    void place_gauges(WindowLayout& laid, BitmapStore& bitmaps);
+    void check_window_idents();
+
     host::PanelHost& host_;
     const PanelConfig& config_;
     std::vector<WindowLayout> windows_;  // one per window of the Panel.cfg

@@ -1,41 +1,70 @@
 #include "panel_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orrin::render {
 
 PanelRenderer::PanelRenderer(host::PanelHost& host, BitmapStore& bitmaps, const PanelLayout& layout)
     : host_(host), gauges_(host, bitmaps), layout_(layout) {}
 
-QImage PanelRenderer::render() {
-    QImage screen(layout_.screen_size().expandedTo(QSize(1, 1)),
-                  QImage::Format_ARGB32_Premultiplied);
-    render_into(screen);
+namespace {
+
+QRectF scaled(const QRectF& r, double scale) {
+    return QRectF(r.topLeft() * scale, r.size() * scale);
+}
+
+QSize scaled_size(QSize size, double scale) {
+    return QSize(static_cast<int>(std::lround(size.width() * scale)),
+                 static_cast<int>(std::lround(size.height() * scale)))
+        .expandedTo(QSize(1, 1));
+}
+
+}  // namespace
+
+QImage PanelRenderer::render(double scale) {
+    QImage screen(scaled_size(layout_.screen_size(), scale), QImage::Format_ARGB32_Premultiplied);
+    paint(screen, nullptr, placed(layout_.screen_size(), scale), scale);
+    last_screen_key_ = 0;
     return screen;
 }
 
-void PanelRenderer::paint(QImage& screen, const QRegion* dirty) {
+QImage PanelRenderer::render_window(const WindowLayout& window, double scale) {
+    const QSize units(window.window->width, window.window->height);
+    QImage screen(scaled_size(units, scale), QImage::Format_ARGB32_Premultiplied);
+    paint(screen, nullptr, {{&window, QRectF(QPointF(0, 0), QSizeF(units) * scale)}}, scale);
+    last_screen_key_ = 0;
+    return screen;
+}
+
+std::vector<PanelRenderer::Placed> PanelRenderer::placed(QSize screen_units, double scale) const {
+    std::vector<Placed> out;
+    for (const WindowLayout* w : layout_.shown_windows())
+        out.push_back({w, scaled(window_rect(*w->window, screen_units), scale)});
+    return out;
+}
+
+void PanelRenderer::paint(QImage& screen, const QRegion* dirty, const std::vector<Placed>& windows,
+                          double scale) {
     const QRgb desk = qRgb(20, 20, 22);
     if (screen.format() != QImage::Format_ARGB32_Premultiplied &&
         screen.format() != QImage::Format_RGB32)
         screen.convertTo(QImage::Format_ARGB32_Premultiplied);
     Canvas whole(screen, screen.rect());
     const QRegion parts = dirty != nullptr ? *dirty : QRegion(screen.rect());
-    const std::vector<const WindowLayout*> shown = layout_.shown_windows();
-    QRegion windows;
-    for (const WindowLayout* w : shown)
-        windows += whole_pixels(window_rect(*w->window, screen.size()));
-    for (const QRect& bare : parts - windows) whole.fill(bare, desk);
+    QRegion covered;
+    for (const Placed& w : windows) covered += whole_pixels(w.place);
+    for (const QRect& bare : parts - covered) whole.fill(bare, desk);
     for (const QRect& part : parts) {
         Canvas canvas = whole.clipped(part);
-        for (const WindowLayout* w : shown) {
-            const QRectF place = window_rect(*w->window, screen.size());
-            const QRect area = whole_pixels(place);
+        for (const Placed& w : windows) {
+            const QRect area = whole_pixels(w.place);
             if (!area.intersects(part)) continue;
             Canvas in_window = canvas.clipped(area);
-            in_window.fill(area, w->window->background.rgb());
-            for (const PlacedGauge& g : w->gauges) {
-                const QRect pixels = whole_pixels(screen_box(g, place));
+            in_window.fill(area, w.window->window->background.rgb());
+            for (const PlacedGauge& g : w.window->gauges) {
+                const QRect pixels =
+                    whole_pixels(scaled(g.box, scale).translated(w.place.topLeft()));
                 if (pixels.intersects(part)) gauges_.draw(in_window, g.gauge, pixels);
             }
         }
@@ -43,7 +72,7 @@ void PanelRenderer::paint(QImage& screen, const QRegion* dirty) {
 }
 
 void PanelRenderer::render_into(QImage& screen) {
-    paint(screen, nullptr);
+    paint(screen, nullptr, placed(screen.size(), 1.0), 1.0);
     last_screen_key_ = 0;  // render_changes_into starts again from a full frame
 }
 
@@ -92,9 +121,9 @@ void PanelRenderer::render_changes_into(QImage& screen) {
         if (std::find(changed.begin(), changed.end(), g.placed->gauge) != changed.end())
             dirty += whole_pixels(g.box).intersected(whole_pixels(g.window));
     if (!same_screen) {
-        paint(screen, nullptr);
+        paint(screen, nullptr, placed(screen.size(), 1.0), 1.0);
     } else if (!dirty.isEmpty()) {
-        paint(screen, &dirty);
+        paint(screen, &dirty, placed(screen.size(), 1.0), 1.0);
     }
     last_shown_ = shown_now;
     last_screen_key_ = screen.cacheKey();

@@ -19,8 +19,13 @@ class PanelRenderer {
     // The host, bitmaps and layout outlive the renderer.
     PanelRenderer(host::PanelHost& host, BitmapStore& bitmaps, const PanelLayout& layout);
 
-    // A screen of the layout's screen size, drawn whole.
-    QImage render();
+    // A screen of the layout's screen size, drawn whole; scale draws every
+    // window and gauge that many times larger (or smaller), as crisply as at
+    // its own size. The caller keeps the scaled size within kMaxPanelPixels.
+    QImage render(double scale = 1.0);
+    // One window alone, whether shown or not, on a picture of its size
+    // times scale.
+    QImage render_window(const WindowLayout& window, double scale = 1.0);
     // The screen drawn whole; windows are placed for the screen's size.
     void render_into(QImage& screen);
 
@@ -33,7 +38,16 @@ class PanelRenderer {
     void render_changes_into(QImage& screen);
 
    private:
-    void paint(QImage& screen, const QRegion* dirty);
+    // A window and where it lands on the picture.
+    struct Placed {
+        const WindowLayout* window = nullptr;
+        QRectF place;
+    };
+    // The shown windows placed on a screen of the given size in panel units,
+    // everything scaled by scale.
+    std::vector<Placed> placed(QSize screen_units, double scale) const;
+    void paint(QImage& screen, const QRegion* dirty, const std::vector<Placed>& windows,
+               double scale);
     std::string looks(GAUGEHDR* gauge) const;
 
     host::PanelHost& host_;

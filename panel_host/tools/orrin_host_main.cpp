@@ -1,16 +1,16 @@
 // orrin-host: the command-line panel host.
 //
-//   orrin-host [--module FILE] [--x87-precision single|double|extended] run [--sim] SCRIPT
-//   orrin-host [--module FILE] [--x87-precision P] render (--gauge NAME | --aircraft DIR) --out FILE.png [--script SCRIPT]
-//   orrin-host [--module FILE] [--x87-precision P] areas GAUGE
+//   orrin-host [--module FILE] [--x87-precision single|double|extended] COMMAND ...
+//   orrin-host --help | help
 //
-// Loads Orrin.gau (by default the one beside this program) and runs a host
-// script against it (SCRIPT "-" reads standard input), printing one JSON
-// object a line. The module is a shared object of this machine or the
-// simulator's 32-bit Windows DLL, which runs under the CPU emulator with the
-// x87 precision given (double, Windows' own, by default). Exit status: 0 on
-// success, 2 for a bad script line, a module that cannot be loaded or one
-// that went wrong while running, 1 for bad arguments or a missing script.
+// Loads Orrin.gau (by default the one beside this program) and runs a
+// command against it: a host script (run), a picture of a gauge or a panel
+// (render), what each gauge's update costs (profile), its mouse areas (areas). The module is a shared
+// object of this machine or the simulator's 32-bit Windows DLL, which runs
+// under the CPU emulator with the x87 precision given (double, Windows' own,
+// by default). Exit status of run: 0 on success, 2 for a bad script line, a
+// module that cannot be loaded or one that went wrong while running, 1 for
+// bad arguments or a missing script; render and profile give their own.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -19,25 +19,38 @@
 #include "areas_command.h"
 #include "emulated_dll.h"
 #include "panel_host.h"
+#include "profile_command.h"
 #include "render_command.h"
 #include "script_runner.h"
 #include "simulator_model.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: orrin-host [--module FILE] [--x87-precision single|double|extended] run [--sim] SCRIPT\n"
-    "  run a host script against the gauge module (SCRIPT - reads standard input)\n"
-    "usage: orrin-host [--module FILE] [--x87-precision P] render (--gauge NAME | --aircraft DIR) "
-    "--out FILE.png [--script SCRIPT]\n"
-    "  draw a gauge, or the panel of an aircraft folder, to a PNG file\n"
-    "usage: orrin-host [--module FILE] [--x87-precision P] areas GAUGE\n"
-    "  the gauge's mouse areas as JSON lines (rectangles in the gauge's pixels)\n"
+constexpr const char* kCommandsHelp =
+    "usage: orrin-host [--module FILE] [--x87-precision single|double|extended] COMMAND ...\n"
     "FILE is Orrin.gau for this machine or the 32-bit Windows DLL; --x87-precision sets the\n"
-    "precision the DLL computes with (default double, as Windows starts a thread)\n";
+    "precision the DLL computes with (default double, as Windows starts a thread)\n"
+    "commands:\n"
+    "  run [--sim] SCRIPT  runs a host script (SCRIPT - reads standard input) and prints\n"
+    "                      JSON lines; --sim lets the simulator model answer key events;\n"
+    "                      the script command help lists the script's commands\n"
+    "  render ...          draws a gauge, or the panel of an aircraft folder, to a PNG file\n"
+    "  profile ...         prints each shown gauge's update time as JSON lines\n"
+    "  areas GAUGE         prints the gauge's mouse areas as JSON lines\n"
+    "  help, --help        prints this text\n";
+
+constexpr const char* kShortUsage =
+    "usage: orrin-host [--module FILE] [--x87-precision P] COMMAND ... "
+    "(orrin-host --help lists the commands)\n";
+
+int help() {
+    std::cout << kCommandsHelp << "render:\n  " << orrin::render::kRenderUsage << "profile:\n  "
+              << orrin::render::kProfileUsage;
+    return 0;
+}
 
 int usage_error(const std::string& message) {
-    std::cerr << "orrin-host: " << message << '\n' << kUsage;
+    std::cerr << "orrin-host: " << message << '\n' << kShortUsage;
     return 1;
 }
 
@@ -83,6 +96,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::filesystem::path module_file = orrin::host::default_module_path();
     orrin::host::ModuleOptions options;
+    if (!args.empty() && (args[0] == "--help" || args[0] == "help")) return help();
     while (!args.empty() && (args[0] == "--module" || args[0] == "--x87-precision")) {
         if (args.size() < 2) return usage_error("missing value after " + args[0]);
         if (args[0] == "--module") {
@@ -104,6 +118,8 @@ int main(int argc, char** argv) {
             orrin::host::PanelHost host(module_file, options);
             return orrin::host::areas_command(host, args, std::cout, std::cerr);
         }
+        if (command == "profile") return orrin::render::profile_command(module_file, options, args);
+        if (command == "help" || command == "--help") return help();
         return usage_error("unknown command " + command);
     } catch (const orrin::host::HostError& e) {
         std::cout.flush();

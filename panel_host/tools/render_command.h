@@ -1,16 +1,27 @@
 // render_command.h - "orrin-host render": draws one gauge, or the panel of an
-// aircraft folder, to a PNG file after an optional host script.
+// aircraft folder, to a PNG file after an optional host script, and tells
+// what of the panel was not drawn as written.
 //
-//   render --gauge NAME --out FILE.png [--script SCRIPT] [--bitmaps DIR]
-//   render --aircraft DIR --out FILE.png [--script SCRIPT] [--bitmaps DIR]
+//   render --gauge NAME --out FILE.png [options]
+//   render --aircraft DIR --out FILE.png [--window IDENT] [options]
+//   options: [--script SCRIPT] [--bitmaps DIR] [--scale F]
+//            [--compare REF.png [--tolerance N]]
 //
 // A gauge is drawn at its background's size; an aircraft's panel at the size
-// of its main window, from DIR/Panel/Panel.cfg. The folder of FILE.png is made
-// when it is missing. The script's output goes to
-// standard output. Unreadable Panel.cfg lines, gauges the module lacks and
-// missing bitmaps are reported on standard error and do not stop the render.
-// Exit status: 0 drawn, 1 bad arguments or unusable files, 2 bad script line
-// (orrin-host adds 2 for a module that cannot be loaded or goes wrong).
+// of its main window, from DIR/Panel/Panel.cfg, or one window alone with
+// --window (its ident as written, or its section name); --scale F draws it F
+// times larger or smaller. The folder of FILE.png is made when it is missing.
+// The script's output goes to standard output. Everything in the panel that
+// is not drawn as written is reported on standard error, one line each with
+// the file and line number.
+//
+// --compare checks the picture against a reference: when more than N pixels
+// (0 by default) differ by more than a few levels in any channel, a
+// difference picture FILE.diff.png is written beside the output.
+//
+// Exit status: 0 the picture was drawn as written; 1 it differs from the
+// reference; 2 bad usage, an unreadable file or reference, or a bad script
+// line; 3 drawn, but something was left out (the lines on standard error).
 #pragma once
 
 #include <filesystem>
@@ -20,6 +31,15 @@
 #include "module_loader.h"
 
 namespace orrin::render {
+
+// Exit statuses of render_command.
+inline constexpr int kRenderDrawn = 0;
+inline constexpr int kRenderDiffers = 1;
+inline constexpr int kRenderFailed = 2;
+inline constexpr int kRenderIncomplete = 3;
+
+// render's usage, one option a line, for orrin-host's help.
+extern const char* const kRenderUsage;
 
 // A module carrying its bitmaps as resources (a Windows DLL) is drawn with
 // those unless --bitmaps names a folder.

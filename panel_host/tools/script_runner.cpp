@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "json_line.h"
@@ -79,20 +78,20 @@ class Runner {
     Runner(PanelHost& host, std::ostream& out) : host_(host), out_(out) {}
 
     void run(const std::vector<std::string>& words) {
-        static const std::map<std::string, void (Runner::*)(const std::vector<std::string>&)>
-            commands = {
-                {"token", &Runner::token},         {"token-int", &Runner::token_int},
-                {"clock", &Runner::clock},         {"named", &Runner::named},
-                {"fail", &Runner::fail},           {"update", &Runner::update},
-                {"click", &Runner::click},         {"show", &Runner::show},
-                {"events", &Runner::events},       {"windows", &Runner::windows},
-                {"named-get", &Runner::named_get}, {"gauges", &Runner::gauges},
-                {"echo", &Runner::echo},
-            };
-        const auto it = commands.find(words[0]);
-        if (it == commands.end()) throw LineError{"unknown command: " + words[0]};
-        (this->*(it->second))(words);
+        for (const Command& command : commands())
+            if (words[0] == command.name) return (this->*(command.run))(words);
+        throw LineError{"unknown command: " + words[0] + " (help lists the commands)"};
     }
+
+   private:
+    struct Command {
+        const char* name;
+        void (Runner::*run)(const std::vector<std::string>&);
+        const char* usage;
+        const char* does;
+    };
+    // Every command with its usage and what it does, as help lists them.
+    static const std::vector<Command>& commands();
 
    private:
     static void expect_args(const std::vector<std::string>& w, std::size_t min, std::size_t max,
@@ -203,7 +202,9 @@ class Runner {
     void windows(const std::vector<std::string>& w) {
         expect_args(w, 0, 0, "windows");
         for (const WindowChange& c : host_.take_window_changes())
-            print(JsonLine().integer("window", c.ident).text("op", c.op == WindowOp::toggle ? "toggle" : "close"));
+            print(JsonLine()
+                      .integer("window", c.ident)
+                      .text("op", c.op == WindowOp::toggle ? "toggle" : "close"));
     }
 
     void named_get(const std::vector<std::string>& w) {
@@ -233,6 +234,12 @@ class Runner {
         }
     }
 
+    void help(const std::vector<std::string>& w) {
+        expect_args(w, 0, 0, "help");
+        for (const Command& command : commands())
+            print(JsonLine().text("command", command.usage).text("does", command.does));
+    }
+
     void echo(const std::vector<std::string>& w) {
         std::string text;
         for (std::size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
@@ -242,6 +249,31 @@ class Runner {
     PanelHost& host_;
     std::ostream& out_;
 };
+
+const std::vector<Runner::Command>& Runner::commands() {
+    static const std::vector<Command> table = {
+        {"token", &Runner::token, "token ID VALUE", "token ID holds the float64 VALUE"},
+        {"token-int", &Runner::token_int, "token-int ID VALUE",
+         "token ID holds the 32-bit integer VALUE (decimal or 0x hex)"},
+        {"clock", &Runner::clock, "clock SECONDS",
+         "the calendar clock the module sees, from now on"},
+        {"named", &Runner::named, "named NAME VALUE",
+         "registers the 32-bit named variable NAME with VALUE, or sets it"},
+        {"fail", &Runner::fail, "fail KEY on|off", "the simulator failure KEY is active or not"},
+        {"update", &Runner::update, "update GAUGE", "one panel update of the gauge"},
+        {"click", &Runner::click, "click GAUGE X Y [left|right]",
+         "a click at pixel X, Y of the gauge; prints the event, the handler's result or no area"},
+        {"show", &Runner::show, "show GAUGE", "prints each element of the gauge in drawing order"},
+        {"events", &Runner::events, "events", "prints the key events sent since the last events"},
+        {"windows", &Runner::windows, "windows",
+         "prints the window operations since the last windows"},
+        {"named-get", &Runner::named_get, "named-get NAME", "prints the named variable NAME"},
+        {"gauges", &Runner::gauges, "gauges", "prints the module's gauge table"},
+        {"echo", &Runner::echo, "echo TEXT", "prints TEXT (marks a place in the output)"},
+        {"help", &Runner::help, "help", "prints these commands"},
+    };
+    return table;
+}
 
 }  // namespace
 

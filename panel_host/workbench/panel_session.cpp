@@ -41,6 +41,8 @@ std::unique_ptr<render::PanelConfig> read_usable_config(const std::filesystem::p
     } catch (const std::runtime_error& e) {
         throw host::HostError(e.what());
     }
+    if (config->unreadable)
+        throw host::HostError(cfg.string() + " line 1: " + config->problems.front().message);
     if (config->windows.empty())
         throw host::HostError(cfg.string() + " has no [WindowNN] sections");
     if (config->windows.front().width <= 0)
@@ -53,24 +55,11 @@ std::string line_problem(const render::PanelProblem& p) {
     return "Panel.cfg line " + std::to_string(p.line) + ": " + p.message;
 }
 
-// The lines of a Panel.cfg that cannot be read or drawn, then the windows
-// left out for want of a size.
-std::vector<std::string> panel_problems(const render::PanelConfig& config,
-                                        const render::PanelLayout& layout) {
+// Every line the panel's layout reports (unreadable lines, windows without a
+// size, gauges left out or misplaced, unknown keys), in file order. At start
+// the panel opens with what it can draw; a reload is refused while any stands.
+std::vector<std::string> panel_problems(const render::PanelLayout& layout) {
     std::vector<std::string> out;
-    for (const render::PanelProblem& p : config.problems) out.push_back(line_problem(p));
-    for (const render::PanelWindow& w : config.windows)
-        if (w.width <= 0)
-            out.push_back("Panel.cfg [" + w.section + "]: no size_mm, the window is not shown");
-    for (const render::PanelProblem& p : layout.problems()) out.push_back(line_problem(p));
-    return out;
-}
-
-// The lines that keep a reloaded Panel.cfg from being used whole.
-std::vector<std::string> line_problems(const render::PanelConfig& config,
-                                       const render::PanelLayout& layout) {
-    std::vector<std::string> out;
-    for (const render::PanelProblem& p : config.problems) out.push_back(line_problem(p));
     for (const render::PanelProblem& p : layout.problems()) out.push_back(line_problem(p));
     return out;
 }
@@ -197,7 +186,7 @@ void PanelSession::adopt(std::unique_ptr<render::PanelConfig> config,
     renderer_ = std::make_unique<render::PanelRenderer>(*host_, *bitmaps_, *layout_);
     layout_->seed_windows();
     for (const auto& [ident, shown] : pilot_windows) host_->set_window_visible(ident, shown);
-    problems_ = panel_problems(*config_, *layout_);
+    problems_ = panel_problems(*layout_);
     shown_.clear();
     refresh_windows();
 }
@@ -212,7 +201,7 @@ std::string PanelSession::reload(bool module_changed) {
     collect_events();
     if (module_changed) return reload_module(std::move(config));
     auto layout = std::make_unique<render::PanelLayout>(*host_, *bitmaps_, *config);
-    if (const auto lines = line_problems(*config, *layout); !lines.empty())
+    if (const auto lines = panel_problems(*layout); !lines.empty())
         return reload_failed(lines);
     adopt(std::move(config), std::move(layout), pilot_windows());
     return {};
@@ -233,7 +222,7 @@ std::string PanelSession::reload_module(std::unique_ptr<render::PanelConfig> con
     try {
         start_host(copy, &carried);
         auto layout = std::make_unique<render::PanelLayout>(*host_, *bitmaps_, *config);
-        failure = line_problems(*config, *layout);
+        failure = panel_problems(*layout);
         if (failure.empty()) {
             adopt(std::move(config), std::move(layout), carried.pilot_windows);
             ModuleCopies::remove(last_good);

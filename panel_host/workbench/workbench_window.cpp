@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include "simulator_tokens.h"
+#include "update_cost_group.h"
 
 namespace orrin::workbench {
 namespace {
@@ -273,6 +274,7 @@ QWidget* WorkbenchWindow::build_side_panel() {
     layout->addWidget(build_flight_group(side));
     layout->addWidget(build_tokens_group(side));
     layout->addWidget(build_areas_row(side));
+    layout->addWidget(new UpdateCostGroup(session_, side));
     layout->addWidget(build_events_group(side), 1);
     side->setMinimumWidth(300);
     side->setMaximumWidth(2 * kSidePanelWidth);

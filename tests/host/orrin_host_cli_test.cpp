@@ -4,6 +4,7 @@
 // nothing of the script run after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -95,6 +96,30 @@ TEST(OrrinHostCommandLine, RunsTheFixtureModuleAndListsItsTable) {
               "{\"index\": 1, \"name\": \"Needles\", \"size_x_mm\": 40, \"background\": \"0x10\"}\n"
               "{\"index\": 2, \"name\": \"Kinds\", \"size_x_mm\": 40, \"background\": \"0x20\"}\n"
               "{\"index\": 3, \"name\": \"Mouse\", \"size_x_mm\": 40, \"background\": \"0x30\"}\n");
+}
+
+// --help and help list the commands; a script's help lists its own. A
+// wrong command gets one line of usage, not the whole text.
+TEST(OrrinHostCommandLine, HelpListsTheCommands) {
+    for (const char* ask : {"--help", "help"}) {
+        std::string out, err;
+        EXPECT_EQ(run_host_script("", out, err, {ask}), 0) << ask;
+        for (const char* command : {"run [--sim] SCRIPT", "render", "profile", "areas GAUGE",
+                                    "--compare REF.png", "exit status"})
+            EXPECT_NE(out.find(command), std::string::npos) << ask << ": " << command << "\n"
+                                                            << out;
+        EXPECT_EQ(err, "");
+    }
+    std::string out, err;
+    EXPECT_EQ(run_host_script("help\n", out, err), 0) << err;
+    for (const char* line :
+         {"{\"command\": \"token ID VALUE\", \"does\": ",
+          "{\"command\": \"click GAUGE X Y [left|right]\", ", "{\"command\": \"help\", "})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+
+    EXPECT_EQ(run_host_script("", out, err, {"frobnicate"}), 1);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_NE(err.find("unknown command frobnicate"), std::string::npos) << err;
 }
 
 }  // namespace

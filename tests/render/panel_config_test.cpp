@@ -1,6 +1,8 @@
 // Panel.cfg in the simulator's format: windows, titles, gauge placements,
 // problems reported with their line numbers; and the sample aircraft's panel,
 // which must place every gauge of the module in the windows the gauges open.
+#include "panel_config.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +10,6 @@
 #include <set>
 #include <sstream>
 
-#include "panel_config.h"
 #include "panel_host.h"
 #include "render_support.h"
 
@@ -78,6 +79,70 @@ TEST(PanelConfig, BadLinesAreReportedWithTheirNumbersAndSkipped) {
     ASSERT_EQ(config.windows.size(), 2u);
     EXPECT_TRUE(config.windows[0].gauges.empty());
     ASSERT_EQ(config.windows[1].gauges.size(), 1u) << "the rest of the file is still read";
+}
+
+// Keys the host does not read, and window sizes no screen shows, are
+// reported on their line; the rest of the window is still read.
+TEST(PanelConfig, UnknownKeysAndOversizedWindowsAreReported) {
+    std::istringstream in(
+        "[Window00]\n"                 // 1
+        "sizemm=800,600\n"             // 2 a typo of size_mm
+        "size_mm=99999999,99999999\n"  // 3
+        "visible=1\n"
+        "gauge00=Orrin!Clock, 3, 4\n"
+        "[Vcockpit01]\n"
+        "texture=$panel\n"         // keys of the virtual cockpit are its own
+        "[Window01]\n"             // 8
+        "size_mm=16384,16384\n");  // the largest a window may be
+    const auto config = read_panel_config(in);
+    ASSERT_EQ(config.problems.size(), 2u);
+    EXPECT_EQ(config.problems[0].line, 2);
+    EXPECT_NE(config.problems[0].message.find("\"sizemm\""), std::string::npos);
+    EXPECT_EQ(config.problems[1].line, 3);
+    EXPECT_NE(config.problems[1].message.find("16384"), std::string::npos);
+    ASSERT_EQ(config.windows.size(), 2u);
+    EXPECT_EQ(config.windows[0].width, 0) << "the window is left without a size";
+    EXPECT_EQ(config.windows[0].gauges.size(), 1u);
+    EXPECT_EQ(config.windows[0].line, 1);
+    EXPECT_EQ(config.windows[1].line, 8);
+    EXPECT_EQ(config.windows[1].width, 16384);
+}
+
+TEST(PanelConfig, TextInUtf16OrUtf32IsNamedAndNotRead) {
+    const std::string ascii = "[Window00]\r\nsize_mm=800,600\r\n";
+    const auto widened = [&](bool big_endian, int width) {
+        std::string out;
+        for (char c : ascii) {
+            std::string unit(static_cast<std::size_t>(width), '\0');
+            unit[big_endian ? unit.size() - 1 : 0] = c;
+            out += unit;
+        }
+        return out;
+    };
+    const struct {
+        std::string text;
+        const char* encoding;
+    } cases[] = {
+        {"\xff\xfe" + widened(false, 2), "UTF-16"},
+        {"\xfe\xff" + widened(true, 2), "UTF-16"},
+        {widened(false, 2), "UTF-16"},  // without a byte-order mark
+        {std::string("\xff\xfe\0\0", 4) + widened(false, 4), "UTF-32"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        const auto config = read_panel_config(in);
+        EXPECT_TRUE(config.unreadable) << c.encoding;
+        EXPECT_TRUE(config.windows.empty());
+        ASSERT_EQ(config.problems.size(), 1u);
+        EXPECT_EQ(config.problems[0].line, 1);
+        EXPECT_NE(config.problems[0].message.find(c.encoding), std::string::npos)
+            << config.problems[0].message;
+    }
+    std::istringstream with_mark("\xef\xbb\xbf" + ascii);  // UTF-8 with its mark reads
+    const auto config = read_panel_config(with_mark);
+    EXPECT_FALSE(config.unreadable);
+    ASSERT_EQ(config.windows.size(), 1u);
+    EXPECT_EQ(config.windows[0].width, 800);
 }
 
 // ---- the sample aircraft ----

@@ -67,11 +67,11 @@ TEST_F(RenderCommandTest, GaugeAfterAScriptAtItsBackgroundSize) {
 
 TEST_F(RenderCommandTest, ErrorsOfArgumentsGaugesAndScripts) {
     const auto out = (folder_ / "x.png").string();
-    EXPECT_EQ(render(folder_, "--gauge Nowhere --out " + out).status, 1);
-    EXPECT_EQ(render(folder_, "--gauge Needles").status, 1) << "no --out";
+    EXPECT_EQ(render(folder_, "--gauge Nowhere --out " + out).status, 2);
+    EXPECT_EQ(render(folder_, "--gauge Needles").status, 2) << "no --out";
     EXPECT_EQ(
         render(folder_, "--gauge Needles --aircraft " + folder_.string() + " --out " + out).status,
-        1);
+        2);
     write("bad.script", "token 1 100\nfrobnicate\n");
     const CommandRun bad = render(
         folder_, "--gauge Needles --script " + (folder_ / "bad.script").string() + " --out " + out);
@@ -80,7 +80,20 @@ TEST_F(RenderCommandTest, ErrorsOfArgumentsGaugesAndScripts) {
     EXPECT_EQ(
         render(folder_, "--aircraft " + (folder_ / "no_such_aircraft").string() + " --out " + out)
             .status,
-        1);
+        2);
+}
+
+// A specific error is followed by one line of usage, not the whole text.
+TEST_F(RenderCommandTest, ASpecificErrorGetsOneLineOfUsage) {
+    const auto out = (folder_ / "x.png").string();
+    for (const std::string& args : {"--gauge Needles --out " + out + " --scale 0",
+                                    "--gauge Needles --out " + out + " --frobnicate 1",
+                                    "--gauge Needles --out " + out + " --tolerance 3"}) {
+        const CommandRun run = render(folder_, args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+        EXPECT_EQ(run.err.find("XDG_RUNTIME_DIR"), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(RenderCommandTest, AircraftPanelDrawsVisibleWindowsAndReportsBadLines) {
@@ -96,7 +109,7 @@ TEST_F(RenderCommandTest, AircraftPanelDrawsVisibleWindowsAndReportsBadLines) {
     const auto out = folder_ / "panel.png";
     const CommandRun run =
         render(folder_, "--aircraft " + (folder_ / "aircraft").string() + " --out " + out.string());
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.status, 3) << "drawn, with lines left out: " << run.err;
     EXPECT_NE(run.err.find("line 7"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("No Such Gauge"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 15: no gauge named \"Gone\""), std::string::npos)
@@ -112,7 +125,7 @@ TEST_F(RenderCommandTest, AircraftPanelDrawsVisibleWindowsAndReportsBadLines) {
     const CommandRun opened =
         render(folder_, "--aircraft " + (folder_ / "aircraft").string() + " --script " +
                             (folder_ / "open.script").string() + " --out " + out.string());
-    ASSERT_EQ(opened.status, 0) << opened.err;
+    ASSERT_EQ(opened.status, 3) << opened.err;
     EXPECT_TRUE(
         near(QImage(QString::fromStdString(out.string())).pixel(330, 210), QColor(60, 60, 60)));
 }
@@ -134,9 +147,9 @@ TEST(RenderCommandWindowsModule, SamplePanelFromTheDllsOwnBitmaps) {
     for (int i = 0; i < 2; ++i) {
         const auto out = folder / ("panel" + std::to_string(i) + ".png");
         const std::string command = std::string(ORRIN_HOST_PATH) + " --module " + modules[i] +
-                                    " render --aircraft " + ORRIN_SAMPLE_AIRCRAFT +
-                                    " --script " + ORRIN_PREVIEW_SCRIPT + " --out " +
-                                    out.string() + " >/dev/null 2>&1";
+                                    " render --aircraft " + ORRIN_SAMPLE_AIRCRAFT + " --script " +
+                                    ORRIN_PREVIEW_SCRIPT + " --out " + out.string() +
+                                    " >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << modules[i];
         images[i] = QImage(QString::fromStdString(out.string()));
         ASSERT_FALSE(images[i].isNull());

@@ -1,10 +1,15 @@
 #include "render_support.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace orrin::test {
@@ -68,3 +73,43 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace orrin::test {
+
+std::string file_text(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+HostRun run_orrin_host(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                       std::optional<unsigned long long> address_space_bytes) {
+    const std::string out_file = (folder / "host_stdout.txt").string();
+    const std::string err_file = (folder / "host_stderr.txt").string();
+    std::vector<std::string> words = {ORRIN_HOST_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        if (address_space_bytes) {
+            const rlimit limit{*address_space_bytes, *address_space_bytes};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+        }
+        const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    HostRun run;
+    int raw = 0;
+    if (child < 0 || waitpid(child, &raw, 0) != child) return run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = file_text(out_file);
+    run.err = file_text(err_file);
+    return run;
+}
+
+}  // namespace orrin::test

@@ -337,11 +337,11 @@ void PanelSessionTest::faulty_panel_config_opens_what_it_can() {
     PanelSession session(ORRIN_MODULE_PATH, aircraft);
 
     const std::vector<std::string> expected = {
-        "Panel.cfg line 9: bad gauge placement: Orrin!Altimeter, 2x0,0,200,200",
-        "Panel.cfg line 11: position must be 0 to 8: 12",
-        "Panel.cfg [Window01]: no size_mm, the window is not shown",
         "Panel.cfg line 8: no gauge named \"No Such Gauge\" in the module",
+        "Panel.cfg line 9: bad gauge placement: Orrin!Altimeter, 2x0,0,200,200",
         "Panel.cfg line 10: gauge of another module: Other!Thing",
+        "Panel.cfg line 11: position must be 0 to 8: 12",
+        "Panel.cfg line 13: [Window01] has no size_mm; the window is not shown",
     };
     QCOMPARE(session.problems(), expected);
     const std::string message = orrin::workbench::problems_message(session.problems());
