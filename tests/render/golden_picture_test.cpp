@@ -27,10 +27,7 @@ class GoldenPictureTest : public ::testing::Test {
    protected:
     void SetUp() override {
         folder_ = fresh_folder("golden");
-        write_bitmap(folder_, 0x10, 200, 200, QColor(60, 60, 60));  // "Needles" face
-        write_bitmap(folder_, 0x11, 80, 8, QColor(255, 255, 255));
-        write_bitmap(folder_, 0x12, 10, 10, QColor(255, 0, 0));
-        write_bitmap(folder_, 0x30, 150, 150, QColor(0, 0, 200));  // "Mouse" face
+        write_fixture_bitmaps(folder_);
         std::filesystem::create_directories(folder_ / "aircraft" / "Panel");
         std::ofstream(folder_ / "aircraft" / "Panel" / "Panel.cfg")
             << "[Window00]\nsize_mm=400,300\nvisible=1\nident=MAIN_PANEL\n"

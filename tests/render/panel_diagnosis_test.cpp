@@ -19,10 +19,7 @@ class PanelDiagnosisTest : public ::testing::Test {
    protected:
     void SetUp() override {
         folder_ = fresh_folder("diagnosis");
-        write_bitmap(folder_, 0x10, 200, 200, QColor(60, 60, 60));  // "Needles" face
-        write_bitmap(folder_, 0x11, 80, 8, QColor(255, 255, 255));
-        write_bitmap(folder_, 0x12, 10, 10, QColor(255, 0, 0));
-        write_bitmap(folder_, 0x30, 150, 150, QColor(0, 0, 200));  // "Mouse" face
+        write_fixture_bitmaps(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 

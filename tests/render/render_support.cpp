@@ -112,4 +112,11 @@ HostRun run_orrin_host(const std::vector<std::string>& args, const std::filesyst
     return run;
 }
 
+void write_fixture_bitmaps(const std::filesystem::path& folder) {
+    write_bitmap(folder, 0x10, 200, 200, QColor(60, 60, 60));  // "Needles" face
+    write_bitmap(folder, 0x11, 80, 8, QColor(255, 255, 255));  // its needle
+    write_bitmap(folder, 0x12, 10, 10, QColor(255, 0, 0));     // its knob
+    write_bitmap(folder, 0x30, 150, 150, QColor(0, 0, 200));   // "Mouse" face
+}
+
 }  // namespace orrin::test

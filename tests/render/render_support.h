@@ -20,6 +20,10 @@ void write_bitmap(const std::filesystem::path& folder, uint32_t number, int widt
                   QColor colour);
 void write_bitmap(const std::filesystem::path& folder, uint32_t number, const QImage& image);
 
+// The faces of the fixture module's "Needles" gauge (its face, needle and
+// knob) and "Mouse" gauge, in plain colours, as the render commands find them.
+void write_fixture_bitmaps(const std::filesystem::path& folder);
+
 // What a run of orrin-host printed, and its exit status (-1 when it did not
 // exit by itself, for instance killed by a signal).
 struct HostRun {
