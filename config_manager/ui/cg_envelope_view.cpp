@@ -35,7 +35,6 @@ CgEnvelopeView::CgEnvelopeView(QWidget* parent) : QWidget(parent) {
 
 void CgEnvelopeView::Show(const CgDescription& cg) {
     view_ = EnvelopeViewOf(cg);
-    setToolTip(QString::fromStdString(cg.tool_tip));
     update();
 }
 

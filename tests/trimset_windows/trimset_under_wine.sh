@@ -71,7 +71,8 @@ fail() {
 
 # The window's controls, in pixels from the window's top left corner.
 declare -A at=(
-  [txt_Pilot]="402 296" [txt_Pax1]="402 326" [txt_Pax2]="402 356" [txt_Baggage]="402 416"
+  [txt_Pilot]="402 296" [txt_Pax1]="402 326" [txt_Pax2]="402 356" [txt_Pax3]="402 386"
+  [txt_Baggage]="402 416"
   [chk_Weight]="256 265"
   [opt_VC_Low]="500 288" [opt_Air_Spin]="500 390" [opt_Model_NoPants]="500 469"
   [btn_Reset]="115 235" [btn_Save]="115 305" [btn_Exit]="115 375" [btn_Close]="785 19"
@@ -85,7 +86,7 @@ declare -A area=([lbl_CG]="238 500 222 17" [cg_plot]="68 432 144 128")
 count_pixels() {
   local x y w h
   read -r x y w h <<<"${area[$1]}"
-  import -window root -crop "${w}x${h}+$((form_x + x))+$((form_y + y))" +repage txt:- \
+  import -window root -crop "${w}x${h}+$((form_x + x))+$((form_y + y))" +repage -depth 8 txt:- \
     2>/dev/null | grep -ci "#$2" || true
 }
 
