@@ -66,16 +66,16 @@ std::optional<EnvelopeView> EnvelopeViewOf(const CgDescription& cg) {
                       y(box.bottom) - y(box.top)};
     if (envelope.point) {
         const int r = layout::kCgPointRadius;
-        view.point = layout::Rect{x(envelope.point->from_left) - r,
-                                  y(envelope.point->from_top) - r, 2 * r + 1, 2 * r + 1};
+        view.point = layout::Rect{x(envelope.point->from_left) - r, y(envelope.point->from_top) - r,
+                                  2 * r + 1, 2 * r + 1};
     }
     const int weight_left = plot.left - layout::kCgWeightLabelWidth - 4;
     const int half_height = layout::kCgLabelHeight / 2;
     const auto weight_label = [&](const std::string& text, int at_y) {
-        return EnvelopeLabel{text,
-                             {weight_left, at_y - half_height, layout::kCgWeightLabelWidth,
-                              layout::kCgLabelHeight},
-                             layout::Align::Right};
+        return EnvelopeLabel{
+            text,
+            {weight_left, at_y - half_height, layout::kCgWeightLabelWidth, layout::kCgLabelHeight},
+            layout::Align::Right};
     };
     const auto percent_label = [&](const std::string& text, int at_x) {
         return EnvelopeLabel{text,
@@ -83,12 +83,11 @@ std::optional<EnvelopeView> EnvelopeViewOf(const CgDescription& cg) {
                               layout::kCgPercentLabelWidth, layout::kCgLabelHeight},
                              layout::Align::Centre};
     };
-    view.labels = {weight_label(envelope.max_gross_weight_text, view.limit_box.top),
-                   weight_label(envelope.empty_weight_text,
-                                view.limit_box.top + view.limit_box.height),
-                   percent_label(envelope.forward_limit_text, view.limit_box.left),
-                   percent_label(envelope.aft_limit_text,
-                                 view.limit_box.left + view.limit_box.width)};
+    view.labels = {
+        weight_label(envelope.max_gross_weight_text, view.limit_box.top),
+        weight_label(envelope.empty_weight_text, view.limit_box.top + view.limit_box.height),
+        percent_label(envelope.forward_limit_text, view.limit_box.left),
+        percent_label(envelope.aft_limit_text, view.limit_box.left + view.limit_box.width)};
     return view;
 }
 

@@ -1,6 +1,6 @@
 // Draws Trimset's pictures: the window's background (800 x 600, laid out
-// under the window's controls and the envelope's panel) and the button strips (three 211 x 51 states
-// stacked without gaps; three 18 x 18 close states 20 pixels apart).
+// under the window's controls and the envelope's panel) and the button strips (three 211 x 51
+// states stacked without gaps; three 18 x 18 close states 20 pixels apart).
 //
 //   trimset_media OUTPUT_FOLDER
 #include <QColor>

@@ -15,8 +15,8 @@
 #include "label_view.h"
 #include "trimset_form.h"
 #include "ui_messages.h"
-#include "windows_colour.h"
 #include "window_tests.h"
+#include "windows_colour.h"
 
 namespace trimset::test {
 namespace {
