@@ -55,7 +55,7 @@ struct Label {
     Align align;
 };
 
-inline constexpr std::array<Label, 21> kLabels = {{
+inline constexpr std::array<Label, 23> kLabels = {{
     {"Label1",
      LabelShows::FixedText,
      {250, 62, 503, 44},
@@ -165,10 +165,19 @@ inline constexpr std::array<Label, 21> kLabels = {{
      Font::BodyBold,
      kGreen,
      Align::Centre},
+    // The centre of gravity under the total, green inside its limits, red and
+    // blinking outside them; its tool tip says why it is not available.
+    {"lbl_CG",
+     LabelShows::CgLine,
+     {238, 500, 222, 17},
+     "CG: not available",
+     Font::SmallBold,
+     kDarkRed,
+     Align::Centre},
     // Hidden until the total is over the limit.
     {"txt_maxweight",
      LabelShows::OverWeightMessage,
-     {243, 507, 197, 31},
+     {243, 518, 197, 31},
      "Over max takeoff weight you will need to offload fuel",
      Font::SmallBold,
      kRed,
@@ -180,6 +189,15 @@ inline constexpr std::array<Label, 21> kLabels = {{
      Font::SmallBold,
      kDarkRed,
      Align::Left},
+    // Hidden until the centre of gravity is outside a limit: which limit and
+    // what to do, blinking with the CG line.
+    {"txt_cgwarning",
+     LabelShows::CgWarning,
+     {477, 519, 274, 28},
+     "",
+     Font::SmallBold,
+     kRed,
+     Align::Centre},
 }};
 
 // The weight boxes, centred text, one per station in station order.
@@ -282,6 +300,26 @@ inline constexpr std::array<ImageButton, 4> kImageButtons = {{
      "EXIT"},
     {"btn_Close", {776, 10, 18, 18}, ButtonCommand::Close, media_path::kCloseButton, "", "\u00D7"},
 }};
+
+// The weight-over-CG envelope in the left column, under the buttons: a light
+// panel (part of the background picture, or drawn by the window without it)
+// holding the plot, whose rectangle the core's fractions are measured in.
+// The weights of the limit box's edges stand right-aligned left of the plot,
+// the limits' percentages centred under it; the current loading is a dot.
+inline constexpr std::string_view kCgEnvelopeName = "cg_Envelope";
+inline constexpr Rect kCgPanelAt = {8, 420, 214, 172};
+inline constexpr Rect kCgPlotAt = {68, 432, 144, 128};
+inline constexpr Font kCgEnvelopeFont = Font::Small;
+inline constexpr int kCgWeightLabelWidth = 58;
+inline constexpr int kCgPercentLabelWidth = 44;
+inline constexpr int kCgLabelHeight = 14;
+inline constexpr int kCgPointRadius = 4;
+inline constexpr std::uint32_t kCgPlotFace = 0xFFFFFF;
+inline constexpr std::uint32_t kCgPlotEdge = 0x8CA0B4;
+inline constexpr std::uint32_t kCgLimitFace = 0xD8ECD8;
+inline constexpr std::uint32_t kCgLimitEdge = kDarkRed;
+inline constexpr std::uint32_t kCgPanelFace = 0xDEEEF4;
+inline constexpr std::uint32_t kCgPanelEdge = 0x406078;
 
 inline constexpr std::string_view kFlashTimerName = "tmr_FlashWeight";
 inline constexpr int kFlashIntervalMs = 200;

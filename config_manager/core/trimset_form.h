@@ -30,8 +30,18 @@ enum class FormOption { VcHigh, VcLow, AirNoSpin, AirSpin, ModelNoPants, ModelPa
 enum class ButtonCommand { Save, Reset, Exit, Close };
 
 // What a label of the window shows: its own fixed text, the unit of the
-// weight boxes, the empty, fuel or total weight, or the over-weight message.
-enum class LabelShows { FixedText, Unit, EmptyWeight, FuelWeight, TotalWeight, OverWeightMessage };
+// weight boxes, the empty, fuel or total weight, the over-weight message, or
+// the centre of gravity's line and its warning.
+enum class LabelShows {
+    FixedText,
+    Unit,
+    EmptyWeight,
+    FuelWeight,
+    TotalWeight,
+    OverWeightMessage,
+    CgLine,
+    CgWarning
+};
 
 // A message box to show: its text, its caption and whether it reports a
 // failure (warning icon) or a success (information icon).

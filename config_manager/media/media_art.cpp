@@ -1,6 +1,6 @@
 // Draws Trimset's pictures: the window's background (800 x 600, laid out
-// under the window's controls) and the button strips (three 211 x 51 states
-// stacked without gaps; three 18 x 18 close states 20 pixels apart).
+// under the window's controls and the envelope's panel) and the button strips (three 211 x 51
+// states stacked without gaps; three 18 x 18 close states 20 pixels apart).
 //
 //   trimset_media OUTPUT_FOLDER
 #include <QColor>
@@ -92,12 +92,17 @@ QImage Background() {
     painter.setPen(QColor(60, 80, 120));
     painter.setBrush(QColor(16, 28, 52));
     painter.drawRoundedRect(QRectF(4.5, 200.5, 222, 212), 8, 8);
-    DrawAircraft(painter, QPointF(16, 470), 1.7, QColor(70, 96, 140));
+    // The aircraft between the caption and the buttons; under the buttons
+    // the light panel that the window draws the weight-over-CG envelope on.
+    DrawAircraft(painter, QPointF(44, 112), 1.25, QColor(70, 96, 140));
     painter.setPen(QColor(110, 130, 170));
     painter.setFont(ArtFont(11, false));
-    painter.drawText(QRect(10, 560, 216, 20), Qt::AlignHCenter, "Q580T Fennick - 180 hp");
+    painter.drawText(QRect(10, 176, 216, 18), Qt::AlignHCenter, "Q580T Fennick - 180 hp");
     painter.drawText(QRect(10, 60, 216, 40), Qt::AlignHCenter | Qt::TextWordWrap,
                      "Weights, flight dynamics, model and virtual cockpit gauges");
+    painter.setPen(QColor(120, 96, 64));
+    painter.setBrush(QColor(244, 238, 222));
+    painter.drawRoundedRect(QRectF(8.5, 420.5, 214, 172), 8, 8);
 
     // Socket of the close button.
     painter.setPen(QColor(60, 80, 120));

@@ -198,6 +198,7 @@ TEST_F(TrimsetFormTest, EachLabelShowsItsPartOfTheForm) {
         {"lbl_FuelWeight", "336 lbs", layout::kGreen},
         {"lbl_TotalWeight", "2551 lbs", layout::kRed},
         {"txt_maxweight", "Over max takeoff weight you will need to offload fuel", layout::kRed},
+        {"lbl_CG", "CG: not available", layout::kDarkRed},
     };
     for (const auto& row : over_limit) {
         SCOPED_TRACE(row.name);
@@ -206,6 +207,10 @@ TEST_F(TrimsetFormTest, EachLabelShowsItsPartOfTheForm) {
         EXPECT_EQ(shown.colour, row.colour);
         EXPECT_TRUE(shown.visible);
     }
+    // Without the aircraft's balance keys the CG line says why in its tool tip.
+    EXPECT_EQ(view("lbl_CG").tool_tip, form.cg().tool_tip);
+    EXPECT_FALSE(view("lbl_CG").tool_tip.empty());
+    EXPECT_FALSE(view("txt_cgwarning").visible);
     // The total and the message blink together; the rest stays.
     form.FlashTick();
     EXPECT_FALSE(view("lbl_TotalWeight").visible);
@@ -219,6 +224,58 @@ TEST_F(TrimsetFormTest, EachLabelShowsItsPartOfTheForm) {
     form.UnitCheckBoxClicked(true);
     EXPECT_EQ(view("lbl_Weight1").text, "kgs");
     EXPECT_EQ(view("lbl_FuelWeight").text, "152 kgs");
+}
+
+// The envelope's shapes land at the plot's left + fraction × width (and top +
+// fraction × height); its labels stand at the limit box's edges.
+TEST(EnvelopeViewTest, PlacesTheCoresFractionsInThePlot) {
+    CgDescription cg;
+    EXPECT_FALSE(EnvelopeViewOf(cg).has_value());
+    cg.colour = kCgOutsideColour;
+    cg.envelope = CgEnvelope{};
+    cg.envelope->limit_box = {0.25, 0.125, 0.75, 0.875};
+    cg.envelope->forward_limit_text = "24 %";
+    cg.envelope->aft_limit_text = "38 %";
+    cg.envelope->empty_weight_text = "1650 lbs";
+    cg.envelope->max_gross_weight_text = "2450 lbs";
+    const layout::Rect plot = layout::kCgPlotAt;
+    const int r = layout::kCgPointRadius;
+    const struct {
+        PlotPoint point;
+        int centre_x;
+        int centre_y;
+    } cases[] = {
+        {{0.5, 0.5}, plot.left + plot.width / 2, plot.top + plot.height / 2},
+        {{0.0, 1.0}, plot.left, plot.top + plot.height},
+        {{1.0, 0.0}, plot.left + plot.width, plot.top},
+    };
+    for (const auto& c : cases) {
+        cg.envelope->point = c.point;
+        const auto view = EnvelopeViewOf(cg);
+        ASSERT_TRUE(view.has_value());
+        ASSERT_TRUE(view->point.has_value());
+        EXPECT_EQ(view->point->left + r, c.centre_x);
+        EXPECT_EQ(view->point->top + r, c.centre_y);
+        EXPECT_EQ(view->point_colour, kCgOutsideColour);
+    }
+    cg.envelope->point.reset();
+    const auto view = EnvelopeViewOf(cg);
+    ASSERT_TRUE(view.has_value());
+    EXPECT_FALSE(view->point.has_value());
+    const layout::Rect box = view->limit_box;
+    EXPECT_EQ(box.left, plot.left + plot.width / 4);
+    EXPECT_EQ(box.left + box.width, plot.left + plot.width * 3 / 4);
+    EXPECT_EQ(box.top, plot.top + plot.height / 8);
+    EXPECT_EQ(box.top + box.height, plot.top + plot.height * 7 / 8);
+    const auto& [max_gross, empty, forward, aft] = view->labels;
+    EXPECT_EQ(max_gross.text, "2450 lbs");
+    EXPECT_EQ(max_gross.at.top + max_gross.at.height / 2, box.top);
+    EXPECT_EQ(empty.at.top + empty.at.height / 2, box.top + box.height);
+    EXPECT_LT(empty.at.left + empty.at.width, plot.left);
+    EXPECT_EQ(forward.text, "24 %");
+    EXPECT_EQ(forward.at.left + forward.at.width / 2, box.left);
+    EXPECT_EQ(aft.at.left + aft.at.width / 2, box.left + box.width);
+    EXPECT_GE(aft.at.top, plot.top + plot.height);
 }
 
 TEST(MissingPicturesMessageTest, NamesThePicturesInsideTheAircraftFolder) {

@@ -12,8 +12,11 @@
 
 #include "frm_main.h"
 #include "image_button.h"
+#include "label_view.h"
+#include "trimset_form.h"
 #include "ui_messages.h"
 #include "window_tests.h"
+#include "windows_colour.h"
 
 namespace trimset::test {
 namespace {
@@ -80,6 +83,35 @@ void TypeInto(QLineEdit* box, const QString& keys) {
     box->selectAll();
     QTest::keyClicks(box, keys);
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+QByteArray SampleAircraftCfg() {
+    QFile file(QStringLiteral(TRIMSET_SAMPLE_AIRCRAFT "/Aircraft.cfg"));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("no sample Aircraft.cfg");
+    return file.readAll();
+}
+
+// The core's own form over the same folder, given the same finished entries
+// as the window: what the window must show.
+TrimsetForm CoreAfter(const WindowAircraft& aircraft,
+                      const std::vector<std::pair<Station, const char*>>& entries) {
+    TrimsetForm form(AircraftFolder(std::filesystem::path(aircraft.path().toStdString())));
+    form.ReadAircraft();
+    form.MarkShown();
+    for (const auto& [station, text] : entries) {
+        form.BoxTextChanged(station, text);
+        form.EntryFinished(station);
+    }
+    return form;
+}
+
+// The window's pixel at the centre of the loading's dot, as the core places it.
+QColor PointPixel(QWidget* window, const CgDescription& cg) {
+    const auto view = EnvelopeViewOf(cg);
+    if (!view || !view->point) qFatal("the core places no point");
+    const QImage shot = window->grab().toImage();
+    return shot.pixelColor(view->point->left + view->point->width / 2,
+                           view->point->top + view->point->height / 2);
 }
 
 }  // namespace
@@ -165,8 +197,9 @@ void WindowTest::layoutKeepsItsPixelSizes() {
         {"lbl_Weight3", {432, 348, 20, 17}, "lbs", 13, false},
         {"lbl_TW", {238, 482, 134, 17}, "Total Weight:", 11, true},
         {"lbl_TotalWeight", {381, 480, 62, 17}, nullptr, 13, true},
+        {"lbl_CG", {238, 500, 222, 17}, "CG: not available", 11, true},
         {"txt_maxweight",
-         {243, 507, 197, 31},
+         {243, 518, 197, 31},
          "Over max takeoff weight you will need to offload fuel",
          11,
          true},
@@ -177,6 +210,8 @@ void WindowTest::layoutKeepsItsPixelSizes() {
         {"btn_Reset", {10, 210, 211, 51}, nullptr, 13, false},
         {"btn_Exit", {10, 350, 211, 51}, nullptr, 13, false},
         {"btn_Close", {776, 10, 18, 18}, nullptr, 13, false},
+        {"txt_cgwarning", {477, 519, 274, 28}, nullptr, 11, true},
+        {"cg_Envelope", {8, 420, 214, 172}, nullptr, 13, false},
     };
     for (const auto& row : rows) {
         QWidget* control = Find<QWidget>(window.get(), row.name);
@@ -556,6 +591,120 @@ void WindowTest::missingPicturesAreNamedAndButtonsStillWork() {
     Click(save);
     QCOMPARE(g_messages.size(), size_t(2));
     QCOMPARE(g_messages[1].text, QStringLiteral("Configuration Manager Options have been saved."));
+}
+
+// The sample aircraft, its second passenger typed in: the line's text,
+// colour and the dot's place are the core's for the same entries.
+void WindowTest::cgLineAndPointComeFromTheCore() {
+    WindowAircraft aircraft;
+    aircraft.Write("Aircraft.cfg", SampleAircraftCfg());
+    auto window = OpenWindow(aircraft);
+    auto* line = Find<QLabel>(window.get(), "lbl_CG");
+    const TrimsetForm before = CoreAfter(aircraft, {});
+    QCOMPARE(line->text(), QString::fromStdString(before.cg().line_text));
+    QCOMPARE(PointPixel(window.get(), before.cg()), QColor(0, 0x80, 0));
+
+    TypeInto(Find<QLineEdit>(window.get(), "txt_Pax2"), "100");
+    const TrimsetForm after = CoreAfter(aircraft, {{Station::Pax2, "100"}});
+    QVERIFY(after.cg().line_text != before.cg().line_text);
+    QCOMPARE(line->text(), QString::fromStdString(after.cg().line_text));
+    QCOMPARE(line->palette().color(QPalette::WindowText), ui::WindowsColour(after.cg().colour));
+    QVERIFY(line->toolTip().isEmpty());
+    QCOMPARE(PointPixel(window.get(), after.cg()), QColor(0, 0x80, 0));
+    // The dot left its old place, which is now the plot's or the box's face.
+    const QColor old_place = PointPixel(window.get(), before.cg());
+    QVERIFY2(old_place != QColor(0, 0x80, 0), qPrintable(old_place.name()));
+
+    // In kilograms the weight axis is in kilograms: the dot stays, the
+    // weights' labels change with the core's.
+    Find<QCheckBox>(window.get(), "chk_Weight")->click();
+    const TrimsetForm in_kilograms = CoreAfter(aircraft, {{Station::Pax2, "100"}});
+    QCOMPARE(PointPixel(window.get(), in_kilograms.cg()), QColor(0, 0x80, 0));
+    QCOMPARE(line->text(), QString::fromStdString(in_kilograms.cg().line_text));
+}
+
+// Loaded aft of the limit within the weight limit: the line turns red, blinks
+// with the total's timer together with its warning, and steadies once the
+// load is moved forward again.
+void WindowTest::cgLineBlinksOutsideItsLimits() {
+    WindowAircraft aircraft;
+    aircraft.Write("Aircraft.cfg", SampleAircraftCfg());
+    auto window = OpenWindow(aircraft);
+    auto* line = Find<QLabel>(window.get(), "lbl_CG");
+    auto* warning = Find<QLabel>(window.get(), "txt_cgwarning");
+    auto* total = Find<QLabel>(window.get(), "lbl_TotalWeight");
+    auto* timer = Find<QTimer>(window.get(), "tmr_FlashWeight");
+    QVERIFY(!timer->isActive());
+    QVERIFY(warning->isHidden());
+
+    const std::vector<std::pair<Station, const char*>> aft = {{Station::Pilot, "120"},
+                                                              {Station::Pax1, "0"},
+                                                              {Station::Pax2, "150"},
+                                                              {Station::Pax3, "150"},
+                                                              {Station::Baggage, "44"}};
+    const char* boxes[] = {"txt_Pilot", "txt_Pax1", "txt_Pax2", "txt_Pax3", "txt_Baggage"};
+    for (std::size_t i = 0; i < aft.size(); ++i)
+        TypeInto(Find<QLineEdit>(window.get(), boxes[i]), QString::fromUtf8(aft[i].second));
+    const TrimsetForm core = CoreAfter(aircraft, aft);
+    QVERIFY(core.cg().outside_limits);
+    QVERIFY(!core.total_over_limit());
+    QCOMPARE(line->text(), QString::fromStdString(core.cg().line_text));
+    QCOMPARE(line->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    QCOMPARE(warning->text(), QStringLiteral("CG aft of the aft limit: move load forward"));
+    QCOMPARE(PointPixel(window.get(), core.cg()), QColor(0xFF, 0, 0));
+    QVERIFY(timer->isActive());
+
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    for (const bool shown : {false, true, false}) {
+        QVERIFY(ticks.wait(1000));
+        QCOMPARE(line->isHidden(), !shown);
+        QCOMPARE(warning->isHidden(), !shown);
+        // Only the CG is outside: the total stays steady.
+        QVERIFY(!total->isHidden());
+    }
+
+    TypeInto(Find<QLineEdit>(window.get(), "txt_Pax3"), "0");
+    QVERIFY(!timer->isActive());
+    QVERIFY(!line->isHidden());
+    QVERIFY(warning->isHidden());
+    QCOMPARE(line->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+}
+
+// Without the wing's span the line says so, its tool tip says why, and the
+// plot holds the limit box but no dot; the weights work as before.
+void WindowTest::cgNotAvailableDrawsNoPoint() {
+    WindowAircraft aircraft;
+    QByteArray cfg = SampleAircraftCfg();
+    const qsizetype span = cfg.indexOf("wing_span");
+    QVERIFY(span >= 0);
+    cfg.remove(span, cfg.indexOf('\n', span) + 1 - span);
+    aircraft.Write("Aircraft.cfg", cfg);
+    auto window = OpenWindow(aircraft);
+    TypeInto(Find<QLineEdit>(window.get(), "txt_Pax2"), "150");
+    const TrimsetForm core = CoreAfter(aircraft, {{Station::Pax2, "150"}});
+    auto* line = Find<QLabel>(window.get(), "lbl_CG");
+    QCOMPARE(line->text(), QStringLiteral("CG: not available"));
+    QVERIFY(!core.cg().tool_tip.empty());
+    QCOMPARE(line->toolTip(), QString::fromStdString(core.cg().tool_tip));
+    QCOMPARE(Find<QLabel>(window.get(), "lbl_TotalWeight")->text(),
+             QString::fromStdString(core.total_weight_text()));
+
+    const auto view = EnvelopeViewOf(core.cg());
+    QVERIFY(view.has_value());
+    QVERIFY(!view->point.has_value());
+    const QImage shot = window->grab().toImage();
+    int dot_pixels = 0;
+    for (int y = view->plot.top; y < view->plot.top + view->plot.height; ++y) {
+        for (int x = view->plot.left; x < view->plot.left + view->plot.width; ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            dot_pixels += pixel == QColor(0, 0x80, 0) || pixel == QColor(0xFF, 0, 0);
+        }
+    }
+    QCOMPARE(dot_pixels, 0);
+    // The limit box is drawn where the core places it.
+    QCOMPARE(shot.pixelColor(view->limit_box.left + view->limit_box.width / 2,
+                             view->limit_box.top + view->limit_box.height / 2),
+             ui::WindowsColour(layout::kCgLimitFace));
 }
 
 }  // namespace trimset::test

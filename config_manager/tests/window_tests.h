@@ -45,6 +45,9 @@ class WindowTest : public QObject {
     void saveAndResetThroughTheButtons();
     void failedSaveSaysWhichFiles();
     void missingPicturesAreNamedAndButtonsStillWork();
+    void cgLineAndPointComeFromTheCore();
+    void cgLineBlinksOutsideItsLimits();
+    void cgNotAvailableDrawsNoPoint();
 };
 
 class ImageButtonTest : public QObject {

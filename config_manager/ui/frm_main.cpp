@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "cg_envelope_view.h"
 #include "form_layout.h"
 #include "icon_pixels.h"
 #include "image_button.h"
@@ -108,6 +109,7 @@ FrmMain::FrmMain(AircraftFolder folder, QWidget* parent)
     BuildOptionFrames();
     BuildImageButtons();
     BuildFlashTimer();
+    BuildCgEnvelope();
     if (!background_.load(InFolder(folder_, media_path::kBackground)))
         missing_pictures_.push_back(folder_ / media_path::kBackground);
     SetUpButtons();
@@ -216,6 +218,11 @@ void FrmMain::BuildFlashTimer() {
     });
 }
 
+void FrmMain::BuildCgEnvelope() {
+    cg_envelope_ = new CgEnvelopeView(this);
+    cg_envelope_->Show(form_.cg());
+}
+
 void FrmMain::SetUpButtons() {
     bool a_button_is_plain = false;
     for (std::size_t i = 0; i < layout::kImageButtons.size(); ++i) {
@@ -256,6 +263,7 @@ void FrmMain::ShowLoadManager() {
     } else if (!tmr_FlashWeight_->isActive()) {
         tmr_FlashWeight_->start();
     }
+    cg_envelope_->Show(form_.cg());
     ShowLabels();
 }
 
@@ -265,6 +273,7 @@ void FrmMain::ShowLabels() {
         QLabel* label = labels_[i];
         label->setText(QString::fromStdString(view.text));
         SetTextColour(label, WindowsColour(view.colour));
+        label->setToolTip(QString::fromStdString(view.tool_tip));
         label->setVisible(view.visible);
     }
 }
@@ -306,7 +315,7 @@ void FrmMain::paintEvent(QPaintEvent*) {
     }
     // Without its picture the window draws a plain one of its own: the dark
     // ground, the heading, the light page behind the texts and the options,
-    // and the column of the buttons.
+    // the column of the buttons and the panel of the envelope.
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ground = WindowsColour(layout::kPlainGround);
     painter.fillRect(rect(), ground);
@@ -322,6 +331,9 @@ void FrmMain::paintEvent(QPaintEvent*) {
     painter.setPen(WindowsColour(layout::kPlainButtonColumnEdge));
     painter.setBrush(ground);
     painter.drawRoundedRect(QRectF(At(layout::kPlainButtonColumnAt)).translated(0.5, 0.5), 8, 8);
+    painter.setPen(WindowsColour(layout::kCgPanelEdge));
+    painter.setBrush(WindowsColour(layout::kCgPanelFace));
+    painter.drawRoundedRect(QRectF(At(layout::kCgPanelAt)).translated(0.5, 0.5), 8, 8);
 }
 
 void FrmMain::mousePressEvent(QMouseEvent* event) {

@@ -25,6 +25,7 @@ class QTimer;
 
 namespace trimset::ui {
 
+class CgEnvelopeView;
 class ImageButton;
 
 class FrmMain : public QWidget {
@@ -61,6 +62,7 @@ class FrmMain : public QWidget {
     void BuildOptionFrames();
     void BuildImageButtons();
     void BuildFlashTimer();
+    void BuildCgEnvelope();
     // Loads the buttons' pictures; one missing puts them all in the plain look.
     void SetUpButtons();
 
@@ -92,6 +94,7 @@ class FrmMain : public QWidget {
     // The image buttons in the order of the layout table.
     std::array<ImageButton*, 4> image_buttons_{};
     QTimer* tmr_FlashWeight_ = nullptr;
+    CgEnvelopeView* cg_envelope_ = nullptr;
 };
 
 // The whole start-up of the program for one aircraft folder: the window

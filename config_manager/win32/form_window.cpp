@@ -25,6 +25,8 @@ constexpr int kUnitCheckBoxId = 110;
 constexpr int kOptionId = 120;  // + frame * 2 + option in frame
 constexpr int kButtonId = 130;  // + row of the image buttons
 constexpr UINT_PTR kFlashTimer = 1;
+// The tool tip of the painted CG line, apart from the controls' handles.
+constexpr UINT_PTR kCgToolTipId = 1;
 // Posted so that selecting a box's text runs after the click that focused it
 // has placed the caret.
 constexpr UINT kSelectBoxText = WM_APP + 1;
@@ -66,12 +68,14 @@ class FormWindow {
                                const RECT& place, int id, std::string_view text, layout::Font font);
     void CreateImageButtons();
     void AddToolTip(HWND control, std::string_view text);
+    void ShowCgToolTip();
     std::wstring InFolder(std::string_view relative) const;
     HFONT FontOf(layout::Font font) const { return fonts_[static_cast<std::size_t>(font)]; }
 
     void Paint();
     void PaintPlainBackground(HDC dc);
     void PaintLabels(HDC dc);
+    void PaintEnvelope(HDC dc);
     void PaintFrame(HDC dc, const layout::OptionFrame& frame);
 
     void Command(int id, int notification, HWND control);
@@ -106,6 +110,7 @@ class FormWindow {
     std::vector<std::filesystem::path> missing_pictures_;
     bool writing_boxes_ = false;  // box texts being set by the window itself
     bool flashing_ = false;       // the blink timer runs
+    std::wstring cg_tool_tip_;    // what the CG line's tool tip says now
 };
 
 FormWindow::~FormWindow() {
@@ -246,6 +251,34 @@ void FormWindow::AddToolTip(HWND control, std::string_view text) {
     SendMessageW(tool_tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+// The CG line is painted by the window, so its tool tip is a rectangle of the
+// window's own, present while the core gives a reason to show.
+void FormWindow::ShowCgToolTip() {
+    std::wstring tip;
+    for (const layout::Label& label : layout::kLabels) {
+        if (label.shows == LabelShows::CgLine) tip = Wide(ViewOf(label, form_).tool_tip);
+    }
+    if (tip == cg_tool_tip_ || !tool_tips_) return;
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = window_;
+    tool.uId = kCgToolTipId;
+    if (cg_tool_tip_.empty()) {
+        for (const layout::Label& label : layout::kLabels) {
+            if (label.shows == LabelShows::CgLine) tool.rect = RectOf(label.at);
+        }
+        tool.uFlags = TTF_SUBCLASS;
+        tool.lpszText = tip.data();
+        SendMessageW(tool_tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    } else if (tip.empty()) {
+        SendMessageW(tool_tips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    } else {
+        tool.lpszText = tip.data();
+        SendMessageW(tool_tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    cg_tool_tip_ = std::move(tip);
+}
+
 void FormWindow::ReadAircraft() {
     form_.ReadAircraft();
     ShowOptions();
@@ -371,6 +404,7 @@ void FormWindow::Paint() {
         PaintPlainBackground(target);
     }
     PaintLabels(target);
+    PaintEnvelope(target);
     if (target == back) {
         BitBlt(dc, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
                paint.rcPaint.bottom - paint.rcPaint.top, back, paint.rcPaint.left,
@@ -383,8 +417,8 @@ void FormWindow::Paint() {
 }
 
 // Without its picture the window draws a plain one: the dark ground, the
-// heading, the light page behind the texts and options, and the column
-// behind the buttons.
+// heading, the light page behind the texts and options, the column behind
+// the buttons and the panel of the envelope.
 void FormWindow::PaintPlainBackground(HDC dc) {
     const HBRUSH ground = CreateSolidBrush(Colour(layout::kPlainGround));
     const RECT whole{0, 0, layout::kWindowWidth, layout::kWindowHeight};
@@ -404,6 +438,7 @@ void FormWindow::PaintPlainBackground(HDC dc) {
     rounded(layout::kPlainPageAt, Colour(layout::kPlainPage), Colour(layout::kPlainPageEdge), 20);
     rounded(layout::kPlainButtonColumnAt, Colour(layout::kPlainGround),
             Colour(layout::kPlainButtonColumnEdge), 16);
+    rounded(layout::kCgPanelAt, Colour(layout::kCgPanelFace), Colour(layout::kCgPanelEdge), 16);
     DeleteObject(ground);
 
     const HFONT heading =
@@ -435,6 +470,44 @@ void FormWindow::PaintLabels(HDC dc) {
         const std::wstring text = Wide(view.text);
         DrawTextW(dc, text.c_str(), -1, &area, align | DT_WORDBREAK | DT_NOPREFIX);
         SelectObject(dc, old_font);
+    }
+}
+
+// The weight-over-CG envelope: the plot, the limit box, their labels and the
+// current loading as a dot, in the places the core gives.
+void FormWindow::PaintEnvelope(HDC dc) {
+    const auto view = EnvelopeViewOf(form_.cg());
+    if (!view) return;
+    const auto outlined = [dc](const layout::Rect& at, COLORREF face, COLORREF edge, bool round) {
+        const HBRUSH brush = CreateSolidBrush(face);
+        const HPEN pen = CreatePen(PS_SOLID, 1, edge);
+        const HGDIOBJ old_brush = SelectObject(dc, brush);
+        const HGDIOBJ old_pen = SelectObject(dc, pen);
+        if (round) {
+            Ellipse(dc, at.left, at.top, at.left + at.width, at.top + at.height);
+        } else {
+            Rectangle(dc, at.left, at.top, at.left + at.width, at.top + at.height);
+        }
+        SelectObject(dc, old_pen);
+        SelectObject(dc, old_brush);
+        DeleteObject(pen);
+        DeleteObject(brush);
+    };
+    outlined(view->plot, Colour(layout::kCgPlotFace), Colour(layout::kCgPlotEdge), false);
+    outlined(view->limit_box, Colour(layout::kCgLimitFace), Colour(layout::kCgLimitEdge), false);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, Colour(layout::kDarkRed));
+    const HGDIOBJ old_font = SelectObject(dc, FontOf(layout::kCgEnvelopeFont));
+    for (const EnvelopeLabel& label : view->labels) {
+        RECT area = RectOf(label.at);
+        const UINT align = label.align == layout::Align::Right ? DT_RIGHT : DT_CENTER;
+        DrawTextW(dc, Wide(label.text).c_str(), -1, &area,
+                  align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    SelectObject(dc, old_font);
+    if (view->point) {
+        const COLORREF colour = Colour(view->point_colour);
+        outlined(*view->point, colour, colour, true);
     }
 }
 
@@ -526,6 +599,7 @@ void FormWindow::ShowLoadManager() {
         KillTimer(window_, kFlashTimer);
         flashing_ = false;
     }
+    ShowCgToolTip();
     InvalidateRect(window_, nullptr, FALSE);
 }
 

@@ -11,7 +11,7 @@
 # edited by the case), so a file changed that should not be, a file left
 # behind or a file missing fails the case as surely as a wrong weight.
 #
-# Cases: typing, kilograms, reset, read_only, no_pictures, large_fonts;
+# Cases: typing, kilograms, reset, read_only, no_pictures, large_fonts, cg_line;
 # "prefix" only makes the wine prefix.
 set -euo pipefail
 
@@ -71,11 +71,36 @@ fail() {
 
 # The window's controls, in pixels from the window's top left corner.
 declare -A at=(
-  [txt_Pilot]="402 296" [txt_Pax1]="402 326" [txt_Pax2]="402 356" [txt_Baggage]="402 416"
+  [txt_Pilot]="402 296" [txt_Pax1]="402 326" [txt_Pax2]="402 356" [txt_Pax3]="402 386"
+  [txt_Baggage]="402 416"
   [chk_Weight]="256 265"
   [opt_VC_Low]="500 288" [opt_Air_Spin]="500 390" [opt_Model_NoPants]="500 469"
   [btn_Reset]="115 235" [btn_Save]="115 305" [btn_Exit]="115 375" [btn_Close]="785 19"
 )
+
+# Painted areas of the window, x y width height from its top left corner: the
+# CG line and the envelope's plot.
+declare -A area=([lbl_CG]="238 500 222 17" [cg_plot]="68 432 144 128")
+
+# How many pixels of the area $1 have the colour $2 (RRGGBB) on the screen now.
+count_pixels() {
+  local x y w h
+  read -r x y w h <<<"${area[$1]}"
+  import -window root -crop "${w}x${h}+$((form_x + x))+$((form_y + y))" +repage -depth 8 txt:- \
+    2>/dev/null | grep -ci "#$2" || true
+}
+
+# Waits (at most 10 s) until the area $1 shows (with "none": no longer
+# shows) a pixel of the colour $2.
+wait_pixels() {
+  local area_name=$1 colour=$2 absent=${3:-} deadline=$((SECONDS + 10)) count
+  while :; do
+    count=$(count_pixels "$area_name" "$colour")
+    if [[ -z $absent ]]; then ((count > 0)) && return 0; else ((count == 0)) && return 0; fi
+    ((SECONDS < deadline)) || fail "$area_name: $count pixels of #$colour"
+    sleep 0.05
+  done
+}
 
 # Waits (at most 30 s) for a visible top-level window whose caption is $1
 # and prints its id.
@@ -319,6 +344,27 @@ case_no_pictures() {
   exit_trimset btn_Close
   expect_messages 2
   expect_station 1 "$(pax1_line 150)"
+}
+
+# The CG line and the envelope's dot are green for the sample's own loads.
+# Loaded aft of the limit within the weight limit, the dot turns red and the
+# line red and blinking; leaving without saving writes nothing.
+case_cg_line() {
+  start_trimset
+  wait_pixels lbl_CG 008000
+  wait_pixels cg_plot 008000
+  type_weight txt_Pilot 120
+  type_weight txt_Pax1 0
+  type_weight txt_Pax2 150
+  type_weight txt_Pax3 150
+  type_weight txt_Baggage 44
+  wait_pixels cg_plot FF0000
+  wait_pixels cg_plot 008000 none
+  wait_pixels lbl_CG FF0000
+  wait_pixels lbl_CG FF0000 none
+  wait_pixels lbl_CG FF0000
+  exit_trimset
+  expect_messages 0
 }
 
 # On a large-font display (120 dpi) the window keeps its 800 x 600 pixels and
