@@ -13,6 +13,23 @@
 #include "update_profile.h"
 
 namespace orrin::host {
+
+namespace {
+
+// MODULE_VAR is packed to four bytes, as the simulator lays it out, so its
+// eight-byte values may stand off their own alignment: they are copied as
+// bytes, never bound to a reference of their type.
+MODULE_VAR_VALUE read_value(const void* field) {
+    MODULE_VAR_VALUE value;
+    std::memcpy(&value, field, sizeof value);
+    return value;
+}
+
+void write_value(void* field, const MODULE_VAR_VALUE& value) {
+    std::memcpy(field, &value, sizeof value);
+}
+
+}  // namespace
 namespace {
 
 PanelHost* active_host = nullptr;
@@ -66,7 +83,7 @@ void PanelHost::answer(PanelEntry<&PanelFunctionTable::initialize_var_by_name>, 
     var->var_ptr = name == nullptr ? nullptr : named_.address(name);
     MODULE_VAR_VALUE value{};
     if (var->var_ptr != nullptr) value.as_int32 = named_.value(name).value_or(0);
-    var->var_value = value;
+    write_value(&var->var_value, value);
 }
 
 PanelHost::PanelHost(const std::filesystem::path& module_file, const ModuleOptions& options)
@@ -146,15 +163,15 @@ bool PanelHost::window_visible(uint32_t ident) const {
 }
 
 void PanelHost::refresh(MODULE_VAR& var) const {
-    var.var_old = var.var_value;
-    var.var_value = tokens_.value(var.id);
+    write_value(&var.var_old, read_value(&var.var_value));
+    write_value(&var.var_value, tokens_.value(var.id));
 }
 
 namespace {
 
 // A source variable's value as a number, the way its token is held.
 double source_number(const TokenStore& tokens, const MODULE_VAR& var) {
-    const MODULE_VAR_VALUE v = var.var_value;
+    const MODULE_VAR_VALUE v = read_value(&var.var_value);
     return tokens.is_int32(var.id) ? static_cast<double>(v.as_int32) : v.as_float64;
 }
 
