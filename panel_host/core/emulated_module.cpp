@@ -44,7 +44,6 @@ namespace {
 
 // Bounds on what a module's records may hold; a record past them is a
 // broken module, refused with a message rather than read on and on.
-constexpr int kMaxTreeDepth = 32;
 constexpr std::size_t kMaxListEntries = 4096;
 constexpr std::size_t kMaxNameLength = 256;
 constexpr std::size_t kMaxTooltipLength = 1024;
