@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "little_endian.h"
+#include "bitmap_resource.h"
 #include "module_clock.h"
 #include "panel_function_list.h"
 #include "win32_record_layout.h"
@@ -51,9 +51,8 @@ constexpr std::size_t kMaxTooltipLength = 1024;
 // A pointer of the DLL: the entries of the gauge table and of element lists.
 constexpr uint32_t kGuestPointerSize = 4;
 
-// The bitmap resources: RT_BITMAP in US English.
-constexpr uint32_t kBitmapResourceType = 2;
-constexpr uint16_t kResourceLanguage = 1033;
+// The module's bitmaps are resources in US English.
+constexpr uint16_t kBitmapLanguage = 1033;
 
 // The mirror's function fields and named-variable addresses hold the DLL's
 // 32-bit addresses; they are never called or dereferenced by the host.
@@ -80,34 +79,6 @@ AxisSource read_axis(const GuestRecord& r, std::size_t offset) {
     axis.update = opaque<UpdateCallback>(r.u32(offset + ORRIN_W32_AXIS_UPDATE));
     axis.scale = r.f64(offset + ORRIN_W32_AXIS_SCALE);
     return axis;
-}
-
-// A bitmap resource is a BMP file without its 14-byte file header; the
-// header's offset to the pixels follows the info header and colour table.
-std::optional<std::vector<uint8_t>> as_bmp_file(const std::vector<uint8_t>& resource) {
-    if (resource.size() < 40) return std::nullopt;
-    auto u32_at = [&](std::size_t o) { return le32(resource.data() + o); };
-    auto u16_at = [&](std::size_t o) { return le16(resource.data() + o); };
-    const uint32_t info_size = u32_at(0);
-    if (info_size < 40 || info_size > resource.size()) return std::nullopt;
-    const uint16_t bit_count = u16_at(14);
-    const uint32_t compression = u32_at(16);
-    uint32_t colours = u32_at(32);
-    if (colours == 0 && bit_count <= 8) colours = 1u << bit_count;
-    if (colours > 256) return std::nullopt;
-    uint64_t pixels_at = 14ull + info_size + 4ull * colours;
-    if (info_size == 40 && compression == 3) pixels_at += 12;  // BI_BITFIELDS masks
-    const uint64_t file_size = 14ull + resource.size();
-    if (pixels_at > file_size) return std::nullopt;
-    std::vector<uint8_t> file(14);
-    file[0] = 'B';
-    file[1] = 'M';
-    const auto size32 = static_cast<uint32_t>(file_size);
-    const auto offset32 = static_cast<uint32_t>(pixels_at);
-    std::memcpy(file.data() + 2, &size32, 4);
-    std::memcpy(file.data() + 10, &offset32, 4);
-    file.insert(file.end(), resource.begin(), resource.end());
-    return file;
 }
 
 // What a call from the DLL into the panel function table reaches: its memory,
@@ -560,9 +531,9 @@ void EmulatedModule::write_variable(void* address, int32_t value) {
 void* EmulatedModule::allocate_variable() { return opaque<void*>(dll_->allocate(4, 4)); }
 
 std::optional<std::vector<uint8_t>> EmulatedModule::bitmap_file(uint32_t number) const {
-    const auto resource = dll_->resource(kBitmapResourceType, number, kResourceLanguage);
+    const auto resource = dll_->resource(kBitmapResourceType, number, kBitmapLanguage);
     if (!resource) return std::nullopt;
-    return as_bmp_file(*resource);
+    return bmp_file_from_resource(*resource);
 }
 
 std::unique_ptr<GaugeModule> load_emulated_module(const std::filesystem::path& file,
