@@ -68,7 +68,7 @@ case $case_name in
     # The Trimset cases' own driver, on the unzipped aircraft folder: it
     # copies the folder (Trimset.exe and Media included) into a folder of
     # its own and starts the program there without an argument.
-    "$source/tests/trimset_windows/trimset_under_wine.sh" typing "$6" "$aircraft/Trimset.exe" \
+    "$source/config_manager/tests/windows/trimset_under_wine.sh" typing "$6" "$aircraft/Trimset.exe" \
       "$aircraft" "$build/trimset-wineprefix"
     ;;
   font)
