@@ -4,12 +4,16 @@
 #include "profile_file.h"
 
 namespace trimset {
+namespace {
 
+// Where a file's hand-edited copy is kept.
 std::filesystem::path HandEditCopyOf(const std::filesystem::path& file) {
     std::filesystem::path copy = file;
     copy += std::string(kHandEditSuffix);
     return copy;
 }
+
+}  // namespace
 
 bool PendingWrites::CopyVariant(const AircraftFolder& folder, const VariantFile& variants,
                                 std::string_view chosen) {

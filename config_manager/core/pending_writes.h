@@ -30,9 +30,6 @@ struct SaveOutcome {
     std::vector<std::filesystem::path> kept;
 };
 
-// Where a file's hand-edited copy is kept.
-std::filesystem::path HandEditCopyOf(const std::filesystem::path& file);
-
 class PendingWrites {
    public:
     explicit PendingWrites(SaveOutcome& outcome) : outcome_(outcome) {}
