@@ -7,18 +7,62 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
 #include "frm_main.h"
 #include "image_button.h"
 #include "label_view.h"
+#include "qtest_dpi_main.h"
 #include "trimset_form.h"
 #include "ui_messages.h"
-#include "window_tests.h"
 #include "windows_colour.h"
 
 namespace trimset::test {
+
+// An aircraft folder with the program's pictures and the given files.
+class WindowAircraft {
+   public:
+    WindowAircraft();
+    QString path() const { return folder_.path(); }
+    void Write(const QString& relative, const QByteArray& bytes) const;
+    QByteArray Read(const QString& relative) const;
+    void Remove(const QString& relative) const;
+    // Every file with its bytes.
+    QMap<QString, QByteArray> Snapshot() const;
+
+   private:
+    QTemporaryDir folder_;
+};
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+   private slots:
+    void init();
+    void cleanup();
+    void layoutKeepsItsPixelSizes();
+    void startUpFillsEveryControlBeforeShowing();
+    void typingKeepsTheTextUntilTheEntryEnds();
+    void anUnreadableEntryKeepsTheStoredWeightExactly();
+    void theOptionStaysWhenItsFileCannotBeCopied();
+    void focusSelectsTheWholeText();
+    void unitCheckBoxSwitchesWhatIsShown();
+    void flashTimerTogglesTotalAndMessage();
+    void draggingWithTheLeftButtonOnly();
+    void exitWritesNothing();
+    void eachImageButtonRunsItsOwnCommand();
+    void saveAndResetThroughTheButtons();
+    void failedSaveSaysWhichFiles();
+    void aHandEditedPanelIsKeptAndTheMessageSaysWhere();
+    void aFolderWithoutAircraftCfgSaysSoOnTheForm();
+    void missingPicturesAreNamedAndButtonsStillWork();
+    void cgLineAndPointComeFromTheCore();
+    void cgLineBlinksOutsideItsLimits();
+    void cgNotAvailableDrawsNoPoint();
+};
+
 namespace {
 
 using trimset::ui::FrmMain;
@@ -561,6 +605,41 @@ void WindowTest::failedSaveSaysWhichFiles() {
     QVERIFY(aircraft.Read("Panel/Panel.cfg").startsWith(panel_before.left(40)));
 }
 
+void WindowTest::aHandEditedPanelIsKeptAndTheMessageSaysWhere() {
+    WindowAircraft aircraft;
+    const QByteArray edited = kPanelHigh + "gauge99=Orrin!Airspeed, 10, 10, 50, 50\r\n";
+    aircraft.Write("Panel/Panel.cfg", edited);
+    auto window = OpenWindow(aircraft);
+    Click(Find<QWidget>(window.get(), "btn_Save"));
+    QCOMPARE(g_messages.size(), size_t(1));
+    QCOMPARE(g_messages[0].text,
+             QStringLiteral("Configuration Manager Options have been saved.\nYour own edits were "
+                            "kept in Panel/Panel.cfg.bak."));
+    QCOMPARE(aircraft.Read("Panel/Panel.cfg.bak"), edited);
+    QCOMPARE(aircraft.Read("Panel/Panel.cfg"),
+             kPanelHigh + "\r\n[ConfigurationManager]\r\nUseKilograms=0\r\nUseSpinnable=0\r\n");
+}
+
+// An unzipped archive holds no Aircraft.cfg: the window names the folder and
+// the reason on its face, and Save leaves every file as it was.
+void WindowTest::aFolderWithoutAircraftCfgSaysSoOnTheForm() {
+    WindowAircraft aircraft;
+    QVERIFY(!Find<QLabel>(OpenWindow(aircraft).get(), "lbl_Folder")->isVisible());
+    aircraft.Remove("Aircraft.cfg");
+    const auto before = aircraft.Snapshot();
+    auto window = OpenWindow(aircraft);
+    auto* line = Find<QLabel>(window.get(), "lbl_Folder");
+    QVERIFY(line->isVisible());
+    QVERIFY(line->text().contains(aircraft.path()));
+    QVERIFY(line->text().contains(QStringLiteral("(the file does not exist)")));
+    QCOMPARE(line->geometry(), QRect(16, 430, 198, 152));
+    TypeInto(Find<QLineEdit>(window.get(), "txt_Pilot"), "150");
+    Click(Find<QWidget>(window.get(), "btn_Save"));
+    QCOMPARE(g_messages.size(), size_t(1));
+    QVERIFY(g_messages[0].text.contains(QStringLiteral("nothing was written in it")));
+    QCOMPARE(aircraft.Snapshot(), before);
+}
+
 void WindowTest::missingPicturesAreNamedAndButtonsStillWork() {
     WindowAircraft aircraft;
     aircraft.Remove("Media/Main_BG.bmp");
@@ -708,3 +787,6 @@ void WindowTest::cgNotAvailableDrawsNoPoint() {
 }
 
 }  // namespace trimset::test
+
+TRIMSET_QTEST_MAIN(trimset::test::WindowTest)
+#include "window_qtest.moc"

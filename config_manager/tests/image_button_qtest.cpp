@@ -1,22 +1,46 @@
 #include "image_button.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+#include "aircraft_files.h"
+#include "qtest_dpi_main.h"
 #include "ui_messages.h"
-#include "window_tests.h"
 
 namespace trimset::test {
+
+class ImageButtonTest : public QObject {
+    Q_OBJECT
+
+   private slots:
+    void init();
+    void cleanup();
+    void bandsFollowEnterPressReleaseLeave();
+    void disabledButtonIgnoresTheMouse();
+    void aClickIsAPressAndAReleaseOnTheButton();
+    void aHeldPressShowsPressedOnlyOverTheButton();
+    void doubleClickRunsTheCommandAgain();
+    void paintingBeforeSetUpDrawsNothing();
+    void closeButtonBandsAndExit();
+    void aBitmapWithoutTheBandReportsOnce();
+    void picturesHaveTheSizesOfTheirBands();
+};
+
 namespace {
 
 using ui::ImageButton;
 
 std::vector<QString> g_button_messages;
 
-QString MediaFile(const char* name) {
-    return QStringLiteral(TRIMSET_MEDIA_DIR "/") + QString::fromUtf8(name);
+// A picture the build drew, by its place in the aircraft folder.
+QString MediaFile(std::string_view in_aircraft) {
+    const QString name = QFileInfo(QString::fromUtf8(
+                                       in_aircraft.data(), static_cast<qsizetype>(in_aircraft.size())))
+                             .fileName();
+    return QStringLiteral(TRIMSET_MEDIA_DIR "/") + name;
 }
 
 void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -50,7 +74,7 @@ QImage Band(const QString& bitmap, QRect band) {
     return QImage(bitmap).copy(band).convertToFormat(QImage::Format_RGB32);
 }
 
-std::unique_ptr<ImageButton> SaveButton(const QString& bitmap = MediaFile("btn_save.bmp")) {
+std::unique_ptr<ImageButton> SaveButton(const QString& bitmap = MediaFile(media_path::kSaveButton)) {
     auto button = std::make_unique<ImageButton>(ButtonKind::Push, QStringLiteral("Save"));
     button->resize(211, 51);
     button->set_picture(bitmap);
@@ -76,7 +100,7 @@ void ImageButtonTest::cleanup() { ui::SetMessageSink({}); }
 void ImageButtonTest::bandsFollowEnterPressReleaseLeave() {
     auto button = SaveButton();
     QSignalSpy clicks(button.get(), &ImageButton::clicked);
-    const QString bitmap = MediaFile("btn_save.bmp");
+    const QString bitmap = MediaFile(media_path::kSaveButton);
     const struct {
         void (*action)(QWidget*);
         ButtonState state;
@@ -134,7 +158,7 @@ void ImageButtonTest::aClickIsAPressAndAReleaseOnTheButton() {
 void ImageButtonTest::aHeldPressShowsPressedOnlyOverTheButton() {
     auto button = SaveButton();
     QSignalSpy clicks(button.get(), &ImageButton::clicked);
-    const QString bitmap = MediaFile("btn_save.bmp");
+    const QString bitmap = MediaFile(media_path::kSaveButton);
     const QPoint over = button->rect().center();
     const QPoint away(300, 25);
     const struct {
@@ -173,7 +197,7 @@ void ImageButtonTest::doubleClickRunsTheCommandAgain() {
 void ImageButtonTest::paintingBeforeSetUpDrawsNothing() {
     ImageButton small(ButtonKind::Push, QStringLiteral("Save"));
     small.resize(211, 51);
-    small.set_picture(MediaFile("btn_save.bmp"));
+    small.set_picture(MediaFile(media_path::kSaveButton));
     QVERIFY(!small.surfaces_ready());
     QCOMPARE(Shown(&small).pixelColor(100, 25), QColor(0, 0xC0, 0));
     ImageButton close(ButtonKind::Close, QStringLiteral("x"));
@@ -186,9 +210,9 @@ void ImageButtonTest::closeButtonBandsAndExit() {
     ImageButton close(ButtonKind::Close, QStringLiteral("x"));
     QSignalSpy clicks(&close, &ImageButton::clicked);
     close.resize(18, 18);
-    close.set_picture(MediaFile("btn_close.bmp"));
+    close.set_picture(MediaFile(media_path::kCloseButton));
     close.init_directDraw();
-    const QString bitmap = MediaFile("btn_close.bmp");
+    const QString bitmap = MediaFile(media_path::kCloseButton);
     QCOMPARE(Shown(&close), Band(bitmap, QRect(0, 0, 18, 18)));
     Move(&close);
     QCOMPARE(Shown(&close), Band(bitmap, QRect(0, 20, 18, 18)));
@@ -207,7 +231,7 @@ void ImageButtonTest::closeButtonBandsAndExit() {
 void ImageButtonTest::aBitmapWithoutTheBandReportsOnce() {
     QTemporaryDir folder;
     const QString short_bitmap = folder.filePath("short.bmp");
-    QVERIFY(QImage(MediaFile("btn_save.bmp")).copy(kNormalBand).save(short_bitmap, "BMP"));
+    QVERIFY(QImage(MediaFile(media_path::kSaveButton)).copy(kNormalBand).save(short_bitmap, "BMP"));
     auto button = SaveButton(short_bitmap);
     Shown(button.get());
     QVERIFY(g_button_messages.empty());
@@ -221,14 +245,18 @@ void ImageButtonTest::aBitmapWithoutTheBandReportsOnce() {
 
 void ImageButtonTest::picturesHaveTheSizesOfTheirBands() {
     const struct {
-        const char* name;
+        std::string_view name;
         QSize size;
     } pictures[] = {
-        {"Main_BG.bmp", {800, 600}},  {"btn_reset.bmp", {211, 153}}, {"btn_save.bmp", {211, 153}},
-        {"btn_exit.bmp", {211, 153}}, {"btn_close.bmp", {18, 58}},
+        {media_path::kBackground, {800, 600}},   {media_path::kResetButton, {211, 153}},
+        {media_path::kSaveButton, {211, 153}},   {media_path::kExitButton, {211, 153}},
+        {media_path::kCloseButton, {18, 58}},
     };
     for (const auto& picture : pictures)
         QCOMPARE(QImage(MediaFile(picture.name)).size(), picture.size);
 }
 
 }  // namespace trimset::test
+
+TRIMSET_QTEST_MAIN(trimset::test::ImageButtonTest)
+#include "image_button_qtest.moc"

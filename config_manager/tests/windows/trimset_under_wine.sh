@@ -11,8 +11,8 @@
 # edited by the case), so a file changed that should not be, a file left
 # behind or a file missing fails the case as surely as a wrong weight.
 #
-# Cases: typing, kilograms, reset, read_only, no_pictures, large_fonts, cg_line;
-# "prefix" only makes the wine prefix.
+# Cases: typing, kilograms, reset, read_only, no_pictures, large_fonts, cg_line,
+# not_aircraft; "prefix" only makes the wine prefix.
 set -euo pipefail
 
 if [[ -z ${TRIMSET_XVFB:-} ]]; then
@@ -79,8 +79,10 @@ declare -A at=(
 )
 
 # Painted areas of the window, x y width height from its top left corner: the
-# CG line and the envelope's plot.
-declare -A area=([lbl_CG]="238 500 222 17" [cg_plot]="68 432 144 128")
+# CG line, the envelope's plot and the line that names a folder which is no
+# aircraft's.
+declare -A area=([lbl_CG]="238 500 222 17" [cg_plot]="68 432 144 128"
+  [lbl_Folder]="16 430 198 152")
 
 # How many pixels of the area $1 have the colour $2 (RRGGBB) on the screen now.
 count_pixels() {
@@ -365,6 +367,27 @@ case_cg_line() {
   wait_pixels lbl_CG FF0000
   exit_trimset
   expect_messages 0
+}
+
+# Started in a folder without Aircraft.cfg, as in an unzipped archive: the
+# window says so in red on its face, and neither Save nor Reset writes a file
+# there; the message names the reason.
+case_not_aircraft() {
+  rm "$folder/Aircraft.cfg" "$expected/Aircraft.cfg"
+  start_trimset
+  wait_pixels lbl_Folder FF0000
+  wait_pixels cg_plot 008000 none
+  type_weight txt_Pilot 190
+  local command message
+  for command in btn_Save btn_Reset; do
+    click "$command"
+    message=$(confirm_message Tune-o-Rama)
+    [[ $message != "$saved_message" ]] || fail "$command reported a save in a folder without Aircraft.cfg"
+    grep -q 'Aircraft\.cfg' <<<"$message" || fail "the message does not name Aircraft.cfg: $message"
+    grep -q 'does not exist' <<<"$message" || fail "the message does not say why: $message"
+  done
+  exit_trimset
+  expect_messages 2
 }
 
 # On a large-font display (120 dpi) the window keeps its 800 x 600 pixels and
