@@ -25,9 +25,6 @@ constexpr int kModeText = 6;
 // Indicator element.
 constexpr int kBearingNeedle = 3;
 
-struct Spot {
-    int32_t x, y;
-};
 constexpr Spot kPowerKnob{740, 150};
 constexpr Spot kOuterDown{860, 170};
 constexpr Spot kOuterUp{860, 90};
@@ -35,8 +32,6 @@ constexpr Spot kInnerDown{940, 170};
 constexpr Spot kInnerUp{940, 90};
 constexpr Spot kTransfer{400, 170};
 constexpr Spot kDisplays{300, 60};
-
-// The simulator's per-digit ADF events.
 
 class Adf : public RadioTest {
    protected:

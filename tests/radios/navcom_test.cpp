@@ -26,9 +26,6 @@ constexpr int kAnnunciator = 7;
 constexpr int kDeviationBar = 8;
 
 // Click points inside the face's areas.
-struct Spot {
-    int32_t x, y;
-};
 constexpr Spot kComFlipFlop{200, 210};
 constexpr Spot kNavWholeDown{850, 300};
 constexpr Spot kNavWholeUp{850, 160};

@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* kXpdr = "KT76C Transponder";
 
-// The simulator's per-digit code events.
-
 // Element indices in drawing order.
 constexpr int kBacklight = 2;
 constexpr int kModeKnob = 3;
@@ -28,9 +26,6 @@ constexpr int kAltitudeLabel = 7;
 constexpr int kAltitude = 8;
 
 // A point inside each control of the face.
-struct Spot {
-    int32_t x, y;
-};
 constexpr Spot kVfr{940, 200};
 constexpr Spot kClear{820, 205};
 constexpr Spot kIdent{60, 70};

@@ -47,6 +47,11 @@ class HostTest : public ::testing::Test {
     std::unique_ptr<host::PanelHost> host_;
 };
 
+// A point in a gauge's pixels, where a test clicks.
+struct Spot {
+    int32_t x, y;
+};
+
 // A gauge of the radio stack, its avionics bus powered from the start.
 class RadioTest : public HostTest {
    public:
