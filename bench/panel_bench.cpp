@@ -20,6 +20,7 @@
 
 #include "bitmap_store.h"
 #include "panel_config.h"
+#include "panel_frames.h"
 #include "panel_host.h"
 #include "panel_layout.h"
 #include "panel_renderer.h"
@@ -50,9 +51,7 @@ struct Panel {
 
     // One panel update of every visible gauge, with the needles' sources moved.
     void update(int frame) {
-        host.tokens().set_float64(61, 100.0 + frame % 20);
-        host.tokens().set_float64(74, 3000.0 + frame % 100);
-        host.tokens().set_float64(390, 2300.0 + frame % 50);
+        orrin::bench::move_sources(host, frame);
         for (GAUGEHDR* g : layout.shown_gauges()) host.update(g);
     }
 };

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "simulator_model.h"
-#include "simulator_tokens.h"
 
 namespace orrin::workbench {
 namespace {

@@ -26,7 +26,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulator_tokens.h"
+#include "simulator_variables.h"
 #include "update_cost_group.h"
 
 namespace orrin::workbench {
@@ -331,16 +331,15 @@ void WorkbenchWindow::add_bus_row(QFormLayout* form, QWidget* tokens) {
     bus_volts_ = new QDoubleSpinBox(tokens);
     bus_volts_->setRange(0.0, 32.0);
     bus_volts_->setSuffix(" V");
-    bus_volts_->setValue(session_.host().tokens().number(host::sim_token::kMainBusVolts));
+    bus_volts_->setValue(session_.host().tokens().number(ORRIN_TOKEN_MAIN_BUS_VOLTS));
     auto* set_buses = new QPushButton("Set both buses", tokens);
     auto* bus_row = new QHBoxLayout;
     bus_row->addWidget(bus_volts_);
     bus_row->addWidget(set_buses);
     form->addRow("Bus volts", bus_row);
     connect(set_buses, &QPushButton::clicked, this, [this] {
-        session_.host().tokens().set_float64(host::sim_token::kMainBusVolts, bus_volts_->value());
-        session_.host().tokens().set_float64(host::sim_token::kAvionicsBusVolts,
-                                             bus_volts_->value());
+        session_.host().tokens().set_float64(ORRIN_TOKEN_MAIN_BUS_VOLTS, bus_volts_->value());
+        session_.host().tokens().set_float64(ORRIN_TOKEN_AVIONICS_BUS_VOLTS, bus_volts_->value());
     });
 }
 
@@ -489,7 +488,7 @@ void WorkbenchWindow::refresh_side_panel() {
                    minutes(session_.flight_duration_s()));
     if (fault_message_.isEmpty()) note_->setText(QString::fromStdString(session_.flight_note()));
     // The box follows the main bus, unless the pilot is typing in it.
-    const double bus_volts = session_.host().tokens().number(host::sim_token::kMainBusVolts);
+    const double bus_volts = session_.host().tokens().number(ORRIN_TOKEN_MAIN_BUS_VOLTS);
     if (!bus_volts_->hasFocus() && std::isfinite(bus_volts)) bus_volts_->setValue(bus_volts);
 
     if (session_.event_count() == shown_events_) return;

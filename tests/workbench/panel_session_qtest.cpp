@@ -8,8 +8,8 @@
 
 #include "panel_session.h"
 #include "simulator_model.h"
-#include "simulator_tokens.h"
 #include "simulator_tuning.h"
+#include "simulator_variables.h"
 
 using orrin::host::MouseButton;
 using orrin::workbench::ClickRepeater;
@@ -21,8 +21,6 @@ void write(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
 }
-
-constexpr uint32_t kAirspeedToken = 61;
 
 // A main panel with the airspeed indicator at x, and a pop-up (ident 20)
 // closed by its Panel.cfg; extra lines go into the main panel's section.
@@ -118,7 +116,7 @@ void PanelSessionTest::repeat_timing() {
 void PanelSessionTest::held_knob_repeats_through_the_mouse_list() {
     PanelSession session(ORRIN_MODULE_PATH, ORRIN_SAMPLE_AIRCRAFT);
     auto& tokens = session.host().tokens();
-    tokens.set_int32(orrin::host::sim_token::kCom1Standby, 0x1850);  // 118.50
+    tokens.set_int32(ORRIN_TOKEN_COM1_STANDBY_BCD, 0x1850);  // 118.50
     GAUGEHDR* navcom = session.host().find_gauge("KX165A Navcom1");
     QVERIFY(navcom != nullptr);
     // The COM knob's outer ring, upper half: whole megahertz up, repeated while held.
@@ -133,7 +131,7 @@ void PanelSessionTest::held_knob_repeats_through_the_mouse_list() {
     QCOMPARE(session.event_count(), std::size_t{4});
     for (const auto& record : session.recent_events())
         QCOMPARE(record.event.id, session.recent_events().front().event.id);
-    QCOMPARE(tokens.value(orrin::host::sim_token::kCom1Standby).as_int32, 0x2250);  // 122.50
+    QCOMPARE(tokens.value(ORRIN_TOKEN_COM1_STANDBY_BCD).as_int32, 0x2250);  // 122.50
 }
 
 void PanelSessionTest::cursors_and_tool_tips() {
@@ -153,7 +151,6 @@ void PanelSessionTest::cursors_and_tool_tips() {
 }
 
 void PanelSessionTest::radios_start_inside_their_bands() {
-    namespace sim_token = orrin::host::sim_token;
     PanelSession session(ORRIN_MODULE_PATH, ORRIN_SAMPLE_AIRCRAFT);
     const auto& tokens = session.host().tokens();
     const auto in_band = [&](uint32_t token, const orrin::host::RadioBand& band) {
@@ -161,17 +158,17 @@ void PanelSessionTest::radios_start_inside_their_bands() {
         return khz >= band.low_khz && khz <= band.high_khz &&
                orrin::host::nearest_channel_khz(khz, band) == khz;
     };
-    for (uint32_t com : {sim_token::kCom1Active, sim_token::kCom1Standby, sim_token::kCom2Active,
-                         sim_token::kCom2Standby})
+    for (uint32_t com : {ORRIN_TOKEN_COM1_ACTIVE_BCD, ORRIN_TOKEN_COM1_STANDBY_BCD,
+                         ORRIN_TOKEN_COM2_ACTIVE_BCD, ORRIN_TOKEN_COM2_STANDBY_BCD})
         QVERIFY2(in_band(com, orrin::host::kComBand), std::to_string(com).c_str());
-    for (uint32_t nav : {sim_token::kNav1Active, sim_token::kNav1Standby, sim_token::kNav2Active,
-                         sim_token::kNav2Standby})
+    for (uint32_t nav : {ORRIN_TOKEN_NAV1_ACTIVE_BCD, ORRIN_TOKEN_NAV1_STANDBY_BCD,
+                         ORRIN_TOKEN_NAV2_ACTIVE_BCD, ORRIN_TOKEN_NAV2_STANDBY_BCD})
         QVERIFY2(in_band(nav, orrin::host::kNavBand), std::to_string(nav).c_str());
     const int32_t adf_tenths =
-        orrin::host::adf_tenths_khz({tokens.value(sim_token::kAdfDigits).as_int32,
-                                     tokens.value(sim_token::kAdfExtension).as_int32});
+        orrin::host::adf_tenths_khz({tokens.value(ORRIN_TOKEN_ADF_FREQUENCY_BCD).as_int32,
+                                     tokens.value(ORRIN_TOKEN_ADF_FREQUENCY_EXTENSION).as_int32});
     QVERIFY(adf_tenths >= 1900 && adf_tenths <= 17990);
-    QCOMPARE(tokens.value(sim_token::kSquawkCode).as_int32, 0x1200);
+    QCOMPARE(tokens.value(ORRIN_TOKEN_SQUAWK_CODE).as_int32, 0x1200);
 }
 
 void PanelSessionTest::pointer_names_window_gauge_area_and_places() {
@@ -216,7 +213,7 @@ void PanelSessionTest::pointer_names_window_gauge_area_and_places() {
 void PanelSessionTest::reload_moves_gauges_and_keeps_what_the_pilot_set() {
     ScratchAircraft scratch(two_windows(0));
     PanelSession session(scratch.module, scratch.aircraft, scratch.bitmaps);
-    session.host().tokens().set_float64(kAirspeedToken, 120.0);
+    session.host().tokens().set_float64(ORRIN_TOKEN_INDICATED_AIRSPEED_KT, 120.0);
     session.host().named().set("Workbench_Test_Value", 7);
     session.set_failure(5, true);
     session.host().set_window_visible(20, true);  // the pilot opened the pop-up
@@ -224,7 +221,7 @@ void PanelSessionTest::reload_moves_gauges_and_keeps_what_the_pilot_set() {
 
     const auto still_there = [&] {
         QCOMPARE(place_of(session, "Airspeed"), QPointF(300, 0));
-        QCOMPARE(session.host().tokens().number(kAirspeedToken), 120.0);
+        QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_INDICATED_AIRSPEED_KT), 120.0);
         QCOMPARE(session.host().named().value("workbench_test_value"), std::optional<int32_t>(7));
         QVERIFY(session.host().failure_active(5));
         QVERIFY(session.window_shown(session.config().windows[1]));
@@ -250,7 +247,7 @@ void PanelSessionTest::rebuilt_windows_dll_is_loaded_afresh() {
     if (std::string(ORRIN_WIN32_MODULE_PATH).empty()) QSKIP("no 32-bit Windows builds here");
     ScratchAircraft scratch(two_windows(0), ORRIN_WIN32_MODULE_PATH);
     PanelSession session(scratch.module, scratch.aircraft);  // bitmaps from its resources
-    session.host().tokens().set_float64(kAirspeedToken, 120.0);
+    session.host().tokens().set_float64(ORRIN_TOKEN_INDICATED_AIRSPEED_KT, 120.0);
     const QImage before = session.render();
     const std::filesystem::path running = session.host().module().file();
 
@@ -260,7 +257,7 @@ void PanelSessionTest::rebuilt_windows_dll_is_loaded_afresh() {
     QVERIFY(session.host().module().file() != running);
     QVERIFY(session.host().module().has_bitmap_resources());
     QCOMPARE(place_of(session, "Airspeed"), QPointF(300, 0));
-    QCOMPARE(session.host().tokens().number(kAirspeedToken), 120.0);
+    QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_INDICATED_AIRSPEED_KT), 120.0);
     session.settle();
     QVERIFY(session.render() != before);
     QVERIFY(!session.fault());
@@ -290,7 +287,7 @@ void PanelSessionTest::failed_reload_keeps_the_last_good_panel() {
     QFETCH(QString, reported);
     ScratchAircraft scratch(two_windows(0));
     PanelSession session(scratch.module, scratch.aircraft, scratch.bitmaps);
-    session.host().tokens().set_float64(kAirspeedToken, 120.0);
+    session.host().tokens().set_float64(ORRIN_TOKEN_INDICATED_AIRSPEED_KT, 120.0);
 
     scratch.edit_panel(panel_cfg.toStdString());
     if (break_module) write(scratch.module, "not a module at all\n");
@@ -302,7 +299,7 @@ void PanelSessionTest::failed_reload_keeps_the_last_good_panel() {
         QVERIFY2(message.find(scratch.module.string()) != std::string::npos, message.c_str());
 
     QCOMPARE(place_of(session, "Airspeed"), QPointF(0, 0));
-    QCOMPARE(session.host().tokens().number(kAirspeedToken), 120.0);
+    QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_INDICATED_AIRSPEED_KT), 120.0);
     session.tick(0.05);
     QVERIFY(!session.fault());
     QVERIFY(!session.render().isNull());

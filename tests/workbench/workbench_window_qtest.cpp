@@ -13,12 +13,11 @@
 
 #include "panel_session.h"
 #include "simulator_model.h"
-#include "simulator_tokens.h"
+#include "simulator_variables.h"
 #include "workbench_window.h"
 
 using orrin::workbench::PanelSession;
 using orrin::workbench::WorkbenchWindow;
-namespace sim_token = orrin::host::sim_token;
 
 namespace {
 
@@ -94,10 +93,10 @@ void WorkbenchWindowTest::click(const char* gauge_name, QPointF gauge_pixel) {
 
 void WorkbenchWindowTest::transfer_button_swaps_the_shown_frequencies() {
     auto& tokens = session_->host().tokens();
-    tokens.set_float64(sim_token::kMainBusVolts, 28.0);
-    tokens.set_float64(sim_token::kAvionicsBusVolts, 28.0);
-    tokens.set_int32(sim_token::kCom1Active, 0x1810);   // 118.10
-    tokens.set_int32(sim_token::kCom1Standby, 0x2250);  // 122.50
+    tokens.set_float64(ORRIN_TOKEN_MAIN_BUS_VOLTS, 28.0);
+    tokens.set_float64(ORRIN_TOKEN_AVIONICS_BUS_VOLTS, 28.0);
+    tokens.set_int32(ORRIN_TOKEN_COM1_ACTIVE_BCD, 0x1810);   // 118.10
+    tokens.set_int32(ORRIN_TOKEN_COM1_STANDBY_BCD, 0x2250);  // 122.50
     window_->step();
     GAUGEHDR* navcom = session_->host().find_gauge("KX165A Navcom1");
     const QImage before = window_->view()->grab().toImage();
@@ -110,7 +109,7 @@ void WorkbenchWindowTest::transfer_button_swaps_the_shown_frequencies() {
     click("KX165A Navcom1", {226, 220});  // the COM transfer button
     window_->step();
 
-    QCOMPARE(tokens.value(sim_token::kCom1Active).as_int32, 0x2250);
+    QCOMPARE(tokens.value(ORRIN_TOKEN_COM1_ACTIVE_BCD).as_int32, 0x2250);
     QCOMPARE(texts(session_->host(), navcom).front(), std::string("12d500 11j100"));
     QVERIFY(window_->view()->grab().toImage() != before);
 }
@@ -194,7 +193,7 @@ void WorkbenchWindowTest::click_areas_and_status_line_name_what_is_under_the_poi
 void WorkbenchWindowTest::bus_volts_box_follows_the_bus() {
     auto* volts = window_->findChild<QDoubleSpinBox*>();
     QVERIFY(volts != nullptr);
-    session_->host().tokens().set_float64(sim_token::kBatteryMaster, 1.0);
+    session_->host().tokens().set_float64(ORRIN_TOKEN_BATTERY_MASTER_SWITCH, 1.0);
     orrin::host::refresh_electrical(session_->host().tokens());
     window_->step();
     QCOMPARE(volts->value(), 24.0);
@@ -213,7 +212,7 @@ void WorkbenchWindowTest::saved_panel_config_is_read_again() {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     GAUGEHDR* airspeed = session_->host().find_gauge("Airspeed");
     const auto place = [&] { return session_->screen_point(airspeed, {0, 0}); };
-    session_->host().tokens().set_float64(61, 120.0);  // indicated airspeed, knots
+    session_->host().tokens().set_float64(ORRIN_TOKEN_INDICATED_AIRSPEED_KT, 120.0);
     window_->step();
     // The needle's value, 120, among the gauge's elements.
     const auto shows_the_token = [&] {
