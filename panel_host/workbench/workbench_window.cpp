@@ -174,7 +174,7 @@ void PanelView::paint_areas(QPainter& painter) {
                 visible -= QRegion(widget_rect(gauges[later].window).toAlignedRect());
         painter.setClipRegion(visible);
         const QSize natural = g.placed->natural;
-        for (const host::AreaDescription& area : session_.areas(g.placed->gauge)) {
+        for (const host::AreaDescription& area : session_.pointer().areas(g.placed->gauge)) {
             const QRectF in_gauge = area.box.whole_gauge ? QRectF(QPointF(0, 0), QSizeF(natural))
                                                          : QRectF(area.box.x, area.box.y,
                                                                   area.box.width, area.box.height);
@@ -219,8 +219,8 @@ void PanelView::repeat_held() {
 
 void PanelView::update_cursor(QPointF widget) {
     const QPointF screen = to_screen(widget);
-    setCursor(cursor_for(session_.cursor_at(screen)));
-    const auto info = session_.pointer_at(screen);
+    setCursor(cursor_for(session_.pointer().cursor_at(screen)));
+    const auto info = session_.pointer().pointer_at(screen);
     GAUGEHDR* gauge = info ? info->point.gauge : nullptr;
     const host::AreaDescription* area = info ? info->area : nullptr;
     if (show_areas_ && (gauge != pointed_gauge_ || area != pointed_area_)) update();
@@ -232,7 +232,7 @@ void PanelView::update_cursor(QPointF widget) {
 bool PanelView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        if (const auto tip = session_.tooltip_at(to_screen(help->pos())))
+        if (const auto tip = session_.pointer().tooltip_at(to_screen(help->pos())))
             QToolTip::showText(help->globalPos(), QString::fromStdString(*tip), this);
         else
             QToolTip::hideText();
@@ -284,17 +284,18 @@ QWidget* WorkbenchWindow::build_side_panel() {
 QWidget* WorkbenchWindow::build_flight_group(QWidget* side) {
     auto* flight = new QGroupBox("Flight", side);
     auto* flight_layout = new QVBoxLayout(flight);
-    auto* name = new QLabel(session_.has_flight()
-                                ? QString::fromStdString(session_.flight_file().filename().string())
-                                : QString("no flight in this aircraft"),
-                            flight);
+    auto* name =
+        new QLabel(session_.flight().loaded()
+                       ? QString::fromStdString(session_.flight().file().filename().string())
+                       : QString("no flight in this aircraft"),
+                   flight);
     play_ = new QPushButton("Play", flight);
-    play_->setEnabled(session_.has_flight());
+    play_->setEnabled(session_.flight().loaded());
     scrub_ = new QSlider(Qt::Horizontal, flight);
     // A flight of up to a few years fits the slider's range.
-    const double duration_s = std::min(session_.flight_duration_s(), 1e8);
+    const double duration_s = std::min(session_.flight().duration_s(), 1e8);
     scrub_->setRange(0, static_cast<int>(duration_s * kScrubStepsPerSecond));
-    scrub_->setEnabled(session_.has_flight());
+    scrub_->setEnabled(session_.flight().loaded());
     time_ = new QLabel(flight);
     note_ = new QLabel(flight);
     note_->setWordWrap(true);
@@ -306,7 +307,7 @@ QWidget* WorkbenchWindow::build_flight_group(QWidget* side) {
     flight_layout->addWidget(scrub_);
     flight_layout->addWidget(note_);
     connect(play_, &QPushButton::clicked, this, [this] {
-        session_.set_playing(!session_.playing());
+        session_.set_playing(!session_.flight().playing());
         refresh_side_panel();
     });
     // Dragged, or stepped by a click on the groove or a key; not when the
@@ -444,7 +445,7 @@ void WorkbenchWindow::reload(bool module_changed) {
     // again after a fault.
     if (was_faulted && !session_.fault()) {
         fault_message_.clear();
-        play_->setEnabled(session_.has_flight());
+        play_->setEnabled(session_.flight().loaded());
         timer_.start(kUpdateIntervalMs);
     }
     session_.settle();
@@ -482,20 +483,20 @@ void WorkbenchWindow::show_fault() {
 
 void WorkbenchWindow::refresh_side_panel() {
     show_fault();
-    play_->setText(session_.playing() ? "Pause" : "Play");
+    play_->setText(session_.flight().playing() ? "Pause" : "Play");
     if (!scrub_->isSliderDown())
-        scrub_->setValue(static_cast<int>(session_.flight_time_s() * kScrubStepsPerSecond));
-    time_->setText(minutes(session_.flight_time_s()) + " / " +
-                   minutes(session_.flight_duration_s()));
-    if (fault_message_.isEmpty()) note_->setText(QString::fromStdString(session_.flight_note()));
+        scrub_->setValue(static_cast<int>(session_.flight().time_s() * kScrubStepsPerSecond));
+    time_->setText(minutes(session_.flight().time_s()) + " / " +
+                   minutes(session_.flight().duration_s()));
+    if (fault_message_.isEmpty()) note_->setText(QString::fromStdString(session_.flight().note()));
     // The box follows the main bus, unless the pilot is typing in it.
     const double bus_volts = session_.host().tokens().number(host::sim_token::kMainBusVolts);
     if (!bus_volts_->hasFocus() && std::isfinite(bus_volts)) bus_volts_->setValue(bus_volts);
 
-    if (session_.event_count() == shown_events_) return;
-    shown_events_ = session_.event_count();
+    if (session_.events().count() == shown_events_) return;
+    shown_events_ = session_.events().count();
     events_->clear();
-    const auto& recent = session_.recent_events();
+    const auto& recent = session_.events().recent();
     for (auto e = recent.rbegin(); e != recent.rend(); ++e)
         events_->addItem(minutes(e->flight_time_s) + "  " + QString::fromStdString(e->text));
 }

@@ -86,7 +86,7 @@ void WorkbenchWindowTest::cleanup() {
 void WorkbenchWindowTest::click(const char* gauge_name, QPointF gauge_pixel) {
     GAUGEHDR* gauge = session_->host().find_gauge(gauge_name);
     QVERIFY(gauge != nullptr);
-    const auto screen = session_->screen_point(gauge, gauge_pixel);
+    const auto screen = session_->pointer().screen_point(gauge, gauge_pixel);
     QVERIFY2(screen.has_value(), gauge_name);
     QTest::mouseClick(window_->view(), Qt::LeftButton, {},
                       window_->view()->to_widget(*screen).toPoint());
@@ -121,7 +121,7 @@ void WorkbenchWindowTest::window_gauges_open_and_close_a_popup() {
     QVERIFY(!session_->window_shown(*switch_panel));
     auto placed = [&](const char* name) {
         GAUGEHDR* gauge = session_->host().find_gauge(name);
-        return session_->screen_point(gauge, {1, 1}).has_value();
+        return session_->pointer().screen_point(gauge, {1, 1}).has_value();
     };
     QVERIFY(!placed("Window Close 20"));
 
@@ -176,10 +176,10 @@ void WorkbenchWindowTest::click_areas_and_status_line_name_what_is_under_the_poi
     const QImage with_areas = window_->view()->grab().toImage();
     QVERIFY(with_areas != plain);
 
-    const QPointF screen = *session_->screen_point(navcom, {340, 190});
+    const QPointF screen = *session_->pointer().screen_point(navcom, {340, 190});
     QTest::mouseMove(window_->view(), window_->view()->to_widget(screen).toPoint());
     const QString status = window_->statusBar()->currentMessage();
-    const auto info = session_->pointer_at(screen);
+    const auto info = session_->pointer().pointer_at(screen);
     QVERIFY(info && info->area);
     QVERIFY2(status.startsWith("Window01 (Radio Stack) | KX165A Navcom1 | area "),
              qPrintable(status));
@@ -212,7 +212,7 @@ void WorkbenchWindowTest::saved_panel_config_is_read_again() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     GAUGEHDR* airspeed = session_->host().find_gauge("Airspeed");
-    const auto place = [&] { return session_->screen_point(airspeed, {0, 0}); };
+    const auto place = [&] { return session_->pointer().screen_point(airspeed, {0, 0}); };
     session_->host().tokens().set_float64(61, 120.0);  // indicated airspeed, knots
     window_->step();
     // The needle's value, 120, among the gauge's elements.
