@@ -171,7 +171,7 @@ void PanelSession::settle() {
 }
 
 bool PanelSession::refresh_windows() {
-    host_->take_window_changes();  // the host already keeps the state
+    pilot_.note_window_changes(host_->take_window_changes(), *host_);
     std::vector<bool> shown = layout_->which_shown();
     if (shown == shown_) return false;
     shown_ = std::move(shown);

@@ -60,7 +60,9 @@ class PanelSession {
     // Reads the Panel.cfg again, and loads the module afresh from its file
     // when module_changed, keeping the tokens, the named variables, the
     // failures, the flight's place and play state, and the windows the pilot
-    // opened or closed (a window nobody touched follows its Panel.cfg). A
+    // opened or closed, by ident for the whole session, also through panels
+    // that lose the window and regain it (a window nobody touched follows
+    // its Panel.cfg). A
     // panel that PanelReload::refusals() refuses, or a module that does not
     // load, changes nothing the pilot sees: the last good panel stays, and
     // the text returned says what failed. Empty when the new panel is in

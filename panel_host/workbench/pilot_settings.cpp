@@ -9,8 +9,14 @@ void PilotSettings::set_failure(uint32_t key, bool active) {
         failures_.erase(key);
 }
 
+void PilotSettings::note_window_changes(const std::vector<host::WindowChange>& changes,
+                                        const host::PanelHost& host) {
+    for (const host::WindowChange& change : changes)
+        windows_[change.ident] = host.window_visible(change.ident);
+}
+
 void PilotSettings::note_windows(const render::PanelConfig& config, const host::PanelHost& host) {
-    windows_.clear();
+    for (auto& [ident, shown] : windows_) shown = host.window_visible(ident);
     for (const render::PanelWindow& w : config.windows)
         if (const auto ident = w.numeric_ident())
             if (host.window_visible(*ident) != w.visible) windows_[*ident] = !w.visible;

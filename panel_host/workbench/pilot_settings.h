@@ -1,7 +1,7 @@
 // pilot_settings.h - what the pilot set that outlives a panel host: the
-// failures, the pop-ups opened or closed by hand, and the tokens and named
-// variables of a host that goes so that the next one (a module loaded afresh)
-// starts where it stopped.
+// failures, the pop-ups opened or closed by hand (kept by ident for the whole
+// session), and the tokens and named variables of a host that goes so that
+// the next one (a module loaded afresh) starts where it stopped.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +21,20 @@ class PilotSettings {
    public:
     void set_failure(uint32_t key, bool active);
 
-    // Notes which windows the pilot opened or closed: those whose state in
-    // the host differs from what the Panel.cfg the host runs says.
+    // Notes which windows the pilot opened or closed: each window a gauge
+    // opened, closed or toggled (the host's window changes), and each window
+    // of the Panel.cfg the host runs whose state differs from what the file
+    // says. Once noted, a window keeps the state the pilot gave it, by
+    // ident, for the whole session: through panels read later that lose the
+    // window and panels that have it again.
+    void note_window_changes(const std::vector<host::WindowChange>& changes,
+                             const host::PanelHost& host);
     void note_windows(const render::PanelConfig& config, const host::PanelHost& host);
     // The windows noted take the state the pilot gave them (after the
     // Panel.cfg's own visible= has been applied).
     void restore_windows(host::PanelHost& host) const;
-    // The state the pilot gave a window, nothing when it follows its Panel.cfg.
+    // The state the pilot gave a window, nothing while it follows its
+    // Panel.cfg.
     std::optional<bool> window(uint32_t ident) const;
 
     // Keeps the tokens and named variables of a host about to go.

@@ -80,6 +80,7 @@ class PanelSessionTest : public QObject {
     void held_knob_repeats_through_the_mouse_list();
     void radios_start_inside_their_bands();
     void reload_moves_gauges_and_keeps_what_the_pilot_set();
+    void popup_opened_by_hand_survives_a_reload_without_its_window();
     void rebuilt_windows_dll_is_loaded_afresh();
     void failed_reload_keeps_the_last_good_panel_data();
     void failed_reload_keeps_the_last_good_panel();
@@ -162,6 +163,43 @@ void PanelSessionTest::reload_moves_gauges_and_keeps_what_the_pilot_set() {
     QVERIFY(std::any_of(views.begin(), views.end(), [](const auto& view) {
         return view.value == std::optional<double>(120.0);  // the needle shows the token
     }));
+}
+
+void PanelSessionTest::popup_opened_by_hand_survives_a_reload_without_its_window() {
+    // The main panel's S button opens the switch panel (ident 20, closed by
+    // its Panel.cfg); a second panel has neither.
+    const std::string with_popup =
+        "[Window00]\nsize_mm=600,300\nvisible=1\nident=MAIN_PANEL\n"
+        "gauge00=Orrin!Window Toggle 20, 0,0,100,100\n"
+        "[Window01]\nsize_mm=200,200\nvisible=0\nident=20\n"
+        "gauge00=Orrin!Window Close 20, 0,0,24,24\n";
+    const std::string without_popup =
+        "[Window00]\nsize_mm=600,300\nvisible=1\nident=MAIN_PANEL\n"
+        "gauge00=Orrin!Airspeed, 0,0,200,200\n";
+    ScratchAircraft scratch(with_popup);
+    PanelSession session(scratch.module, scratch.aircraft, scratch.bitmaps);
+    const auto popup_shown = [&] {
+        return session.config().windows.size() == 2 &&
+               session.window_shown(session.config().windows[1]);
+    };
+    QVERIFY(!popup_shown());
+    session.press(place_of(session, "Window Toggle 20") + QPointF(50, 50), MouseButton::left, 0);
+    session.release();
+    QVERIFY(popup_shown());
+
+    scratch.edit_panel(without_popup);
+    QCOMPARE(session.reload(false), std::string());
+    QCOMPARE(session.config().windows.size(), std::size_t{1});
+    scratch.edit_panel(with_popup);
+    QCOMPARE(session.reload(false), std::string());
+    QVERIFY(popup_shown());
+
+    // The same with the module loaded afresh in between.
+    scratch.edit_panel(without_popup);
+    QCOMPARE(session.reload(true), std::string());
+    scratch.edit_panel(with_popup);
+    QCOMPARE(session.reload(true), std::string());
+    QVERIFY(popup_shown());
 }
 
 void PanelSessionTest::rebuilt_windows_dll_is_loaded_afresh() {

@@ -1,5 +1,6 @@
 // What the pilot set, carried from one panel host to the next: the pop-ups
-// opened or closed by hand, the failures, the tokens and named variables.
+// opened or closed by hand (also through panels that lose the window for a
+// while), the failures, the tokens and named variables.
 #include <QtTest>
 #include <memory>
 #include <sstream>
@@ -38,6 +39,7 @@ class PilotSettingsTest : public QObject {
     Q_OBJECT
    private slots:
     void windows_opened_or_closed_by_hand_follow();
+    void a_window_keeps_its_state_through_panels_without_it();
     void failures_tokens_and_named_variables_follow();
 };
 
@@ -59,6 +61,33 @@ void PilotSettingsTest::windows_opened_or_closed_by_hand_follow() {
     QVERIFY(host->window_visible(0));
     QVERIFY(host->window_visible(20));
     QVERIFY(!host->window_visible(30));
+}
+
+void PilotSettingsTest::a_window_keeps_its_state_through_panels_without_it() {
+    const auto with_popup = config_of(kPanel);
+    const auto without = config_of("[Window00]\nsize_mm=600,300\nvisible=1\nident=MAIN_PANEL\n");
+    PilotSettings pilot;
+    PanelHost host(ORRIN_MODULE_PATH);
+    start_windows(host, with_popup, pilot);
+    // A gauge opened the switch panel, and closed and opened the radio stack
+    // again: both are the pilot's now, the radio stack as its file says too.
+    host.set_window_visible(20, true);
+    pilot.note_window_changes({{20, orrin::host::WindowOp::toggle},
+                               {30, orrin::host::WindowOp::close},
+                               {30, orrin::host::WindowOp::toggle}},
+                              host);
+
+    // A panel without them, then one with them again.
+    pilot.note_windows(with_popup, host);
+    start_windows(host, without, pilot);
+    pilot.note_windows(without, host);
+    auto with_popup_closed = config_of(kPanel);
+    with_popup_closed.windows[2].visible = false;  // the radio stack now starts closed
+    start_windows(host, with_popup_closed, pilot);
+    QVERIFY(host.window_visible(20));
+    QVERIFY(host.window_visible(30));
+    QCOMPARE(pilot.window(20), std::optional<bool>(true));
+    QCOMPARE(pilot.window(30), std::optional<bool>(true));
 }
 
 void PilotSettingsTest::failures_tokens_and_named_variables_follow() {
