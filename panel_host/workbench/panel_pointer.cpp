@@ -69,6 +69,13 @@ const std::vector<host::AreaDescription>& PanelPointer::areas(GAUGEHDR* gauge) {
     return it->second;
 }
 
+const render::PanelWindow* PanelPointer::window_of(const render::PlacedGauge& placed) const {
+    for (const render::WindowLayout& w : layout_.windows())
+        for (const render::PlacedGauge& p : w.gauges)
+            if (&p == &placed) return w.window;
+    return nullptr;
+}
+
 std::optional<PointerInfo> PanelPointer::pointer_at(QPointF screen) {
     const auto g = on_screen_at(screen);
     const auto point = gauge_at(screen);
@@ -76,20 +83,16 @@ std::optional<PointerInfo> PanelPointer::pointer_at(QPointF screen) {
     PointerInfo info;
     info.gauge = g->placed->line->name;
     info.point = *point;
+    info.drawn_size = g->placed->box.size();
     info.area = host::described_area_at(areas(point->gauge), point->x, point->y);
-    for (const render::WindowLayout* w : layout_.shown_windows()) {
-        const auto& placed = w->gauges;
-        if (std::none_of(placed.begin(), placed.end(),
-                         [&](const render::PlacedGauge& p) { return &p == g->placed; }))
-            continue;
-        info.window = w->window->section;
-        if (!w->window->title.empty()) info.window += " (" + w->window->title + ")";
+    if (const render::PanelWindow* w = window_of(*g->placed)) {
+        info.window = w->section;
+        if (!w->title.empty()) info.window += " (" + w->title + ")";
         // The window's own Panel.cfg units, whatever size it is drawn at.
-        const double per_x = w->window->width / g->window.width();
-        const double per_y = w->window->height / g->window.height();
+        const double per_x = w->width / g->window.width();
+        const double per_y = w->height / g->window.height();
         info.panel_units =
             QPointF((screen.x() - g->window.x()) * per_x, (screen.y() - g->window.y()) * per_y);
-        break;
     }
     return info;
 }
@@ -124,9 +127,10 @@ void PanelPointer::release_if_hidden() {
 }
 
 std::string pointer_text(const PointerInfo& info) {
-    char places[96];
-    std::snprintf(places, sizeof places, "gauge %d, %d | Panel.cfg %.1f, %.1f", info.point.x,
-                  info.point.y, info.panel_units.x(), info.panel_units.y());
+    char places[160];
+    std::snprintf(places, sizeof places, "gauge %d, %d | Panel.cfg %.1f, %.1f | drawn %.0f x %.0f",
+                  info.point.x, info.point.y, info.panel_units.x(), info.panel_units.y(),
+                  info.drawn_size.width(), info.drawn_size.height());
     const std::string area = info.area != nullptr ? "area " + std::to_string(info.area->number) +
                                                         ": " + info.area->action
                                                   : std::string("no area");

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QSizeF>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,13 +31,15 @@ struct GaugePoint {
 };
 
 // What lies under the pointer: the window and gauge, the pointer's place in
-// the gauge's pixels and in the window's Panel.cfg units, and the click area
-// there (null outside every area; it lasts as long as the pointer).
+// the gauge's pixels and in the window's Panel.cfg units, the size the gauge
+// is drawn at in those units, and the click area there (null outside every
+// area; it lasts as long as the pointer).
 struct PointerInfo {
     std::string window;  // "Window01 (Radio Stack)"
     std::string gauge;   // as its Panel.cfg line names it
     GaugePoint point;
     QPointF panel_units;
+    QSizeF drawn_size;
     const host::AreaDescription* area = nullptr;
 };
 
@@ -46,6 +49,8 @@ class PanelPointer {
 
     // The topmost gauge shown under a screen point, with its window.
     std::optional<render::GaugeOnScreen> on_screen_at(QPointF screen) const;
+    // The Panel.cfg window a placed gauge stands in.
+    const render::PanelWindow* window_of(const render::PlacedGauge& placed) const;
     // The topmost gauge under a screen point, in its pixels.
     std::optional<GaugePoint> gauge_at(QPointF screen) const;
     // A gauge pixel of a placed gauge back on the screen (for tests and
@@ -98,7 +103,8 @@ class PanelPointer {
 
 // The status line's text for what lies under the pointer: "Window01 (Radio
 // Stack) | KX165A Navcom1 | area 4: COM1 standby whole up | gauge 340, 190 |
-// Panel.cfg 512.0, 88.5".
+// Panel.cfg 512.0, 88.5 | drawn 500 x 161" (the last two in the window's
+// Panel.cfg units).
 std::string pointer_text(const PointerInfo& info);
 
 }  // namespace orrin::workbench

@@ -1,7 +1,7 @@
 // What the mouse finds on the sample aircraft's panel: the click repeat's
-// timing, the cursor and tool tip of an area, the window, gauge, area and
-// places under the pointer, and a held click that lets go when its gauge's
-// window closes.
+// timing, the cursor and tool tip of an area, the window, gauge, area,
+// places and drawn size under the pointer, and a held click that lets go
+// when its gauge's window closes.
 #include <QtTest>
 #include <memory>
 
@@ -116,10 +116,13 @@ void PanelPointerTest::pointer_names_window_gauge_area_and_places() {
             QCOMPARE(info->panel_units.x(), 0 + 340.5 * 500 / g.placed->natural.width());
             QCOMPARE(info->panel_units.y(), 102 + 190.5 * 161 / g.placed->natural.height());
         }
+    QCOMPARE(info->drawn_size, QSizeF(500, 161));
     const std::string text = orrin::workbench::pointer_text(*info);
     QVERIFY2(text.find("Window01 (Radio Stack) | KX165A Navcom1 | area " +
                        std::to_string(info->area->number) + ": " + info->area->action +
                        " | gauge 340, 190 | Panel.cfg ") == 0,
+             text.c_str());
+    QVERIFY2(text.size() > 18 && text.substr(text.size() - 18) == " | drawn 500 x 161",
              text.c_str());
     QVERIFY(!panel.pointer.pointer_at({-5, -5}));
 }
