@@ -1,9 +1,9 @@
 // The workbench window on the sample aircraft: a click on a radio's knob
 // changes what the radio shows, a window gauge opens and closes a pop-up, the
-// click areas and the status line name what lies under the pointer, and the
-// bus volts box follows the bus. A Panel.cfg saved while the window runs is
-// read again, or, when broken, reported while the panel stays. A 32-bit DLL
-// that faults under the emulator is shown, named, and no longer driven.
+// click areas (labelled where the label fits) and the status line name what
+// lies under the pointer, and the bus volts box follows the bus. A Panel.cfg saved while the window
+// runs is read again, or, when broken, reported while the panel stays. A 32-bit DLL that faults
+// under the emulator is shown, named, and no longer driven.
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QStatusBar>
@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "panel_overlay.h"
 #include "panel_session.h"
 #include "simulator_model.h"
 #include "simulator_tokens.h"
@@ -59,6 +60,8 @@ class WorkbenchWindowTest : public QObject {
     void window_gauges_open_and_close_a_popup();
     void a_module_that_faults_is_named_and_no_longer_driven();
     void click_areas_and_status_line_name_what_is_under_the_pointer();
+    void area_labels_are_drawn_only_where_they_fit_data();
+    void area_labels_are_drawn_only_where_they_fit();
     void bus_volts_box_follows_the_bus();
     void saved_panel_config_is_read_again();
 
@@ -189,6 +192,27 @@ void WorkbenchWindowTest::click_areas_and_status_line_name_what_is_under_the_poi
 
     QTest::keyClick(window_.get(), Qt::Key_F2);
     QVERIFY(!window_->areas_check()->isChecked());
+}
+
+void WorkbenchWindowTest::area_labels_are_drawn_only_where_they_fit_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QSizeF>("room");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("one line") << "Heading bug" << QSizeF(300, 30) << true;
+    QTest::newRow("broken between words") << "COM 1 transfer" << QSizeF(70, 60) << true;
+    QTest::newRow("a word wider than the area")
+        << "Airspeed calibration" << QSizeF(20, 200) << false;
+    QTest::newRow("lines higher than the area") << "COM 1 transfer" << QSizeF(300, 3) << false;
+    QTest::newRow("no room at all") << "x" << QSizeF(0, 0) << false;
+}
+
+void WorkbenchWindowTest::area_labels_are_drawn_only_where_they_fit() {
+    QFETCH(QString, label);
+    QFETCH(QSizeF, room);
+    QFETCH(bool, fits);
+    QFont font;
+    font.setPointSizeF(7.0);
+    QCOMPARE(orrin::workbench::label_fits(QFontMetricsF(font), room, label), fits);
 }
 
 void WorkbenchWindowTest::bus_volts_box_follows_the_bus() {
