@@ -1,31 +1,40 @@
 #include "panel_overlay.h"
 
 #include <QRegion>
-#include <optional>
 #include <utility>
 #include <vector>
 
 namespace orrin::workbench {
 namespace {
 
+constexpr double kHandlePixels = 9.0;
 constexpr double kHoverLabelWidth = 260.0;
 
 const QColor kOutline(255, 210, 60);
 const QColor kAreaLine(90, 220, 255);
 const QColor kHighlight(90, 220, 255, 90);
 const QColor kLabelBack(0, 0, 0, 190);
+const QColor kPicked(255, 120, 60);
 
 constexpr int kWrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// Where a gauge is drawn, clipped to its window and not over the windows
-// drawn after it.
-QRegion visible_part(const std::vector<render::GaugeOnScreen>& gauges, std::size_t i,
-                     const ToWidget& to_widget) {
-    QRegion visible(to_widget(gauges[i].window).toAlignedRect());
-    for (std::size_t later = i + 1; later < gauges.size(); ++later)
-        if (gauges[later].window != gauges[i].window)
-            visible -= QRegion(to_widget(gauges[later].window).toAlignedRect());
-    return visible;
+// Calls paint(gauge, its box in widget pixels) for each shown gauge in
+// drawing order, clipped to its window and kept off the windows drawn after
+// it.
+template <typename Paint>
+void each_gauge_seen(QPainter& painter, PanelSession& session, const ToWidget& to_widget,
+                     Paint paint) {
+    const std::vector<render::GaugeOnScreen> gauges =
+        session.layout().on_screen(session.screen_size());
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+        QRegion visible(to_widget(gauges[i].window).toAlignedRect());
+        for (std::size_t later = i + 1; later < gauges.size(); ++later)
+            if (gauges[later].window != gauges[i].window)
+                visible -= QRegion(to_widget(gauges[later].window).toAlignedRect());
+        painter.setClipRegion(visible);
+        paint(gauges[i], to_widget(gauges[i].box));
+    }
+    painter.setClipping(false);
 }
 
 // A label on a dark ground at the top-left of the box.
@@ -61,6 +70,11 @@ bool label_fits(const QFontMetricsF& metrics, const QSizeF& room, const QString&
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
+QRectF corner_handle(const QRectF& box) {
+    return QRectF(box.bottomRight() - QPointF(kHandlePixels, kHandlePixels),
+                  QSizeF(kHandlePixels, kHandlePixels));
+}
+
 void paint_click_areas(QPainter& painter, PanelSession& session, const ToWidget& to_widget,
                        const GAUGEHDR* pointed_gauge, const host::AreaDescription* pointed_area) {
     QFont small = painter.font();
@@ -68,12 +82,7 @@ void paint_click_areas(QPainter& painter, PanelSession& session, const ToWidget&
     painter.setFont(small);
     const QFontMetricsF metrics(small, painter.device());
     std::optional<std::pair<QRectF, QString>> hover;
-    const std::vector<render::GaugeOnScreen> gauges =
-        session.layout().on_screen(session.screen_size());
-    for (std::size_t i = 0; i < gauges.size(); ++i) {
-        const render::GaugeOnScreen& g = gauges[i];
-        const QRectF box = to_widget(g.box);
-        painter.setClipRegion(visible_part(gauges, i, to_widget));
+    each_gauge_seen(painter, session, to_widget, [&](const render::GaugeOnScreen& g, QRectF box) {
         const QSize natural = g.placed->natural;
         for (const host::AreaDescription& area : session.pointer().areas(g.placed->gauge)) {
             const QRectF in_gauge = area.box.whole_gauge ? QRectF(QPointF(0, 0), QSizeF(natural))
@@ -97,9 +106,23 @@ void paint_click_areas(QPainter& painter, PanelSession& session, const ToWidget&
         painter.setPen(QPen(kOutline, 1.5, Qt::DashLine));
         painter.drawRect(box);
         paint_name(painter, box, QString::fromStdString(g.placed->line->name), kOutline);
-    }
-    painter.setClipping(false);
+    });
     if (hover) paint_hover_label(painter, hover->first, hover->second);
+}
+
+void paint_placements(QPainter& painter, PanelSession& session, const ToWidget& to_widget,
+                      int selected_line, const std::optional<QRectF>& dragged,
+                      const QString& dragged_text) {
+    each_gauge_seen(painter, session, to_widget, [&](const render::GaugeOnScreen& g, QRectF box) {
+        const bool picked = g.placed->line->line == selected_line;
+        painter.setPen(picked ? QPen(kPicked, 2) : QPen(kOutline, 1, Qt::DotLine));
+        painter.drawRect(box);
+        painter.fillRect(corner_handle(box), picked ? kPicked : kOutline);
+    });
+    if (!dragged) return;
+    painter.setPen(QPen(kPicked, 2, Qt::DashLine));
+    painter.drawRect(*dragged);
+    paint_name(painter, dragged->adjusted(2, 2, 0, 0), dragged_text, kPicked);
 }
 
 }  // namespace orrin::workbench

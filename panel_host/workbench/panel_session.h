@@ -62,13 +62,12 @@ class PanelSession {
     // failures, the flight's place and play state, and the windows the pilot
     // opened or closed, by ident for the whole session, also through panels
     // that lose the window and regain it (a window nobody touched follows
-    // its Panel.cfg). A
-    // panel that PanelReload::refusals() refuses, or a module that does not
-    // load, changes nothing the pilot sees: the last good panel stays, and
-    // the text returned says what failed. Empty when the new panel is in
-    // place. Throws host::HostError only when neither the new module nor the
-    // one that ran before will load; the session is then good for nothing
-    // but destroying.
+    // its Panel.cfg). A panel that PanelReload::refusals() refuses, or a
+    // module that does not load, changes nothing the pilot sees: the last
+    // good panel stays, and the text returned says what failed. Empty when
+    // the new panel is in place. Throws host::HostError only when neither
+    // the new module nor the one that ran before will load; the session is
+    // then good for nothing but destroying.
     std::string reload(bool module_changed);
 
     // Sets a failure, and keeps it across module reloads.

@@ -1,5 +1,6 @@
 #include "panel_view.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,11 +63,20 @@ host::MouseButton button_of(Qt::MouseButton button) {
     return button == Qt::RightButton ? host::MouseButton::right : host::MouseButton::left;
 }
 
+// "200, 110, 250, 125": the numbers as the line writes them.
+QString numbers_text(const GaugeNumbers& n) {
+    QString text = QString("%1, %2").arg(n.x).arg(n.y);
+    if (n.width) text += QString(", %1").arg(*n.width);
+    if (n.height) text += QString(", %1").arg(*n.height);
+    return text;
+}
+
 }  // namespace
 
-PanelView::PanelView(PanelSession& session, QWidget* parent)
+PanelView::PanelView(PanelSession& session, PlacementEdits& edits, QWidget* parent)
     : QWidget(parent),
       session_(session),
+      edits_(edits),
       screen_(session.screen_size(), QImage::Format_ARGB32_Premultiplied) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -108,15 +118,32 @@ QRectF PanelView::widget_rect(const QRectF& screen) const {
 void PanelView::panel_changed() {
     pointed_gauge_ = nullptr;
     pointed_area_ = nullptr;
+    drag_.reset();
     if (screen_.size() != session_.screen_size())
         screen_ = QImage(session_.screen_size(), QImage::Format_ARGB32_Premultiplied);
     updateGeometry();
     redraw();
+    emit selection_changed();  // its line may read differently now
 }
 
 void PanelView::set_show_areas(bool show) {
     show_areas_ = show;
     update();
+}
+
+void PanelView::set_editing(bool editing) {
+    editing_ = editing;
+    drag_.reset();
+    session_.release();
+    update();
+}
+
+std::optional<PlacedLine> PanelView::selected_line() const {
+    if (selected_line_ == 0) return std::nullopt;
+    for (const render::WindowLayout& w : session_.layout().windows())
+        for (const render::PlacedGauge& g : w.gauges)
+            if (g.line->line == selected_line_) return placed_line(*g.line);
+    return std::nullopt;
 }
 
 void PanelView::paintEvent(QPaintEvent*) {
@@ -126,9 +153,27 @@ void PanelView::paintEvent(QPaintEvent*) {
     painter.drawImage(target(), screen_);
     const ToWidget to_widget = [this](const QRectF& r) { return widget_rect(r); };
     if (show_areas_) paint_click_areas(painter, session_, to_widget, pointed_gauge_, pointed_area_);
+    if (editing_) {
+        const bool dragging = drag_ && drag_->moved;
+        paint_placements(painter, session_, to_widget, selected_line_,
+                         dragging ? std::optional(dragged_box()) : std::nullopt,
+                         dragging ? numbers_text(drag_->now) : QString());
+    }
+}
+
+QRectF PanelView::dragged_box() const {
+    const DrawnBox box = drawn_box(drag_->start, drag_->now);
+    const QPointF per = drag_->units_per_screen;
+    return widget_rect(QRectF(drag_->window.x() + box.x / per.x(),
+                              drag_->window.y() + box.y / per.y(), box.width / per.x(),
+                              box.height / per.y()));
 }
 
 void PanelView::mousePressEvent(QMouseEvent* event) {
+    if (editing_) {
+        if (event->button() == Qt::LeftButton) press_to_edit(event->position());
+        return;
+    }
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
     session_.press(to_screen(event->position()), button_of(event->button()), clock_.elapsed());
     redraw();
@@ -136,17 +181,94 @@ void PanelView::mousePressEvent(QMouseEvent* event) {
     emit clicked();
 }
 
-void PanelView::mouseReleaseEvent(QMouseEvent*) { session_.release(); }
+void PanelView::mouseReleaseEvent(QMouseEvent*) {
+    if (drag_)
+        end_drag();
+    else
+        session_.release();
+}
 
-void PanelView::mouseMoveEvent(QMouseEvent* event) { update_cursor(event->position()); }
+void PanelView::mouseMoveEvent(QMouseEvent* event) {
+    if (drag_)
+        drag_to(event->position(), event->modifiers());
+    else
+        update_cursor(event->position());
+}
 
 void PanelView::repeat_held() {
     if (session_.repeat_due(clock_.elapsed()) > 0) emit clicked();
 }
 
+std::optional<std::pair<render::GaugeOnScreen, DragKind>> PanelView::edit_target(
+    QPointF widget) const {
+    const QPointF screen = to_screen(widget);
+    const std::vector<render::GaugeOnScreen> gauges =
+        session_.layout().on_screen(session_.screen_size());
+    for (auto g = gauges.rbegin(); g != gauges.rend(); ++g)
+        if (g->window.contains(screen) && corner_handle(widget_rect(g->box)).contains(widget))
+            return std::pair(*g, DragKind::resize);
+    if (const auto g = session_.pointer().on_screen_at(screen))
+        return std::pair(*g, DragKind::move);
+    return std::nullopt;
+}
+
+void PanelView::press_to_edit(QPointF widget) {
+    drag_.reset();
+    const auto target = edit_target(widget);
+    if (!target) return;
+    const auto& [hit, kind] = *target;
+    selected_line_ = hit.placed->line->line;
+    emit selection_changed();
+    const render::PanelWindow* window = session_.pointer().window_of(*hit.placed);
+    if (window == nullptr) return;
+    Drag drag;
+    drag.kind = kind;
+    drag.line = placed_line(*hit.placed->line);
+    drag.start = {drag.line.gauge.numbers, hit.placed->box.width(), hit.placed->box.height()};
+    drag.from_screen = to_screen(widget);
+    drag.window = hit.window;
+    drag.units_per_screen =
+        QPointF(window->width / hit.window.width(), window->height / hit.window.height());
+    drag.now = drag.line.gauge.numbers;
+    drag_ = drag;
+    update();
+}
+
+void PanelView::drag_to(QPointF widget, Qt::KeyboardModifiers modifiers) {
+    Drag& drag = *drag_;
+    if (!drag.moved && (widget - to_widget(drag.from_screen)).manhattanLength() <
+                           QApplication::startDragDistance())
+        return;
+    drag.moved = true;
+    const QPointF delta = to_screen(widget) - drag.from_screen;
+    const DragRule rule{grid_, !modifiers.testFlag(Qt::ShiftModifier)};
+    drag.now = dragged(drag.start, drag.kind, delta.x() * drag.units_per_screen.x(),
+                       delta.y() * drag.units_per_screen.y(), rule);
+    update();
+    emit pointer_moved(QString("Panel.cfg line %1: %2 to %3 (written when the button is released)")
+                           .arg(drag.line.number)
+                           .arg(QString::fromStdString(drag.line.gauge.name))
+                           .arg(numbers_text(drag.now)));
+}
+
+void PanelView::end_drag() {
+    const Drag drag = *drag_;
+    drag_.reset();
+    update();
+    if (!drag.moved || drag.now == drag.start.line) return;
+    emit placed(drag.line.number, QString::fromStdString(edits_.place(drag.line, drag.now)));
+}
+
 void PanelView::update_cursor(QPointF widget) {
     const QPointF screen = to_screen(widget);
-    setCursor(cursor_for(session_.pointer().cursor_at(screen)));
+    if (editing_) {
+        const auto target = edit_target(widget);
+        setCursor(!target                              ? Qt::ArrowCursor
+                  : target->second == DragKind::resize ? Qt::SizeFDiagCursor
+                                                       : Qt::SizeAllCursor);
+    } else {
+        setCursor(cursor_for(session_.pointer().cursor_at(screen)));
+    }
     const auto info = session_.pointer().pointer_at(screen);
     GAUGEHDR* gauge = info ? info->point.gauge : nullptr;
     const host::AreaDescription* area = info ? info->area : nullptr;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "placement_group.h"
 #include "simulator_tokens.h"
 #include "update_cost_group.h"
 
@@ -39,9 +40,10 @@ QString minutes(double seconds) {
 WorkbenchWindow::WorkbenchWindow(PanelSession& session, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
+      edits_(session.panel_file()),
       live_reload_(session.panel_file(), session.module_file()) {
     setWindowTitle("Orrin panel workbench");
-    view_ = new PanelView(session_, this);
+    view_ = new PanelView(session_, edits_, this);
     auto* splitter = new QSplitter(this);
     splitter->addWidget(view_);
     splitter->addWidget(build_side_panel());
@@ -67,6 +69,10 @@ QWidget* WorkbenchWindow::build_side_panel() {
     layout->addWidget(build_flight_group(side));
     layout->addWidget(build_tokens_group(side));
     layout->addWidget(build_areas_row(side));
+    auto* placement = new PlacementGroup(*view_, edits_, this, side);
+    connect(placement, &PlacementGroup::message, statusBar(),
+            [this](const QString& text) { statusBar()->showMessage(text); });
+    layout->addWidget(placement);
     layout->addWidget(new UpdateCostGroup(session_, side));
     layout->addWidget(build_events_group(side), 1);
     side->setMinimumWidth(300);

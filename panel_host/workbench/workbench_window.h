@@ -1,8 +1,9 @@
 // workbench_window.h - the panel workbench's widgets over a PanelSession: the
 // panel view (panel_view.h), a status line naming what lies under the
 // pointer, and a side panel that plays, pauses and scrubs the flight, sets
-// tokens and failures and lists the last key events. The window reads the
-// Panel.cfg and the module again when either changes on disk.
+// tokens and failures, places gauges by hand and lists the last key events.
+// The window reads the Panel.cfg and the module again when either changes on
+// disk.
 #pragma once
 
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include "live_reload.h"
 #include "panel_session.h"
 #include "panel_view.h"
+#include "placement_edits.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -49,7 +51,8 @@ class WorkbenchWindow : public QMainWindow {
    private:
     // The side panel, one group box after another: the flight (play, pause,
     // scrub), tokens and failures (a row each for the buses, any token and
-    // a failure), and the last key events.
+    // a failure), the click areas, placing gauges, what updates cost, and the
+    // last key events.
     QWidget* build_side_panel();
     QWidget* build_flight_group(QWidget* side);
     QWidget* build_tokens_group(QWidget* side);
@@ -63,6 +66,7 @@ class WorkbenchWindow : public QMainWindow {
     void show_fault();
 
     PanelSession& session_;
+    PlacementEdits edits_;
     PanelView* view_ = nullptr;
     QTimer timer_;
     QElapsedTimer clock_;
