@@ -130,7 +130,7 @@ int render_frames(int argc, char** argv, const Options& o) {
         return 2;
     }
     std::cout << "orrin-panel: " << files.size() << " frames of "
-              << session.flight_file().filename().string() << " (one every " << o.every_s
+              << session.flight().file().filename().string() << " (one every " << o.every_s
               << " s of the flight) in " << o.frames.string() << '\n';
     return 0;
 }
