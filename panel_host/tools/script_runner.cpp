@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gauge_names.h"
 #include "json_line.h"
 #include "words.h"
 
@@ -71,7 +72,8 @@ class Runner {
 
     GAUGEHDR* gauge(const std::string& name) const {
         GAUGEHDR* g = host_.find_gauge(name);
-        if (g == nullptr) throw LineError{"unknown gauge \"" + name + "\""};
+        if (g == nullptr)
+            throw LineError{"unknown gauge \"" + name + "\"" + gauge_name_hint(host_, name)};
         return g;
     }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <stdexcept>
 
 #include "simulator_model.h"
 #include "simulator_tokens.h"
@@ -32,35 +31,24 @@ std::optional<std::filesystem::path> first_flight(const std::filesystem::path& a
     return *std::min_element(flights.begin(), flights.end());
 }
 
-// The Panel.cfg, when it can be used at all: it has windows, and the main
-// panel has a size.
-std::unique_ptr<render::PanelConfig> read_usable_config(const std::filesystem::path& cfg) {
-    auto config = std::make_unique<render::PanelConfig>();
-    try {
-        *config = render::read_panel_config(cfg);
-    } catch (const std::runtime_error& e) {
-        throw host::HostError(e.what());
-    }
-    if (config->unreadable)
-        throw host::HostError(cfg.string() + " line 1: " + config->problems.front().message);
-    if (config->windows.empty())
-        throw host::HostError(cfg.string() + " has no [WindowNN] sections");
-    if (config->windows.front().width <= 0)
-        throw host::HostError(cfg.string() + ": the main panel [" +
-                              config->windows.front().section + "] has no size_mm");
+// The Panel.cfg, when it can be used at all: it has no error (it is
+// readable text, has windows, and the main panel has a size).
+std::unique_ptr<host::PanelConfig> read_usable_config(const std::filesystem::path& cfg) {
+    auto config = std::make_unique<host::PanelConfig>(host::read_panel_config(cfg));
+    for (const host::PanelFinding& f : config->findings)
+        if (f.kind == host::FindingKind::error)
+            throw host::HostError(host::finding_text(cfg.string(), f));
     return config;
 }
 
-std::string line_problem(const render::PanelProblem& p) {
-    return "Panel.cfg line " + std::to_string(p.line) + ": " + p.message;
-}
+std::string line_problem(const host::PanelFinding& f) { return host::finding_text("Panel.cfg", f); }
 
 // Every line the panel's layout reports (unreadable lines, windows without a
 // size, gauges left out or misplaced, unknown keys), in file order. At start
 // the panel opens with what it can draw; a reload is refused while any stands.
 std::vector<std::string> panel_problems(const render::PanelLayout& layout) {
     std::vector<std::string> out;
-    for (const render::PanelProblem& p : layout.problems()) out.push_back(line_problem(p));
+    for (const host::PanelFinding& f : layout.findings()) out.push_back(line_problem(f));
     return out;
 }
 
@@ -108,7 +96,7 @@ PanelSession::PanelSession(const std::filesystem::path& module_file,
       panel_file_(aircraft / "Panel" / "Panel.cfg"),
       bitmap_folder_(bitmap_folder),
       module_options_(module_options) {
-    std::unique_ptr<render::PanelConfig> config = read_usable_config(panel_file_);
+    std::unique_ptr<host::PanelConfig> config = read_usable_config(panel_file_);
     start_host(copies_.copy(module_file_), nullptr);
     host::set_start_state(host_->tokens());
     auto layout = std::make_unique<render::PanelLayout>(*host_, *bitmaps_, *config);
@@ -161,7 +149,7 @@ void PanelSession::stop_host() {
 std::map<uint32_t, bool> PanelSession::pilot_windows() const {
     std::map<uint32_t, bool> changed;
     if (!config_) return changed;
-    for (const render::PanelWindow& w : config_->windows)
+    for (const host::PanelWindow& w : config_->windows)
         if (const auto ident = w.numeric_ident())
             if (host_->window_visible(*ident) != w.visible)
                 changed[*ident] = host_->window_visible(*ident);
@@ -175,7 +163,7 @@ PanelSession::Carried PanelSession::carry() const {
     return carried;
 }
 
-void PanelSession::adopt(std::unique_ptr<render::PanelConfig> config,
+void PanelSession::adopt(std::unique_ptr<host::PanelConfig> config,
                          std::unique_ptr<render::PanelLayout> layout,
                          const std::map<uint32_t, bool>& pilot_windows) {
     held_.reset();
@@ -192,7 +180,7 @@ void PanelSession::adopt(std::unique_ptr<render::PanelConfig> config,
 }
 
 std::string PanelSession::reload(bool module_changed) {
-    std::unique_ptr<render::PanelConfig> config;
+    std::unique_ptr<host::PanelConfig> config;
     try {
         config = read_usable_config(panel_file_);
     } catch (const host::HostError& e) {
@@ -207,7 +195,7 @@ std::string PanelSession::reload(bool module_changed) {
     return {};
 }
 
-std::string PanelSession::reload_module(std::unique_ptr<render::PanelConfig> config) {
+std::string PanelSession::reload_module(std::unique_ptr<host::PanelConfig> config) {
     std::filesystem::path copy;
     try {
         copy = copies_.copy(module_file_);
@@ -307,7 +295,7 @@ void PanelSession::settle() {
     refresh_windows();
 }
 
-bool PanelSession::window_shown(const render::PanelWindow& window) const {
+bool PanelSession::window_shown(const host::PanelWindow& window) const {
     return layout_->shown(window);
 }
 

@@ -95,7 +95,7 @@ class PanelSession {
     ~PanelSession();
 
     host::PanelHost& host() { return *host_; }
-    const render::PanelConfig& config() const { return *config_; }
+    const host::PanelConfig& config() const { return *config_; }
     const std::filesystem::path& module_file() const { return module_file_; }
     const std::filesystem::path& panel_file() const { return panel_file_; }
 
@@ -141,7 +141,7 @@ class PanelSession {
 
     // ---- windows and drawing --------------------------------------------
     QSize screen_size() const;
-    bool window_shown(const render::PanelWindow& window) const;
+    bool window_shown(const host::PanelWindow& window) const;
     // The Panel.cfg resolved against the module: what is drawn and clicked.
     const render::PanelLayout& layout() const { return *layout_; }
     void render_into(QImage& screen) { renderer_->render_into(screen); }
@@ -219,10 +219,10 @@ class PanelSession {
     void stop_host();  // the drawing first, then the host
     // The config and its layout take over; the windows start as the
     // Panel.cfg says, but for those the pilot changed.
-    void adopt(std::unique_ptr<render::PanelConfig> config,
+    void adopt(std::unique_ptr<host::PanelConfig> config,
                std::unique_ptr<render::PanelLayout> layout,
                const std::map<uint32_t, bool>& pilot_windows);
-    std::string reload_module(std::unique_ptr<render::PanelConfig> config);
+    std::string reload_module(std::unique_ptr<host::PanelConfig> config);
 
     std::filesystem::path module_file_;
     std::filesystem::path panel_file_;
@@ -234,7 +234,7 @@ class PanelSession {
 
     std::unique_ptr<host::PanelHost> host_;
     std::unique_ptr<render::BitmapStore> bitmaps_;
-    std::unique_ptr<render::PanelConfig> config_;
+    std::unique_ptr<host::PanelConfig> config_;
     std::unique_ptr<render::PanelLayout> layout_;
     std::unique_ptr<render::PanelRenderer> renderer_;
     std::vector<std::string> problems_;
