@@ -26,7 +26,7 @@ std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"
 
 std::string range_text(double min, double max) {
     char text[64];
-    std::snprintf(text, sizeof text, "(%g to %g)", min, max);
+    std::snprintf(text, sizeof text, "(%.15g to %.15g)", min, max);
     return text;
 }
 
