@@ -69,7 +69,7 @@ const std::vector<host::AreaDescription>& PanelPointer::areas(GAUGEHDR* gauge) {
     return it->second;
 }
 
-const render::PanelWindow* PanelPointer::window_of(const render::PlacedGauge& placed) const {
+const host::PanelWindow* PanelPointer::window_of(const render::PlacedGauge& placed) const {
     for (const render::WindowLayout& w : layout_.windows())
         for (const render::PlacedGauge& p : w.gauges)
             if (&p == &placed) return w.window;
@@ -85,7 +85,7 @@ std::optional<PointerInfo> PanelPointer::pointer_at(QPointF screen) {
     info.point = *point;
     info.drawn_size = g->placed->box.size();
     info.area = host::described_area_at(areas(point->gauge), point->x, point->y);
-    if (const render::PanelWindow* w = window_of(*g->placed)) {
+    if (const host::PanelWindow* w = window_of(*g->placed)) {
         info.window = w->section;
         if (!w->title.empty()) info.window += " (" + w->title + ")";
         // The window's own Panel.cfg units, whatever size it is drawn at.

@@ -50,7 +50,7 @@ class PanelPointer {
     // The topmost gauge shown under a screen point, with its window.
     std::optional<render::GaugeOnScreen> on_screen_at(QPointF screen) const;
     // The Panel.cfg window a placed gauge stands in.
-    const render::PanelWindow* window_of(const render::PlacedGauge& placed) const;
+    const host::PanelWindow* window_of(const render::PlacedGauge& placed) const;
     // The topmost gauge under a screen point, in its pixels.
     std::optional<GaugePoint> gauge_at(QPointF screen) const;
     // A gauge pixel of a placed gauge back on the screen (for tests and

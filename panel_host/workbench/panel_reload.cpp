@@ -1,7 +1,5 @@
 #include "panel_reload.h"
 
-#include <stdexcept>
-
 #include "host_error.h"
 
 namespace orrin::workbench {
@@ -9,20 +7,13 @@ namespace orrin::workbench {
 PanelReload::PanelReload(std::filesystem::path module_file, std::filesystem::path panel_file)
     : module_file_(std::move(module_file)), panel_file_(std::move(panel_file)) {}
 
-std::unique_ptr<render::PanelConfig> PanelReload::read_panel() const {
-    auto config = std::make_unique<render::PanelConfig>();
-    try {
-        *config = render::read_panel_config(panel_file_);
-    } catch (const std::runtime_error& e) {
-        throw host::HostError(e.what());
-    }
-    const std::string file = panel_file_.string();
-    if (config->unreadable)
-        throw host::HostError(file + " line 1: " + config->problems.front().message);
-    if (config->windows.empty()) throw host::HostError(file + " has no [WindowNN] sections");
-    if (config->windows.front().width <= 0)
-        throw host::HostError(file + ": the main panel [" + config->windows.front().section +
-                              "] has no size_mm");
+// The Panel.cfg, when it can be used at all: it has no error (it is
+// readable text, has windows, and the main panel has a size).
+std::unique_ptr<host::PanelConfig> PanelReload::read_panel() const {
+    auto config = std::make_unique<host::PanelConfig>(host::read_panel_config(panel_file_));
+    for (const host::PanelFinding& f : config->findings)
+        if (f.kind == host::FindingKind::error)
+            throw host::HostError(host::finding_text(panel_file_.string(), f));
     return config;
 }
 
@@ -57,8 +48,8 @@ std::string PanelReload::refused(const std::vector<std::string>& reasons) {
 
 std::vector<std::string> panel_problems(const render::PanelLayout& layout) {
     std::vector<std::string> out;
-    for (const render::PanelProblem& p : layout.problems())
-        out.push_back("Panel.cfg line " + std::to_string(p.line) + ": " + p.message);
+    for (const host::PanelFinding& f : layout.findings())
+        out.push_back(host::finding_text("Panel.cfg", f));
     return out;
 }
 

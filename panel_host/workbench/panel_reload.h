@@ -26,7 +26,7 @@ class PanelReload {
     // The Panel.cfg, when it can be used at all: it can be read, has
     // windows, and the main panel has a size. Throws host::HostError saying
     // which it lacks.
-    std::unique_ptr<render::PanelConfig> read_panel() const;
+    std::unique_ptr<host::PanelConfig> read_panel() const;
 
     // ---- the module -----------------------------------------------------
     // A new private copy of the module's file to load; throws

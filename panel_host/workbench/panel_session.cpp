@@ -14,7 +14,7 @@ PanelSession::PanelSession(const std::filesystem::path& module_file,
     : bitmap_folder_(bitmap_folder),
       module_options_(module_options),
       reload_(module_file, aircraft / "Panel" / "Panel.cfg") {
-    std::unique_ptr<render::PanelConfig> config = reload_.read_panel();
+    std::unique_ptr<host::PanelConfig> config = reload_.read_panel();
     const std::filesystem::path copy = reload_.copy_module();
     start_host(copy);
     reload_.now_running(copy);
@@ -59,7 +59,7 @@ void PanelSession::stop_host() {
     host_.reset();
 }
 
-void PanelSession::adopt(std::unique_ptr<render::PanelConfig> config,
+void PanelSession::adopt(std::unique_ptr<host::PanelConfig> config,
                          std::unique_ptr<render::PanelLayout> layout) {
     pointer_.reset();
     renderer_.reset();
@@ -75,7 +75,7 @@ void PanelSession::adopt(std::unique_ptr<render::PanelConfig> config,
 }
 
 std::string PanelSession::reload(bool module_changed) {
-    std::unique_ptr<render::PanelConfig> config;
+    std::unique_ptr<host::PanelConfig> config;
     try {
         config = reload_.read_panel();
     } catch (const host::HostError& e) {
@@ -91,7 +91,7 @@ std::string PanelSession::reload(bool module_changed) {
     return {};
 }
 
-std::string PanelSession::reload_module(std::unique_ptr<render::PanelConfig> config) {
+std::string PanelSession::reload_module(std::unique_ptr<host::PanelConfig> config) {
     std::filesystem::path copy;
     try {
         copy = reload_.copy_module();

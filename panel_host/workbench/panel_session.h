@@ -48,7 +48,7 @@ class PanelSession {
     ~PanelSession();
 
     host::PanelHost& host() { return *host_; }
-    const render::PanelConfig& config() const { return *config_; }
+    const host::PanelConfig& config() const { return *config_; }
     const std::filesystem::path& module_file() const { return reload_.module_file(); }
     const std::filesystem::path& panel_file() const { return reload_.panel_file(); }
 
@@ -90,7 +90,7 @@ class PanelSession {
 
     // ---- windows and drawing --------------------------------------------
     QSize screen_size() const { return layout_->screen_size(); }
-    bool window_shown(const render::PanelWindow& window) const { return layout_->shown(window); }
+    bool window_shown(const host::PanelWindow& window) const { return layout_->shown(window); }
     // The Panel.cfg resolved against the module: what is drawn and clicked.
     const render::PanelLayout& layout() const { return *layout_; }
     void render_into(QImage& screen) { renderer_->render_into(screen); }
@@ -132,9 +132,9 @@ class PanelSession {
     void stop_host();  // the drawing first, then the host
     // The config and its layout take over; the windows start as the
     // Panel.cfg says, but for those the pilot changed.
-    void adopt(std::unique_ptr<render::PanelConfig> config,
+    void adopt(std::unique_ptr<host::PanelConfig> config,
                std::unique_ptr<render::PanelLayout> layout);
-    std::string reload_module(std::unique_ptr<render::PanelConfig> config);
+    std::string reload_module(std::unique_ptr<host::PanelConfig> config);
 
     std::filesystem::path bitmap_folder_;
     host::ModuleOptions module_options_;
@@ -143,7 +143,7 @@ class PanelSession {
 
     std::unique_ptr<host::PanelHost> host_;
     std::unique_ptr<render::BitmapStore> bitmaps_;
-    std::unique_ptr<render::PanelConfig> config_;
+    std::unique_ptr<host::PanelConfig> config_;
     std::unique_ptr<render::PanelLayout> layout_;
     std::unique_ptr<render::PanelRenderer> renderer_;
     std::unique_ptr<PanelPointer> pointer_;

@@ -219,7 +219,7 @@ void PanelView::press_to_edit(QPointF widget) {
     const auto& [hit, kind] = *target;
     selected_line_ = hit.placed->line->line;
     emit selection_changed();
-    const render::PanelWindow* window = session_.pointer().window_of(*hit.placed);
+    const host::PanelWindow* window = session_.pointer().window_of(*hit.placed);
     if (window == nullptr) return;
     Drag drag;
     drag.kind = kind;

@@ -15,9 +15,9 @@ void PilotSettings::note_window_changes(const std::vector<host::WindowChange>& c
         windows_[change.ident] = host.window_visible(change.ident);
 }
 
-void PilotSettings::note_windows(const render::PanelConfig& config, const host::PanelHost& host) {
+void PilotSettings::note_windows(const host::PanelConfig& config, const host::PanelHost& host) {
     for (auto& [ident, shown] : windows_) shown = host.window_visible(ident);
-    for (const render::PanelWindow& w : config.windows)
+    for (const host::PanelWindow& w : config.windows)
         if (const auto ident = w.numeric_ident())
             if (host.window_visible(*ident) != w.visible) windows_[*ident] = !w.visible;
 }

@@ -29,7 +29,7 @@ class PilotSettings {
     // window and panels that have it again.
     void note_window_changes(const std::vector<host::WindowChange>& changes,
                              const host::PanelHost& host);
-    void note_windows(const render::PanelConfig& config, const host::PanelHost& host);
+    void note_windows(const host::PanelConfig& config, const host::PanelHost& host);
     // The windows noted take the state the pilot gave them (after the
     // Panel.cfg's own visible= has been applied).
     void restore_windows(host::PanelHost& host) const;

@@ -6,7 +6,7 @@
 
 namespace orrin::workbench {
 
-PlacedLine placed_line(const render::PanelGauge& gauge) {
+PlacedLine placed_line(const host::PanelGauge& gauge) {
     return {gauge.line, {gauge.module, gauge.name, {gauge.x, gauge.y, gauge.width, gauge.height}}};
 }
 

@@ -23,7 +23,7 @@ struct PlacedLine {
     int number = 0;
     GaugeLine gauge;
 };
-PlacedLine placed_line(const render::PanelGauge& gauge);
+PlacedLine placed_line(const host::PanelGauge& gauge);
 
 class PlacementEdits {
    public:

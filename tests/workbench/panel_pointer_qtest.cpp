@@ -22,7 +22,7 @@ struct SamplePanel {
     orrin::host::PanelHost host{ORRIN_MODULE_PATH};
     std::unique_ptr<orrin::render::BitmapStore> bitmaps = orrin::render::BitmapStore::for_module(
         host.module(), orrin::render::BitmapStore::default_folder(ORRIN_MODULE_PATH));
-    orrin::render::PanelConfig config = orrin::render::read_panel_config(
+    orrin::host::PanelConfig config = orrin::host::read_panel_config(
         std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "Panel" / "Panel.cfg");
     orrin::render::PanelLayout layout{host, *bitmaps, config};
     PanelPointer pointer{host, layout};

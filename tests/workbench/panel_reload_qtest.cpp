@@ -75,7 +75,7 @@ void PanelReloadTest::read_panel() {
         return;
     }
     const auto config = scratch.reload.read_panel();
-    QVERIFY(config->problems.empty());
+    QVERIFY(config->findings.empty());
     QCOMPARE(config->windows.size(), std::size_t{1});
     const auto& gauges = config->windows.front().gauges;
     QCOMPARE(gauges.size(), std::size_t{1});
@@ -98,12 +98,12 @@ void PanelReloadTest::refusals_name_every_line_left_out() {
     write(scratch.panel, std::string(kMain) +
                              "gauge00=Orrin!Clock, 20, 110\n"
                              "gauge01=Orrin!Clok, 0, 0\n"
-                             "zorder=3\n");
+                             "visable=1\n");
     config = scratch.reload.read_panel();
     const orrin::render::PanelLayout faulty(host, *bitmaps, *config);
     const std::vector<std::string> expected = {
-        "Panel.cfg line 5: no gauge named \"Clok\" in the module",
-        "Panel.cfg line 6: key \"zorder\" is not one the host reads; ignored",
+        "Panel.cfg line 5: no gauge named \"Clok\" in the module (did you mean \"Clock\"?)",
+        "Panel.cfg line 6: key \"visable\" is not one the host reads (did you mean \"visible\"?); ignored",
     };
     QCOMPARE(PanelReload::refusals(faulty), expected);
     QCOMPARE(PanelReload::refused(expected),

@@ -228,7 +228,7 @@ void PanelSessionTest::failed_reload_keeps_the_last_good_panel_data() {
         << "Panel.cfg line 6: no gauge named \"No Such Gauge\" in the module";
     QTest::newRow("a line that cannot be read")
         << QString::fromStdString(two_windows(300, "gauge01=Orrin!Clock, 4x0,0\n")) << false
-        << "Panel.cfg line 6: bad gauge placement";
+        << "Panel.cfg line 6: gauge \"Clock\" left out: x: '4x0' is not a whole number";
     QTest::newRow("a half-written file")
         << "[Window00]\nsize_mm=600,300\nvisible=1\ngauge00=Orr" << false << "Panel.cfg line 4";
     QTest::newRow("a file cut before its first window")
@@ -291,9 +291,9 @@ void PanelSessionTest::faulty_panel_config_opens_what_it_can() {
 
     const std::vector<std::string> expected = {
         "Panel.cfg line 8: no gauge named \"No Such Gauge\" in the module",
-        "Panel.cfg line 9: bad gauge placement: Orrin!Altimeter, 2x0,0,200,200",
+        "Panel.cfg line 9: gauge \"Altimeter\" left out: x: '2x0' is not a whole number",
         "Panel.cfg line 10: gauge of another module: Other!Thing",
-        "Panel.cfg line 11: position must be 0 to 8: 12",
+        "Panel.cfg line 11: position: '12' is out of range (0 to 8)",
         "Panel.cfg line 13: [Window01] has no size_mm; the window is not shown",
     };
     QCOMPARE(session.problems(), expected);

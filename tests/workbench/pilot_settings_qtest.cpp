@@ -14,9 +14,9 @@ using orrin::workbench::PilotSettings;
 
 namespace {
 
-orrin::render::PanelConfig config_of(const std::string& text) {
+orrin::host::PanelConfig config_of(const std::string& text) {
     std::istringstream in(text);
-    return orrin::render::read_panel_config(in);
+    return orrin::host::read_panel_config(in);
 }
 
 // A main panel, the switch panel (ident 20, closed) and the radio stack
@@ -28,7 +28,7 @@ const char* kPanel =
 
 // The windows as a new host starts them: as the Panel.cfg says, then as the
 // pilot set them.
-void start_windows(PanelHost& host, const orrin::render::PanelConfig& config,
+void start_windows(PanelHost& host, const orrin::host::PanelConfig& config,
                    const PilotSettings& pilot) {
     for (const auto& w : config.windows) host.set_window_visible(*w.numeric_ident(), w.visible);
     pilot.restore_windows(host);

@@ -49,7 +49,7 @@ std::string main_panel_with_airspeed_at(int x, const std::string& extra = {}) {
            std::to_string(x) + ",0,200,200\n" + extra;
 }
 
-const orrin::render::PanelWindow* window_of(const PanelSession& session, const char* ident) {
+const orrin::host::PanelWindow* window_of(const PanelSession& session, const char* ident) {
     for (const auto& w : session.config().windows)
         if (w.ident == ident) return &w;
     return nullptr;
