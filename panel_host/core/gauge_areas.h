@@ -1,8 +1,10 @@
 // gauge_areas.h - what a gauge's mouse list offers a pilot, area by area:
 // where the area lies in the gauge's pixels, the cursor it shows, the buttons
 // it takes, what a click does (a key event, or the gauge's own handler) and
-// the help id of the group it stands in. Read once from the mouse layout; the
-// workbench draws it over the gauges and `orrin-host areas` prints it.
+// the tool tip shown over it, with its help id. Read once from the mouse
+// layout; the workbench draws it over the gauges and `orrin-host areas`
+// prints it. The tool tip itself is found here too, so that both show the
+// same help id and the same words (help_texts).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,23 @@
 
 namespace orrin::host {
 
+// What the tool tip shows at a point of a gauge: the innermost help group
+// there that has a text or a help id (as help_at finds it).
+struct ToolTip {
+    uint32_t help_id = 0;  // 0 when the group has only a text
+    // The group's own text, else the help id's words from help_texts; empty
+    // for a help id the table lacks.
+    std::string name;
+
+    // As the tool tip reads: "Autopilot HDG (help id 44423)", the name alone
+    // without a help id, "Help id 44423" without a name.
+    std::string text() const;
+};
+
+// The tool tip at a point of the gauge's pixels, or nothing where no group
+// with a text or a help id lies.
+std::optional<ToolTip> tool_tip_at(const MouseLayout& layout, int32_t x, int32_t y);
+
 struct AreaDescription {
     int number = 0;  // from 1, in list order
     AreaBox box;     // in the gauge's pixels
@@ -24,9 +43,16 @@ struct AreaDescription {
     bool repeats = false;  // repeated while the button is held
     // The key event a click sends; nothing when the gauge's handler answers.
     std::optional<uint32_t> event_id;
-    // The event's name, its id ("0x10068") when it has no name, or "handler".
+    // What a click does, in words: the event's name, or its id ("0x10068")
+    // when it has no name. A handler's area is named by the tool tip over it,
+    // by the words of its help id ("Autopilot HDG") or else its own text,
+    // with the way its cursor points ("... down") for the halves of a knob;
+    // "handler" only where no tool tip names it.
     std::string action;
-    uint32_t help_id = 0;  // of the innermost group that has one; 0 for none
+    // The tool tip over the area's centre, as the workbench shows it there:
+    // its help id (0 for none) and its text (empty for none).
+    uint32_t help_id = 0;
+    std::string help;
 };
 
 // The name of a key event, or empty when it has none.

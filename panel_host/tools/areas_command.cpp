@@ -2,14 +2,33 @@
 
 #include <iostream>
 
+#include "bitmap_files.h"
 #include "exit_status.h"
 #include "gauge_areas.h"
 #include "gauge_names.h"
 #include "json_line.h"
+#include "panel_placement.h"
 #include "simulator_model.h"
 
 namespace orrin::host {
+
+const std::vector<OptionSpec> kAreasOptions = {
+    {"--bitmaps", true},
+};
+
 namespace {
+
+// The gauge's own line: its size in pixels (null when its background cannot
+// be read) and size_x_mm.
+std::string gauge_line(const char* gauge_name, const GAUGEHDR& gauge, PixelSize size) {
+    JsonLine line;
+    line.text("gauge", gauge_name);
+    if (size.empty())
+        line.null("width").null("height");
+    else
+        line.integer("width", size.width).integer("height", size.height);
+    return line.integer("size_x_mm", gauge.size_x_mm).str();
+}
 
 // The buttons an area takes, as a JSON array.
 std::string buttons_json(const AreaDescription& area) {
@@ -30,9 +49,13 @@ std::string area_line(const char* gauge_name, const AreaDescription& area) {
         const std::string_view name = simulator_event_name(*area.event_id);
         if (!name.empty()) line.text("name", name);
     } else {
-        line.text("event", "handler");
+        line.text("event", "handler").text("name", area.action);
     }
     line.integer("help_id", area.help_id);
+    if (area.help.empty())
+        line.null("help");
+    else
+        line.text("help", area.help);
     // The object closes after the list of buttons, which JsonLine has no field for.
     std::string text = line.str();
     text.pop_back();
@@ -51,10 +74,21 @@ int areas_command(const ModuleChoice& module, const CommandOptions& options) {
         throw HostError("no gauge named \"" + wanted + "\" in the module" +
                         gauge_name_hint(host, wanted));
     const char* name = gauge->name != nullptr ? gauge->name : "";
+    const BitmapFiles files =
+        BitmapFiles::for_module(host.module(), options.text("--bitmaps").value_or(""));
+    const GaugeSizes sizes = gauge_sizes(files);
+    const PixelSize size = sizes.size_of(gauge);
+    std::cout << gauge_line(name, *gauge, size) << '\n';
     for (const AreaDescription& area :
          describe_areas(host.mouse_layout(gauge), simulator_event_name))
         std::cout << area_line(name, area) << '\n';
-    return kExitDone;
+    if (!size.empty()) return kExitDone;
+    std::cout.flush();
+    std::cerr << (sizes.missing_folder ? missing_folder_text(*sizes.missing_folder)
+                                       : "no background bitmap in " + files.source() +
+                                             ", so no size")
+              << '\n';
+    return kExitLeftOut;
 }
 
 }  // namespace orrin::host

@@ -5,8 +5,8 @@
 //
 // Loads Orrin.gau (by default the one beside this program) and runs a
 // command against it: a host script (run), a picture of a gauge or a panel
-// (render), what each gauge's update costs (profile), its mouse areas
-// (areas). The module is a shared object of this machine or the simulator's
+// (render), what each gauge's update costs (profile), every gauge with its
+// size (gauges), a gauge's mouse areas (areas). The module is a shared object of this machine or the simulator's
 // 32-bit Windows DLL, which runs under the CPU emulator with the x87
 // precision given (double, Windows' own, by default). Every command reads
 // its options the same way (command_options.h), the module's among them,
@@ -21,6 +21,7 @@
 #include "areas_command.h"
 #include "command_options.h"
 #include "exit_status.h"
+#include "gauges_command.h"
 #include "module_options.h"
 #include "panel_host.h"
 #include "profile_command.h"
@@ -45,7 +46,9 @@ constexpr const char* kCommandsHelp =
     "                      the script command help lists the script's commands\n"
     "  render ...          draws a gauge, or the panel of an aircraft folder, to a PNG file\n"
     "  profile ...         prints each shown gauge's update time as JSON lines\n"
-    "  areas GAUGE         prints the gauge's mouse areas as JSON lines\n"
+    "  gauges ...          prints every gauge's size and a Panel.cfg line for it\n"
+    "  areas GAUGE         prints the gauge's size and mouse areas as JSON lines\n"
+    "                      ([--bitmaps DIR] as for gauges)\n"
     "  help, --help        prints this text\n";
 
 // A host script, as JSON lines.
@@ -69,7 +72,8 @@ int run(const ModuleChoice& module, const CommandOptions& options) {
 
 int print_help() {
     std::cout << kCommandsHelp << "render:\n  " << orrin::render::kRenderUsage << "profile:\n  "
-              << orrin::host::kProfileUsage << orrin::host::kExitStatusUsage;
+              << orrin::host::kProfileUsage << "gauges:\n  " << orrin::host::kGaugesUsage
+              << orrin::host::kExitStatusUsage;
     return orrin::host::kExitDone;
 }
 
@@ -90,7 +94,10 @@ const std::vector<Command>& commands() {
          "orrin-host render (--gauge NAME | --aircraft DIR) --out FILE.png [options]"},
         {"profile", orrin::host::kProfileOptions, orrin::host::profile_command,
          "orrin-host profile --aircraft DIR [--updates N] [--bitmaps DIR]"},
-        {"areas", {}, orrin::host::areas_command, "orrin-host areas GAUGE"},
+        {"gauges", orrin::host::kGaugesOptions, orrin::host::gauges_command,
+         "orrin-host gauges [--text] [--bitmaps DIR]"},
+        {"areas", orrin::host::kAreasOptions, orrin::host::areas_command,
+         "orrin-host areas GAUGE [--bitmaps DIR]"},
         {"help", {}, help, "orrin-host help"},
     };
     return table;

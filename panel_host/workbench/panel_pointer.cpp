@@ -52,11 +52,9 @@ std::optional<int32_t> PanelPointer::cursor_at(QPointF screen) const {
 std::optional<std::string> PanelPointer::tooltip_at(QPointF screen) const {
     const auto point = gauge_at(screen);
     if (!point) return std::nullopt;
-    const host::HelpGroup* group =
-        host::help_at(host_.mouse_layout(point->gauge), point->x, point->y);
-    if (group == nullptr) return std::nullopt;
-    if (group->tooltip != nullptr) return std::string(group->tooltip);
-    return "Help id " + std::to_string(group->help_id);
+    const auto tip = host::tool_tip_at(host_.mouse_layout(point->gauge), point->x, point->y);
+    if (!tip) return std::nullopt;
+    return tip->text();
 }
 
 const std::vector<host::AreaDescription>& PanelPointer::areas(GAUGEHDR* gauge) {

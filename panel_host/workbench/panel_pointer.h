@@ -60,8 +60,10 @@ class PanelPointer {
     // The cursor number of the area under the point (for the left or right
     // button), or nothing outside every area.
     std::optional<int32_t> cursor_at(QPointF screen) const;
-    // The tool tip of the innermost help group under the point: its text,
-    // or "Help id N" when it has only a help id.
+    // The tool tip of the innermost help group under the point: its own
+    // text, or the words of its help id with the id beside them ("Autopilot
+    // HDG (help id 44423)"), as host::ToolTip reads; `orrin-host areas`
+    // prints the same for an area's centre.
     std::optional<std::string> tooltip_at(QPointF screen) const;
 
     // The click areas of a gauge, described once.

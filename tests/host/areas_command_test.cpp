@@ -1,7 +1,8 @@
-// orrin-host areas: a radio's mouse areas as JSON lines, each with its
-// rectangle in the gauge's pixels, cursor, event or handler, help id and
-// buttons; a gauge the module lacks (with the names near it), or no gauge at
-// all, is refused.
+// orrin-host areas: a gauge's size, then its mouse areas as JSON lines, each
+// with its rectangle in the gauge's pixels, cursor, event or handler, what a
+// click does, the help id and text of the tool tip the workbench shows over
+// it, and buttons; a gauge the module lacks (with the names near it), or no
+// gauge at all, is refused.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gauge_areas.h"
 #include "host_fixture.h"
 #include "program_run.h"
 
@@ -32,19 +34,26 @@ AreasRun run_areas(const std::vector<std::string>& args) {
     return areas;
 }
 
+// A JSON number field of a line, or -1 without one.
+int number_field(const std::string& line, const char* key) {
+    const auto at = line.find(std::string("\"") + key + "\": ");
+    return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + std::strlen(key) + 4);
+}
+
+bool is_area(const std::string& line) { return line.find("\"area\": ") != std::string::npos; }
+
 TEST(OrrinHostAreas, ListsARadiosKnobsAndButtons) {
     const AreasRun run = run_areas({"kx165a navcom1"});  // any letter case
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_FALSE(run.lines.empty());
     // The areas as a click finds them: the first that holds the pixel.
+    EXPECT_EQ(run.lines.front(),
+              "{\"gauge\": \"KX165A Navcom1\", \"width\": 1000, \"height\": 322, "
+              "\"size_x_mm\": 300}");
     const auto first_holding = [&](int x, int y) -> std::string {
         for (const std::string& line : run.lines) {
-            const auto field = [&](const char* key) {
-                const auto at = line.find(std::string("\"") + key + "\": ");
-                return at == std::string::npos
-                           ? -1
-                           : std::atoi(line.c_str() + at + std::strlen(key) + 4);
-            };
+            if (!is_area(line)) continue;
+            const auto field = [&](const char* key) { return number_field(line, key); };
             const int ax = field("x"), ay = field("y");
             if (x >= ax && y >= ay && x < ax + field("width") && y < ay + field("height"))
                 return line;
@@ -63,6 +72,32 @@ TEST(OrrinHostAreas, ListsARadiosKnobsAndButtons) {
     const std::string transfer = first_holding(226, 220);
     EXPECT_NE(transfer.find("\"cursor\": \"hand\""), std::string::npos) << transfer;
     EXPECT_NE(transfer.find("\"repeat\": false}"), std::string::npos) << transfer;
+}
+
+// What areas prints of an area's tool tip is what the tool tip there shows,
+// help id and words: for buttons whose help id comes from a parent closed at
+// once, and for handlers named by it.
+class OrrinHostAreasHelp : public HostTest {};
+
+TEST_F(OrrinHostAreasHelp, HelpIdsEqualTheToolTips) {
+    for (const char* name : {"KX165A Navcom1", "KAP140 Autopilot", "Altimeter", "Airspeed"}) {
+        const AreasRun run = run_areas({name});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const host::MouseLayout& layout = host().mouse_layout(gauge(name));
+        int with_help = 0;
+        for (const std::string& line : run.lines) {
+            if (!is_area(line)) continue;
+            const int x = number_field(line, "x") + number_field(line, "width") / 2;
+            const int y = number_field(line, "y") + number_field(line, "height") / 2;
+            const auto tip = host::tool_tip_at(layout, x, y);
+            ASSERT_TRUE(tip.has_value()) << line;
+            EXPECT_EQ(number_field(line, "help_id"), static_cast<int>(tip->help_id)) << line;
+            EXPECT_NE(line.find("\"help\": \"" + tip->text() + "\""), std::string::npos) << line;
+            EXPECT_EQ(line.find("\"name\": \"handler\""), std::string::npos) << line;
+            if (tip->help_id != 0) ++with_help;
+        }
+        EXPECT_GT(with_help, 0) << name << ": some area shows a help id";
+    }
 }
 
 TEST(OrrinHostAreas, RefusesAMissingGauge) {

@@ -1,7 +1,8 @@
 // What the mouse finds on the sample aircraft's panel: the click repeat's
-// timing, the cursor and tool tip of an area, the window, gauge, area,
-// places and drawn size under the pointer, and a held click that lets go
-// when its gauge's window closes.
+// timing, the cursor and tool tip of an area (the words of its help id, as
+// every area describes itself too), the window, gauge, area, places and drawn
+// size under the pointer, and a held click that lets go when its gauge's
+// window closes.
 #include <QtTest>
 #include <memory>
 
@@ -42,6 +43,7 @@ class PanelPointerTest : public QObject {
     void repeat_timing_data();
     void repeat_timing();
     void cursors_and_tool_tips();
+    void areas_say_what_their_tool_tips_say();
     void pointer_names_window_gauge_area_and_places();
     void held_click_lets_go_when_its_window_closes();
 };
@@ -81,9 +83,36 @@ void PanelPointerTest::cursors_and_tool_tips() {
              std::optional<std::string>("Bendix/King KX165A Com 1"));
     QCOMPARE(panel.pointer.tooltip_at(at(600, 60)),
              std::optional<std::string>("Bendix/King KX165A Nav 1"));
+    // A help id is shown by its words, the id beside them.
+    QCOMPARE(panel.pointer.tooltip_at(at(226, 220)),
+             std::optional<std::string>("Frequency transfer (help id 42765)"));
     // Outside every window: nothing.
     QVERIFY(!panel.pointer.gauge_at({-5, -5}));
     QVERIFY(!panel.pointer.cursor_at({-5, -5}));
+}
+
+void PanelPointerTest::areas_say_what_their_tool_tips_say() {
+    SamplePanel panel;
+    panel.host.set_window_visible(30, true);  // the radio stack
+    for (const char* name : {"KX165A Navcom1", "KAP140 Autopilot", "KT76C Transponder"}) {
+        GAUGEHDR* g = panel.gauge(name);
+        QVERIFY2(g != nullptr, name);
+        for (const orrin::host::AreaDescription& area : panel.pointer.areas(g)) {
+            const QPointF centre(area.box.x + area.box.width / 2 + 0.5,
+                                 area.box.y + area.box.height / 2 + 0.5);
+            const auto tip = panel.pointer.tooltip_at(*panel.pointer.screen_point(g, centre));
+            QCOMPARE(tip.value_or(""), area.help);
+            QVERIFY2(area.action != "handler", name);
+        }
+    }
+    // The status line names a handler's area by the tool tip over it.
+    GAUGEHDR* autopilot = panel.gauge("KAP140 Autopilot");
+    const auto info =
+        panel.pointer.pointer_at(*panel.pointer.screen_point(autopilot, {260.5, 210.5}));
+    QVERIFY(info && info->area != nullptr);
+    QVERIFY(!info->area->event_id);
+    const std::string text = orrin::workbench::pointer_text(*info);
+    QVERIFY2(text.find(": Autopilot HDG | gauge 260, 210 |") != std::string::npos, text.c_str());
 }
 
 void PanelPointerTest::pointer_names_window_gauge_area_and_places() {
