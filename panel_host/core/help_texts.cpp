@@ -6,6 +6,11 @@
 namespace orrin::host {
 namespace {
 
+struct HelpText {
+    uint32_t help_id;
+    const char* text;
+};
+
 // Ascending by id, for the binary search.
 constexpr HelpText kHelpTexts[] = {
     // radio stack
@@ -73,8 +78,6 @@ static_assert(std::is_sorted(std::begin(kHelpTexts), std::end(kHelpTexts),
               "help texts in ascending id");
 
 }  // namespace
-
-std::span<const HelpText> help_texts() { return kHelpTexts; }
 
 std::string_view help_text(uint32_t help_id) {
     const auto row = std::lower_bound(

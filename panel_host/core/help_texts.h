@@ -5,18 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace orrin::host {
-
-struct HelpText {
-    uint32_t help_id;
-    const char* text;
-};
-
-// Every row, in ascending help id.
-std::span<const HelpText> help_texts();
 
 // The text of a help id, or empty for an id the table lacks (and for 0).
 std::string_view help_text(uint32_t help_id);
