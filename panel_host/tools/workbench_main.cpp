@@ -135,7 +135,7 @@ int open_window(int argc, char** argv, const Options& o) {
     if (!problems.empty()) {
         std::cerr << problems;
         QTimer::singleShot(0, &window, [&window, problems] {
-            QMessageBox::warning(&window, "orrin-panel", QString::fromStdString(problems));
+            window.show_message(QString::fromStdString(problems));
         });
     }
     return app.exec();
