@@ -13,16 +13,16 @@
 // default) and is drawn with its own bitmap resources.
 //
 // The window reads Panel/Panel.cfg again when it is saved, and FILE when it
-// is rebuilt; F2 shows each gauge's click areas.
+// is rebuilt; F2 shows each gauge's click areas, F3 places gauges by dragging.
 //
 // Without AIRCRAFT_DIR it opens the sample aircraft: $ORRIN_SAMPLE_AIRCRAFT,
 // else sample_aircraft two folders above the program (build/bin/..), else the
 // source tree's sample_aircraft.
 //
 // Options are read as orrin-host reads them (command_options.h). Exit
-// status (exit_status.h): 0 done; 2 bad usage, a panel or module that cannot
-// be used; 3 frames drawn, but the panel left something out (on standard
-// error).
+// status (exit_status.h, docs/exit_status.md): 0 done; 2 bad usage, a panel
+// or module that cannot be used; 3 frames drawn, but the panel left
+// something out (on standard error).
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -60,8 +60,12 @@ constexpr const char* kUsage =
     "[AIRCRAFT_DIR]\n"
     "  FILE: Orrin.gau for this machine, or the 32-bit Windows DLL (run under the CPU\n"
     "  emulator, drawn with its own bitmaps); P: single, double (default) or extended\n"
-    "  The window reads Panel/Panel.cfg and FILE again when they change on disk; F2 (or\n"
-    "  Show click areas) draws each gauge's mouse areas and what a click there does.\n";
+    "  The window reads Panel/Panel.cfg and FILE again when they change on disk (a panel\n"
+    "  with warnings is taken and they are listed; one with an error keeps the last good\n"
+    "  panel). F2 (or Show click areas) draws each gauge's mouse areas and what a click\n"
+    "  there does. F3 (or Move and resize gauges) is the edit mode: drag a gauge to move\n"
+    "  it, its corner to resize it (Shift: free proportions), snapped to the grid; its\n"
+    "  Panel.cfg line is rewritten in place; Ctrl+Z undoes, Copy line copies the line.\n";
 
 // The longest flight a time may point into, in seconds.
 constexpr double kMaxSeconds = 1e6;
