@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "panel_session.h"
+#include "update_frame.h"
 #include "update_profile.h"
 
 namespace {
 
 using orrin::host::UpdateProfile;
 
-constexpr int kFrameMs = 50;  // the workbench's update interval
-constexpr int kFrames = 20;   // the second its cost box shows
+constexpr int kFrames = 20;  // the second its cost box shows
 
 // Gauge name -> median microseconds, as the workbench's cost box lists them.
 std::map<std::string, double> workbench_costs() {
@@ -38,9 +38,9 @@ std::map<std::string, double> workbench_costs() {
     auto profile = std::make_shared<UpdateProfile>();
     session.host().set_update_profile(profile);
     for (int frame = 0; frame < kFrames; ++frame) {
-        session.tick(kFrameMs / 1000.0);
+        session.tick(std::chrono::duration<double>(orrin::host::kFrameInterval).count());
         session.render_changes_into(screen);
-        std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMs));
+        std::this_thread::sleep_for(orrin::host::kFrameInterval);
     }
     std::map<std::string, double> out;
     for (const auto& cost : profile->costs(UpdateProfile::Clock::now()))

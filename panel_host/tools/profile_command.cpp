@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "bitmap_store.h"
 #include "exit_status.h"
@@ -18,6 +19,7 @@
 #include "panel_renderer.h"
 #include "quiet_qt_messages.h"
 #include "script_runner.h"
+#include "update_frame.h"
 #include "update_profile.h"
 
 namespace orrin::host {
@@ -32,9 +34,9 @@ const std::vector<OptionSpec> kProfileOptions = {
 const char* const kProfileUsage =
     "orrin-host profile --aircraft DIR [--updates N] [--script FILE] [--bitmaps DIR]\n"
     "  each shown gauge's median update time as JSON lines, slowest first, with its window\n"
-    "  and Panel.cfg line: N frames of the panel (1 to 100000, 100 by default), each gauge\n"
-    "  updated once a frame and the panel drawn between frames, as the workbench runs it;\n"
-    "  FILE, a host script, runs first (to open pop-ups)\n";
+    "  and Panel.cfg line: N frames of the panel (1 to 100000, 20 by default), twenty a\n"
+    "  second, each gauge updated once a frame and the panel drawn between frames, as the\n"
+    "  workbench runs it; FILE, a host script, runs first (to open pop-ups)\n";
 
 namespace {
 
@@ -73,11 +75,11 @@ int profile_command(const ModuleChoice& module, const CommandOptions& options) {
     options.expect_words(0);
     const auto aircraft = options.text("--aircraft");
     if (!aircraft) throw UsageError("--aircraft is needed");
-    const long long frames = options.whole("--updates", 1, kMaxUpdates).value_or(100);
+    const long long frames = options.whole("--updates", 1, kMaxUpdates).value_or(20);
 
     // Drawing needs Qt's font database, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    quiet_runtime_folder_warning();
+    render::quiet_runtime_folder_warning();
     int argc = 1;
     char name[] = "orrin-host";
     char* argv[] = {name, nullptr};
@@ -98,10 +100,15 @@ int profile_command(const ModuleChoice& module, const CommandOptions& options) {
     render::PanelRenderer renderer(host, *bitmaps, layout);
     QImage screen = renderer.render();
     const std::vector<Placed> gauges = shown_gauges(layout);
+    const std::vector<GAUGEHDR*> frame_gauges = layout.shown_gauges();
     const auto profile = std::make_shared<UpdateProfile>(UpdateProfile::Clock::duration::max());
+    auto frame_start = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < frames; ++frame) {
+        // A frame that ran late is followed at once, as the workbench's timer does.
+        frame_start = std::max(frame_start + kFrameInterval, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(frame_start);
         host.set_update_profile(profile);
-        for (const Placed& p : gauges) host.update(p.gauge);
+        update_frame(host, frame_gauges);
         host.set_update_profile(nullptr);
         renderer.render_changes_into(screen);
     }

@@ -3,10 +3,11 @@
 //
 //   profile --aircraft DIR [--updates N] [--script FILE] [--bitmaps DIR]
 //
-// The panel runs N frames (100 by default) as the workbench runs them: each
-// frame updates every gauge of the windows shown once, in drawing order, and
-// then draws the panel; only the updates are timed (update_profile.h, the
-// workbench's measure). The script, when given, runs first: it sets tokens
+// The panel runs N frames (20 by default: the second the workbench's cost
+// box shows) as the workbench runs them (update_frame.h): twenty a second,
+// each updating every gauge of the windows shown once, in drawing order,
+// and then drawing the panel; only the updates are timed (update_profile.h,
+// as the workbench times them). The script, when given, runs first: it sets tokens
 // and opens the pop-ups whose gauges are to be measured. Each gauge is
 // printed once, at the first line that places it, as
 //   {"gauge": "KX165A Navcom1", "window": "30", "line": 41, "median_us": 4.2,

@@ -15,6 +15,7 @@
 #include "panel_session.h"
 #include "panel_view.h"
 #include "placement_edits.h"
+#include "update_frame.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -32,7 +33,8 @@ namespace orrin::workbench {
 class WorkbenchWindow : public QMainWindow {
     Q_OBJECT
    public:
-    static constexpr int kUpdateIntervalMs = 50;      // 20 panel updates a second
+    // 20 panel updates a second: the frame of update_frame.h.
+    static constexpr int kUpdateIntervalMs = static_cast<int>(host::kFrameInterval.count());
     static constexpr Qt::Key kAreasKey = Qt::Key_F2;  // shows or hides the click areas
 
     explicit WorkbenchWindow(PanelSession& session, QWidget* parent = nullptr);

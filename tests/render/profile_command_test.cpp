@@ -50,7 +50,8 @@ TEST(ProfileCommand, ListsEveryShownGaugeOnceSlowestFirst) {
         // The first line that places the gauge.
         EXPECT_EQ(std::string(window), "MAIN_PANEL") << line;
         EXPECT_EQ(cfg_line, std::string(name) == "Mouse" ? 5 : 6) << line;
-        EXPECT_EQ(updates, 7) << line;
+        // Seven frames; a gauge placed twice is updated twice a frame.
+        EXPECT_EQ(updates, std::string(name) == "Mouse" ? 14 : 7) << line;
         EXPECT_GE(median_us, 0.0);
         EXPECT_LE(median_us, last_median_us) << "slowest first: " << run.out;
         last_median_us = median_us;
@@ -88,7 +89,7 @@ TEST(ProfileCommand, ScriptOpensPopupsFirst) {
     with_script.insert(with_script.end(), {"--script", (folder / "open.script").string()});
     const HostRun opened = run_orrin_host(with_script, folder);
     ASSERT_EQ(opened.status, 0) << opened.err;
-    EXPECT_NE(opened.out.find("{\"gauge\": \"Clock\", \"window\": \"20\", \"line\": 9, "),
+    EXPECT_NE(opened.out.find("{\"gauge\": \"Clock\", \"window\": \"20\", \"line\": 10, "),
               std::string::npos)
         << opened.out;
     // The script's own output is not the profile's.

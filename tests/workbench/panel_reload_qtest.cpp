@@ -92,10 +92,7 @@ void PanelReloadTest::only_errors_refuse_a_panel() {
         host.module(), orrin::render::BitmapStore::default_folder(ORRIN_MODULE_PATH));
 
     // The simulator's own keys are no finding at all.
-    write(scratch.panel, std::string(kMain) + "nomenu=1
-zorder=3
-gauge00=Orrin!Clock, 20, 110
-");
+    write(scratch.panel, std::string(kMain) + "nomenu=1\nzorder=3\ngauge00=Orrin!Clock, 20, 110\n");
     auto config = scratch.reload.read_panel();
     const orrin::render::PanelLayout clean(host, *bitmaps, *config);
     QVERIFY(PanelReload::refusals(clean).empty());
