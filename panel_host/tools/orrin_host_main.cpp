@@ -93,7 +93,7 @@ const std::vector<Command>& commands() {
         {"render", orrin::render::kRenderOptions, orrin::render::render_command,
          "orrin-host render (--gauge NAME | --aircraft DIR) --out FILE.png [options]"},
         {"profile", orrin::host::kProfileOptions, orrin::host::profile_command,
-         "orrin-host profile --aircraft DIR [--updates N] [--bitmaps DIR]"},
+         "orrin-host profile --aircraft DIR [--updates N] [--script FILE] [--bitmaps DIR]"},
         {"gauges", orrin::host::kGaugesOptions, orrin::host::gauges_command,
          "orrin-host gauges [--text] [--bitmaps DIR]"},
         {"areas", orrin::host::kAreasOptions, orrin::host::areas_command,

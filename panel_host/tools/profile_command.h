@@ -1,16 +1,23 @@
 // profile_command.h - "orrin-host profile": what each gauge of an aircraft's
-// panel costs per update, as JSON lines, slowest first, without drawing.
+// panel costs per update, as JSON lines, slowest first.
 //
-//   profile --aircraft DIR [--updates N] [--bitmaps DIR]
+//   profile --aircraft DIR [--updates N] [--script FILE] [--bitmaps DIR]
 //
-// Every gauge of the windows the Panel.cfg shows gets N panel updates (100
-// by default), one gauge after another in drawing order, N times round; each
-// is printed once as
-//   {"gauge": "KX165A Navcom1", "median_us": 4.2, "updates": 100, "loader": "native"}
-// with the median time of its updates in microseconds. What the panel's
+// The panel runs N frames (20 by default: the second the workbench's cost
+// box shows) as the workbench runs them (update_frame.h): twenty a second,
+// each updating every gauge of the windows shown once, in drawing order,
+// and then drawing the panel; only the updates are timed (update_profile.h,
+// as the workbench times them). The script, when given, runs first: it sets tokens
+// and opens the pop-ups whose gauges are to be measured. Each gauge is
+// printed once, at the first line that places it, as
+//   {"gauge": "KX165A Navcom1", "window": "30", "line": 41, "median_us": 4.2,
+//    "updates": 100, "loader": "native"}
+// with the window's ident (its section when it has none), the Panel.cfg
+// line, and the median time of one update in microseconds. What the panel's
 // placement finds goes to standard error as render reports it. Exit status
-// 0; 2 for bad usage or a Panel.cfg that cannot be used; 3 when the panel
-// left something out (the lines on standard error).
+// (exit_status.h) 0; 2 for bad usage, a bad script line or a Panel.cfg that
+// cannot be used; 3 when the panel left something out (the lines on
+// standard error).
 #pragma once
 
 #include <vector>

@@ -1,8 +1,11 @@
 // orrin-panel - the interactive panel workbench.
 //
-//   orrin-panel [--module FILE] [--x87-precision P] [--at SECONDS [--play]] [AIRCRAFT_DIR]
+//   orrin-panel [--module FILE] [--x87-precision P] [--at SECONDS [--play]] [--areas]
+//               [--grab PICTURE.png] [AIRCRAFT_DIR]
 //       the aircraft's panel windows, live, with a side panel for its flight
-//       (started at SECONDS into it, and playing with --play)
+//       (started at SECONDS into it, and playing with --play), the click
+//       areas shown with --areas; --grab saves the window, at a fixed size,
+//       after it has run a second, and ends (no display needed)
 //   orrin-panel [--module FILE] [--x87-precision P] --frames DIR [--every SECONDS] [AIRCRAFT_DIR]
 //       no window: the aircraft's flight drawn every SECONDS (default 20) into
 //       DIR/frame_NNNN.png
@@ -13,19 +16,21 @@
 // default) and is drawn with its own bitmap resources.
 //
 // The window reads Panel/Panel.cfg again when it is saved, and FILE when it
-// is rebuilt; F2 shows each gauge's click areas.
+// is rebuilt; F2 shows each gauge's click areas, F3 places gauges by dragging.
 //
 // Without AIRCRAFT_DIR it opens the sample aircraft: $ORRIN_SAMPLE_AIRCRAFT,
 // else sample_aircraft two folders above the program (build/bin/..), else the
 // source tree's sample_aircraft.
 //
 // Options are read as orrin-host reads them (command_options.h). Exit
-// status (exit_status.h): 0 done; 2 bad usage, a panel or module that cannot
-// be used; 3 frames drawn, but the panel left something out (on standard
-// error).
+// status (exit_status.h, docs/exit_status.md): 0 done; 2 bad usage, a panel
+// or module that cannot be used; 3 frames drawn, but the panel left
+// something out (on standard error).
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
@@ -51,17 +56,30 @@ struct Options {
     double every_s = 20.0;
     double at_s = 0.0;
     bool play = false;
+    bool areas = false;
+    std::filesystem::path grab;
     bool help = false;
 };
 
 constexpr const char* kUsage =
-    "usage: orrin-panel [--module FILE] [--x87-precision P] [--at SECONDS [--play]] [AIRCRAFT_DIR]\n"
+    "usage: orrin-panel [--module FILE] [--x87-precision P] [--at SECONDS [--play]] [--areas]\n"
+    "                   [--grab PICTURE.png] [AIRCRAFT_DIR]\n"
     "       orrin-panel [--module FILE] [--x87-precision P] --frames DIR [--every SECONDS] "
     "[AIRCRAFT_DIR]\n"
     "  FILE: Orrin.gau for this machine, or the 32-bit Windows DLL (run under the CPU\n"
     "  emulator, drawn with its own bitmaps); P: single, double (default) or extended\n"
-    "  The window reads Panel/Panel.cfg and FILE again when they change on disk; F2 (or\n"
-    "  Show click areas) draws each gauge's mouse areas and what a click there does.\n";
+    "  --areas opens with the click areas shown; --grab saves the window (1400 x 900) as\n"
+    "  PICTURE.png once it has run a second, and ends (offscreen, no display needed)\n"
+    "  The window reads Panel/Panel.cfg and FILE again when they change on disk (a panel\n"
+    "  with warnings is taken and they are listed; one with an error keeps the last good\n"
+    "  panel). F2 (or Show click areas) draws each gauge's mouse areas and what a click\n"
+    "  there does. F3 (or Move and resize gauges) is the edit mode: drag a gauge to move\n"
+    "  it, its corner to resize it (Shift: free proportions), snapped to the grid; its\n"
+    "  Panel.cfg line is rewritten in place; Ctrl+Z undoes, Copy line copies the line.\n";
+
+// The window's size when --grab saves it, and how long it runs first.
+constexpr QSize kGrabSize(1400, 900);
+constexpr int kGrabAfterMs = 1000;
 
 // The longest flight a time may point into, in seconds.
 constexpr double kMaxSeconds = 1e6;
@@ -74,6 +92,8 @@ Options parse(const std::vector<std::string>& args) {
                                                                       {"--every", true},
                                                                       {"--at", true},
                                                                       {"--play"},
+                                                                      {"--areas"},
+                                                                      {"--grab", true},
                                                                       {"--help"},
                                                                       {"-h"}}));
     Options o;
@@ -83,6 +103,9 @@ Options parse(const std::vector<std::string>& args) {
     o.every_s = given.number("--every", kMinFrameStep_s, kMaxSeconds).value_or(o.every_s);
     o.at_s = given.number("--at", 0.0, kMaxSeconds).value_or(o.at_s);
     o.play = given.flag("--play");
+    o.areas = given.flag("--areas");
+    o.grab = given.text("--grab").value_or("");
+    if (!o.grab.empty() && !o.frames.empty()) throw UsageError("--grab and --frames exclude each other");
     if (given.words().size() > 1) throw UsageError("one aircraft folder only");
     if (!given.words().empty()) o.aircraft = given.words().front();
     return o;
@@ -114,6 +137,9 @@ int render_frames(int argc, char** argv, const Options& o) {
 }
 
 int open_window(int argc, char** argv, const Options& o) {
+    // A picture of the window needs no display.
+    if (!o.grab.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::optional<orrin::workbench::PanelSession> session;
     try {
@@ -128,14 +154,24 @@ int open_window(int argc, char** argv, const Options& o) {
     window.setWindowTitle("Orrin panel workbench - " +
                           QString::fromStdString(o.aircraft.filename().string()));
     // Scaled to the screen: most of it, the panel keeping its proportions.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (!o.grab.empty())
+        window.resize(kGrabSize);
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.resize(screen->availableSize() * 0.9);
+    window.areas_check()->setChecked(o.areas);
     window.show();
+    if (!o.grab.empty()) {
+        QTimer::singleShot(kGrabAfterMs, &window, [&window, &o] {
+            const bool saved = window.grab().save(QString::fromStdString(o.grab.string()), "PNG");
+            if (!saved) std::cerr << "orrin-panel: cannot write " << o.grab.string() << '\n';
+            QCoreApplication::exit(saved ? orrin::host::kExitDone : orrin::host::kExitBadInput);
+        });
+    }
     const std::string problems = orrin::workbench::problems_message(session->problems());
     if (!problems.empty()) {
         std::cerr << problems;
         QTimer::singleShot(0, &window, [&window, problems] {
-            QMessageBox::warning(&window, "orrin-panel", QString::fromStdString(problems));
+            window.show_message(QString::fromStdString(problems));
         });
     }
     return app.exec();

@@ -37,7 +37,10 @@ std::string PanelReload::naming_module(std::string message,
 }
 
 std::vector<std::string> PanelReload::refusals(const render::PanelLayout& layout) {
-    return panel_problems(layout);
+    std::vector<std::string> out;
+    for (const host::PanelFinding& f : layout.findings())
+        if (f.kind == host::FindingKind::error) out.push_back(host::finding_text("Panel.cfg", f));
+    return out;
 }
 
 std::string PanelReload::refused(const std::vector<std::string>& reasons) {

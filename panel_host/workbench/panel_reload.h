@@ -2,7 +2,9 @@
 // files it reads (the Panel.cfg, and the module through a private copy, so
 // that its file may be rebuilt meanwhile while the last copy that loaded well
 // stays to go back to), which Panel.cfg can be used at all, and the one rule
-// that decides whether a panel read again takes the running one's place.
+// that decides whether a panel read again takes the running one's place:
+// only an error keeps the last good panel; a panel with warnings is taken,
+// and its warnings are shown.
 #pragma once
 
 #include <filesystem>
@@ -43,9 +45,10 @@ class PanelReload {
 
     // ---- whether the new panel is taken ---------------------------------
     // What keeps a panel read again from taking the running one's place,
-    // one line each ("Panel.cfg line 12: ..."); empty when it is taken. At
-    // start the panel opens with what it can draw; on a reload every line
-    // the layout reports keeps the last good panel.
+    // one line each ("Panel.cfg: ..."); empty when it is taken. Only the
+    // layout's errors refuse it: a panel whose findings are all warnings (a
+    // gauge left out or reaching past its window, an unknown key) is taken
+    // with what it can draw, as at start.
     static std::vector<std::string> refusals(const render::PanelLayout& layout);
     // The message of a reload refused for these reasons.
     static std::string refused(const std::vector<std::string>& reasons);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "simulator_model.h"
+#include "update_frame.h"
 
 namespace orrin::workbench {
 
@@ -155,9 +156,7 @@ bool PanelSession::driving(Drive drive) {
 bool PanelSession::tick(double dt_s) {
     if (host_->fault()) return false;
     flight_.advance(dt_s, host_->tokens());
-    driving([&] {
-        for (GAUGEHDR* gauge : layout_->shown_gauges()) host_->update(gauge);
-    });
+    driving([&] { host::update_frame(*host_, layout_->shown_gauges()); });
     collect_events();
     return refresh_windows();
 }

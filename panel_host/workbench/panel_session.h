@@ -53,7 +53,8 @@ class PanelSession {
     const std::filesystem::path& panel_file() const { return reload_.panel_file(); }
 
     // Lines of the Panel.cfg and gauges that could not be used, one per
-    // line, "Panel.cfg line 12: ..."; empty when everything was used.
+    // line, "Panel.cfg line 12: ...", for the panel running now (the last
+    // reload taken); empty when everything was used.
     const std::vector<std::string>& problems() const { return problems_; }
 
     // ---- reading the panel again ----------------------------------------
@@ -62,10 +63,10 @@ class PanelSession {
     // failures, the flight's place and play state, and the windows the pilot
     // opened or closed, by ident for the whole session, also through panels
     // that lose the window and regain it (a window nobody touched follows
-    // its Panel.cfg). A panel that PanelReload::refusals() refuses, or a
+    // its Panel.cfg). A panel with an error (PanelReload::refusals()), or a
     // module that does not load, changes nothing the pilot sees: the last
     // good panel stays, and the text returned says what failed. Empty when
-    // the new panel is in place. Throws host::HostError only when neither
+    // the new panel is in place, its warnings then in problems(). Throws host::HostError only when neither
     // the new module nor the one that ran before will load; the session is
     // then good for nothing but destroying.
     std::string reload(bool module_changed);

@@ -249,21 +249,34 @@ void WorkbenchWindow::reload(bool module_changed) {
     session_.settle();
     view_->panel_changed();
     refresh_side_panel();
-    if (reload_message_.isEmpty()) {
-        if (reload_box_ != nullptr) reload_box_->hide();
-        statusBar()->showMessage(session_.problems().empty()
-                                     ? QString("Panel reloaded")
-                                     : QString("Panel reloaded: ") +
-                                           QString::fromStdString(session_.problems().front()));
+    if (!reload_message_.isEmpty()) {
+        show_message(reload_message_);
         return;
     }
-    if (reload_box_ == nullptr) {
-        reload_box_ =
-            new QMessageBox(QMessageBox::Warning, "orrin-panel", {}, QMessageBox::Ok, this);
-        reload_box_->setWindowModality(Qt::NonModal);
+    // The new panel is in place: what was said about the one before (at
+    // start, or by an earlier reload) no longer holds.
+    if (fault_box_ != nullptr && !session_.fault()) fault_box_->close();
+    const std::string problems = problems_message(session_.problems());
+    reload_message_ = QString::fromStdString(problems);
+    statusBar()->showMessage(problems.empty()
+                                 ? QString("Panel reloaded")
+                                 : QString("Panel reloaded: ") +
+                                       QString::fromStdString(session_.problems().front()));
+    if (problems.empty()) {
+        if (message_box_ != nullptr) message_box_->hide();
+    } else {
+        show_message(reload_message_);
     }
-    reload_box_->setText(reload_message_);
-    reload_box_->show();
+}
+
+void WorkbenchWindow::show_message(const QString& text) {
+    if (message_box_ == nullptr) {
+        message_box_ =
+            new QMessageBox(QMessageBox::Warning, "orrin-panel", {}, QMessageBox::Ok, this);
+        message_box_->setWindowModality(Qt::NonModal);
+    }
+    message_box_->setText(text);
+    message_box_->show();
 }
 
 void WorkbenchWindow::show_fault() {
@@ -273,10 +286,10 @@ void WorkbenchWindow::show_fault() {
                      QString::fromStdString(*session_.fault());
     note_->setText(fault_message_);
     play_->setEnabled(false);
-    auto* box = new QMessageBox(QMessageBox::Critical, "orrin-panel", fault_message_,
-                                QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    fault_box_ = new QMessageBox(QMessageBox::Critical, "orrin-panel", fault_message_,
+                                 QMessageBox::Ok, this);
+    fault_box_->setAttribute(Qt::WA_DeleteOnClose);
+    fault_box_->open();
 }
 
 void WorkbenchWindow::refresh_side_panel() {

@@ -8,12 +8,14 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include "live_reload.h"
 #include "panel_session.h"
 #include "panel_view.h"
 #include "placement_edits.h"
+#include "update_frame.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -31,7 +33,8 @@ namespace orrin::workbench {
 class WorkbenchWindow : public QMainWindow {
     Q_OBJECT
    public:
-    static constexpr int kUpdateIntervalMs = 50;      // 20 panel updates a second
+    // 20 panel updates a second: the frame of update_frame.h.
+    static constexpr int kUpdateIntervalMs = static_cast<int>(host::kFrameInterval.count());
     static constexpr Qt::Key kAreasKey = Qt::Key_F2;  // shows or hides the click areas
 
     explicit WorkbenchWindow(PanelSession& session, QWidget* parent = nullptr);
@@ -42,10 +45,18 @@ class WorkbenchWindow : public QMainWindow {
     // The message shown when the module faulted, empty while it runs.
     QString fault_message() const { return fault_message_; }
     // Reads the Panel.cfg again (and the module, when module_changed), as
-    // the watcher does on a change; a reload that fails keeps the panel and
-    // shows what failed. The message of the last reload, empty when it worked.
+    // the watcher does on a change. A reload refused by an error keeps the
+    // panel and shows what failed; one with warnings takes the new panel and
+    // shows its warnings; one without closes the message shown before (the
+    // start-up message too, and a fault's once the module runs again). The
+    // message of the last reload, empty when it found nothing.
     void reload(bool module_changed);
     QString reload_message() const { return reload_message_; }
+    // Shows a message in the window's one non-modal message box (what a
+    // start or a reload left out), in place of the one shown before.
+    void show_message(const QString& text);
+    // The box, while one has been shown (tests look at it).
+    const QMessageBox* message_box() const { return message_box_; }
     QCheckBox* areas_check() { return show_areas_; }
 
    private:
@@ -86,7 +97,8 @@ class WorkbenchWindow : public QMainWindow {
     QString fault_message_;
     QCheckBox* show_areas_ = nullptr;
     LiveReload live_reload_;
-    QMessageBox* reload_box_ = nullptr;
+    QMessageBox* message_box_ = nullptr;
+    QPointer<QMessageBox> fault_box_;  // deletes itself when closed
     QString reload_message_;
 };
 

@@ -1,5 +1,6 @@
 // orrin-host profile: every gauge of the shown windows once, with its
-// median update time, slowest first; hidden windows' gauges not at all.
+// window, Panel.cfg line and median update time, slowest first; hidden
+// windows' gauges not at all, unless a script opens their window first.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -35,17 +36,22 @@ TEST(ProfileCommand, ListsEveryShownGaugeOnceSlowestFirst) {
     std::map<std::string, int> seen;
     double last_median_us = 1e300;
     while (std::getline(lines, line)) {
-        char name[32] = {};
+        char name[32] = {}, window[32] = {};
+        int cfg_line = 0;
         double median_us = 0;
         int updates = 0;
         ASSERT_EQ(std::sscanf(line.c_str(),
-                              "{\"gauge\": \"%31[^\"]\", \"median_us\": %lf, \"updates\": %d, "
-                              "\"loader\": \"native\"}",
-                              name, &median_us, &updates),
-                  3)
+                              "{\"gauge\": \"%31[^\"]\", \"window\": \"%31[^\"]\", \"line\": %d, "
+                              "\"median_us\": %lf, \"updates\": %d, \"loader\": \"native\"}",
+                              name, window, &cfg_line, &median_us, &updates),
+                  5)
             << line;
         ++seen[name];
-        EXPECT_EQ(updates, 7) << line;
+        // The first line that places the gauge.
+        EXPECT_EQ(std::string(window), "MAIN_PANEL") << line;
+        EXPECT_EQ(cfg_line, std::string(name) == "Mouse" ? 5 : 6) << line;
+        // Seven frames; a gauge placed twice is updated twice a frame.
+        EXPECT_EQ(updates, std::string(name) == "Mouse" ? 14 : 7) << line;
         EXPECT_GE(median_us, 0.0);
         EXPECT_LE(median_us, last_median_us) << "slowest first: " << run.out;
         last_median_us = median_us;
@@ -58,6 +64,36 @@ TEST(ProfileCommand, ListsEveryShownGaugeOnceSlowestFirst) {
                        folder);
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("--updates"), std::string::npos) << bad.err;
+    std::filesystem::remove_all(folder);
+}
+
+// A pop-up's gauges are measured once a script has opened the pop-up.
+TEST(ProfileCommand, ScriptOpensPopupsFirst) {
+    const auto folder = fresh_folder("profile_script");
+    std::filesystem::create_directories(folder / "aircraft" / "Panel");
+    std::ofstream(folder / "aircraft" / "Panel" / "Panel.cfg")
+        << "[Window00]\nsize_mm=400,300\nvisible=1\nident=MAIN_PANEL\n"
+           "gauge00=Orrin!Window Toggle 20, 0,0\n"
+           "[Window01]\nsize_mm=300,300\nvisible=0\nident=20\n"
+           "gauge00=Orrin!Clock, 0,0,200,200\n";
+    std::ofstream(folder / "open.script") << "click \"Window Toggle 20\" 10 10\n";
+    const std::vector<std::string> profile = {"--module", ORRIN_MODULE_PATH, "profile",
+                                              "--aircraft", (folder / "aircraft").string(),
+                                              "--updates", "3"};
+
+    const HostRun closed = run_orrin_host(profile, folder);
+    ASSERT_EQ(closed.status, 0) << closed.err;
+    EXPECT_EQ(closed.out.find("\"Clock\""), std::string::npos) << closed.out;
+
+    std::vector<std::string> with_script = profile;
+    with_script.insert(with_script.end(), {"--script", (folder / "open.script").string()});
+    const HostRun opened = run_orrin_host(with_script, folder);
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_NE(opened.out.find("{\"gauge\": \"Clock\", \"window\": \"20\", \"line\": 10, "),
+              std::string::npos)
+        << opened.out;
+    // The script's own output is not the profile's.
+    EXPECT_EQ(opened.out.find("\"click\""), std::string::npos) << opened.out;
     std::filesystem::remove_all(folder);
 }
 

@@ -9,6 +9,7 @@
 #include "host_error.h"
 #include "panel_reload.h"
 
+using orrin::workbench::panel_problems;
 using orrin::workbench::PanelReload;
 
 namespace {
@@ -35,7 +36,7 @@ class PanelReloadTest : public QObject {
    private slots:
     void read_panel_data();
     void read_panel();
-    void refusals_name_every_line_left_out();
+    void only_errors_refuse_a_panel();
     void module_copies_run_one_at_a_time();
 };
 
@@ -84,28 +85,32 @@ void PanelReloadTest::read_panel() {
     QCOMPARE(gauges.front().y, 110);
 }
 
-void PanelReloadTest::refusals_name_every_line_left_out() {
+void PanelReloadTest::only_errors_refuse_a_panel() {
     Scratch scratch;
     orrin::host::PanelHost host(ORRIN_MODULE_PATH);
     const auto bitmaps = orrin::render::BitmapStore::for_module(
         host.module(), orrin::render::BitmapStore::default_folder(ORRIN_MODULE_PATH));
 
-    write(scratch.panel, std::string(kMain) + "gauge00=Orrin!Clock, 20, 110\n");
+    // The simulator's own keys are no finding at all.
+    write(scratch.panel, std::string(kMain) + "nomenu=1\nzorder=3\ngauge00=Orrin!Clock, 20, 110\n");
     auto config = scratch.reload.read_panel();
     const orrin::render::PanelLayout clean(host, *bitmaps, *config);
     QVERIFY(PanelReload::refusals(clean).empty());
+    QVERIFY(panel_problems(clean).empty());
 
+    // Warnings: the panel is taken, and each is listed in file order.
     write(scratch.panel, std::string(kMain) +
                              "gauge00=Orrin!Clock, 20, 110\n"
                              "gauge01=Orrin!Clok, 0, 0\n"
                              "visable=1\n");
     config = scratch.reload.read_panel();
-    const orrin::render::PanelLayout faulty(host, *bitmaps, *config);
+    const orrin::render::PanelLayout warned(host, *bitmaps, *config);
+    QVERIFY(PanelReload::refusals(warned).empty());
     const std::vector<std::string> expected = {
         "Panel.cfg line 5: no gauge named \"Clok\" in the module (did you mean \"Clock\"?)",
         "Panel.cfg line 6: key \"visable\" is not one the host reads (did you mean \"visible\"?); ignored",
     };
-    QCOMPARE(PanelReload::refusals(faulty), expected);
+    QCOMPARE(panel_problems(warned), expected);
     QCOMPARE(PanelReload::refused(expected),
              "The panel was not reloaded; the last good panel stays:\n  " + expected[0] + "\n  " +
                  expected[1] + "\n");

@@ -82,6 +82,8 @@ class PanelSessionTest : public QObject {
     void rebuilt_windows_dll_is_loaded_afresh();
     void failed_reload_keeps_the_last_good_panel_data();
     void failed_reload_keeps_the_last_good_panel();
+    void reload_with_warnings_applies_what_it_can_data();
+    void reload_with_warnings_applies_what_it_can();
     void faulty_panel_config_opens_what_it_can();
     void unusable_panel_config_is_an_error();
     void frames_of_a_flight();
@@ -223,14 +225,9 @@ void PanelSessionTest::failed_reload_keeps_the_last_good_panel_data() {
     QTest::addColumn<QString>("panel_cfg");
     QTest::addColumn<bool>("break_module");
     QTest::addColumn<QString>("reported");
-    QTest::newRow("a line naming a missing gauge")
-        << QString::fromStdString(two_windows(300, "gauge01=Orrin!No Such Gauge, 0,0\n")) << false
-        << "Panel.cfg line 6: no gauge named \"No Such Gauge\" in the module";
-    QTest::newRow("a line that cannot be read")
-        << QString::fromStdString(two_windows(300, "gauge01=Orrin!Clock, 4x0,0\n")) << false
-        << "Panel.cfg line 6: gauge \"Clock\" left out: x: '4x0' is not a whole number";
-    QTest::newRow("a half-written file")
-        << "[Window00]\nsize_mm=600,300\nvisible=1\ngauge00=Orr" << false << "Panel.cfg line 4";
+    QTest::newRow("a main panel without a size")
+        << "[Window00]\nvisible=1\ngauge00=Orrin!Airspeed, 300,0\n" << false
+        << "[Window00] has no size_mm";
     QTest::newRow("a file cut before its first window")
         << "[Window Titles]\nWindow00=Ma" << false << "has no [WindowNN] sections";
     QTest::newRow("a module that does not load")
@@ -265,6 +262,63 @@ void PanelSessionTest::failed_reload_keeps_the_last_good_panel() {
     scratch.rebuild_module();
     QCOMPARE(session.reload(break_module), std::string());
     QCOMPARE(place_of(session, "Airspeed"), QPointF(300, 0));
+}
+
+// A panel read again whose findings are only warnings takes the running
+// one's place with everything it can draw, and lists its warnings.
+void PanelSessionTest::reload_with_warnings_applies_what_it_can_data() {
+    QTest::addColumn<QString>("panel_cfg");
+    QTest::addColumn<QString>("warned");  // empty: no finding at all
+    QTest::newRow("the simulator's own keys") << QString::fromStdString(two_windows(
+        300, "nomenu=1\nzorder=2\ngauge01=Orrin!Clock, 300,200,80,80\n")) << QString();
+    QTest::newRow("a gauge partly outside its window")
+        << QString::fromStdString(two_windows(300, "gauge01=Orrin!Clock, 550,200,80,80\n"))
+        << "Panel.cfg line 6: gauge \"Clock\" ";
+    QTest::newRow("a line naming a missing gauge")
+        << QString::fromStdString(
+               two_windows(300, "gauge01=Orrin!Clock, 300,200,80,80\ngauge02=Orrin!Clok, 0,0\n"))
+        << "Panel.cfg line 7: no gauge named \"Clok\" in the module (did you mean \"Clock\"?)";
+    QTest::newRow("a number that cannot be read")
+        << QString::fromStdString(two_windows(
+               300, "gauge01=Orrin!Clock, 300,200,80,80\ngauge02=Orrin!Altimeter, 4x0,0\n"))
+        << "Panel.cfg line 7: gauge \"Altimeter\" left out: x: '4x0' is not a whole number";
+    QTest::newRow("a line cut short at the end of the file")
+        << QString::fromStdString(two_windows(300, "gauge01=Orrin!Clock, 300,200,80,80\n") +
+                                  "gauge01=Orr")
+        << "Panel.cfg line 12";
+}
+
+void PanelSessionTest::reload_with_warnings_applies_what_it_can() {
+    QFETCH(QString, panel_cfg);
+    QFETCH(QString, warned);
+    ScratchAircraft scratch(two_windows(0));
+    PanelSession session(scratch.module, scratch.aircraft, scratch.bitmaps);
+    session.host().set_window_visible(20, true);  // the pilot opened the pop-up
+    QVERIFY(session.problems().empty());
+
+    for (const bool module_changed : {false, true}) {
+        scratch.edit_panel(two_windows(0));
+        QCOMPARE(session.reload(false), std::string());
+        scratch.edit_panel(panel_cfg.toStdString());
+        QCOMPARE(session.reload(module_changed), std::string());
+        // Both edits of the save are in place: the airspeed indicator moved,
+        // and the clock came with its size (drawn 80 units wide).
+        QCOMPARE(place_of(session, "Airspeed"), QPointF(300, 0));
+        const auto gauges = session.layout().on_screen(session.screen_size());
+        const auto clock = std::find_if(gauges.begin(), gauges.end(), [](const auto& g) {
+            return std::string(g.placed->line->name) == "Clock";
+        });
+        QVERIFY(clock != gauges.end());
+        QCOMPARE(clock->box.width(), 80.0);
+        QVERIFY(session.window_shown(session.config().windows[1]));
+        if (warned.isEmpty()) {
+            QCOMPARE(session.problems(), std::vector<std::string>());
+        } else {
+            QCOMPARE(session.problems().size(), std::size_t{1});  // warned once
+            QVERIFY2(session.problems().front().starts_with(warned.toStdString()),
+                     session.problems().front().c_str());
+        }
+    }
 }
 
 void PanelSessionTest::faulty_panel_config_opens_what_it_can() {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -297,15 +298,30 @@ void WorkbenchWindowTest::saved_panel_config_is_read_again() {
     window_->step();
     QVERIFY(shows_the_token());
 
-    // Written in place this time, with a line that names no gauge: the panel
-    // stays as it was, and the message names the line.
+    // Written in place this time, with a line that names no gauge: the move
+    // is taken, and the message names the line.
     std::ofstream(cfg) << main_panel_with_airspeed_at(100, "gauge01=Orrin!Airspeeed, 0,0\n");
     QTRY_VERIFY_WITH_TIMEOUT(!window_->reload_message().isEmpty(), 5000);
     QVERIFY2(window_->reload_message().contains("Panel.cfg line 6: no gauge named \"Airspeeed\""),
              qPrintable(window_->reload_message()));
-    QCOMPARE(place(), std::optional<QPointF>(QPointF(300, 0)));
+    QCOMPARE(place(), std::optional<QPointF>(QPointF(100, 0)));
+    QVERIFY(window_->message_box() != nullptr && window_->message_box()->isVisible());
+    QCOMPARE(window_->message_box()->text(), window_->reload_message());
     window_->step();
     QVERIFY(shows_the_token());
+
+    // A panel with an error keeps the last good one, and says why.
+    save_by_rename(cfg, "[Window Titles]\nWindow00=Main\n");
+    QTRY_VERIFY_WITH_TIMEOUT(window_->reload_message().contains("not reloaded"), 5000);
+    QVERIFY(window_->reload_message().contains("has no [WindowNN] sections"));
+    QCOMPARE(place(), std::optional<QPointF>(QPointF(100, 0)));
+
+    // Mended, and the module rebuilt meanwhile: the swap closes the message.
+    save_by_rename(cfg, main_panel_with_airspeed_at(200));
+    window_->reload(true);
+    QVERIFY(window_->reload_message().isEmpty());
+    QVERIFY(!window_->message_box()->isVisible());
+    QCOMPARE(place(), std::optional<QPointF>(QPointF(200, 0)));
 }
 
 namespace {
