@@ -12,12 +12,14 @@
 // module that cannot be loaded or one that went wrong while running, 1 for
 // bad arguments or a missing script; render and profile give their own.
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "areas_command.h"
 #include "emulated_dll.h"
+#include "flightgear_command.h"
 #include "panel_host.h"
 #include "profile_command.h"
 #include "render_command.h"
@@ -31,12 +33,17 @@ constexpr const char* kCommandsHelp =
     "FILE is Orrin.gau for this machine or the 32-bit Windows DLL; --x87-precision sets the\n"
     "precision the DLL computes with (default double, as Windows starts a thread)\n"
     "commands:\n"
-    "  run [--sim] SCRIPT  runs a host script (SCRIPT - reads standard input) and prints\n"
+    "  run [--sim | --flightgear[=[HOST:]PORT]] SCRIPT\n"
+    "                      runs a host script (SCRIPT - reads standard input) and prints\n"
     "                      JSON lines; --sim lets the simulator model answer key events;\n"
-    "                      the script command help lists the script's commands\n"
+    "                      --flightgear takes the tokens from FlightGear (127.0.0.1:5500 by\n"
+    "                      default) before each update and sends it what the model's\n"
+    "                      answers change; the script command help lists the script's commands\n"
     "  render ...          draws a gauge, or the panel of an aircraft folder, to a PNG file\n"
     "  profile ...         prints each shown gauge's update time as JSON lines\n"
     "  areas GAUGE         prints the gauge's mouse areas as JSON lines\n"
+    "  flightgear ...      records FlightGear's stream into a flight file, or writes the\n"
+    "                      link's protocol file\n"
     "  help, --help        prints this text\n";
 
 constexpr const char* kShortUsage =
@@ -45,7 +52,7 @@ constexpr const char* kShortUsage =
 
 int help() {
     std::cout << kCommandsHelp << "render:\n  " << orrin::render::kRenderUsage << "profile:\n  "
-              << orrin::render::kProfileUsage;
+              << orrin::render::kProfileUsage << "flightgear:\n  " << orrin::tools::kFlightGearUsage;
     return 0;
 }
 
@@ -57,16 +64,22 @@ int usage_error(const std::string& message) {
 int run(const std::filesystem::path& module_file, const orrin::host::ModuleOptions& options,
         const std::vector<std::string>& args) {
     bool simulate = false;
+    std::optional<orrin::flightgear::LinkAddress> flightgear;
     std::string script_path;
     for (const std::string& arg : args) {
-        if (arg == "--sim")
+        if (arg == "--sim") {
             simulate = true;
-        else if (script_path.empty())
+        } else if (arg == "--flightgear" || arg.starts_with("--flightgear=")) {
+            flightgear = orrin::tools::flightgear_option_address(
+                arg.size() > 13 ? arg.substr(13) : std::string());
+            if (!flightgear) return usage_error("--flightgear takes [HOST:]PORT, not " + arg.substr(13));
+        } else if (script_path.empty())
             script_path = arg;
         else
             return usage_error("unexpected argument " + arg);
     }
     if (script_path.empty()) return usage_error("run needs a script");
+    if (simulate && flightgear) return usage_error("--sim and --flightgear are two simulators; take one");
 
     std::ifstream file;
     if (script_path != "-") {
@@ -77,11 +90,20 @@ int run(const std::filesystem::path& module_file, const orrin::host::ModuleOptio
 
     orrin::host::PanelHost host(module_file, options);
     // The simulator model answers key events in --sim runs; without it the
-    // events are only listed.
+    // events are only listed. With FlightGear the model answers too, and
+    // what it changes goes on to FlightGear.
     if (simulate) orrin::host::attach_simulator_model(host);
+    std::optional<orrin::flightgear::FlightGearLink> link;
+    orrin::host::LiveSimulator live;
+    if (flightgear) {
+        link.emplace(host.tokens(), *flightgear);
+        link->answer_key_events(host);
+        live.poll = [&link] { link->poll(); };
+        live.state = [&link] { return orrin::tools::link_state_line(link->status()); };
+    }
     try {
         orrin::host::run_script(host, script, script_path == "-" ? "<stdin>" : script_path,
-                                std::cout);
+                                std::cout, link ? &live : nullptr);
     } catch (const orrin::host::ScriptError& e) {
         std::cout.flush();
         std::cerr << "orrin-host: " << e.what() << '\n';
@@ -119,6 +141,7 @@ int main(int argc, char** argv) {
             return orrin::host::areas_command(host, args, std::cout, std::cerr);
         }
         if (command == "profile") return orrin::render::profile_command(module_file, options, args);
+        if (command == "flightgear") return orrin::tools::flightgear_command(args, std::cout, std::cerr);
         if (command == "help" || command == "--help") return help();
         return usage_error("unknown command " + command);
     } catch (const orrin::host::HostError& e) {

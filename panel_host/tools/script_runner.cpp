@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cmath>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "json_line.h"
@@ -75,7 +77,8 @@ int32_t parse_int32_bits(const std::string& word) {
 
 class Runner {
    public:
-    Runner(PanelHost& host, std::ostream& out) : host_(host), out_(out) {}
+    Runner(PanelHost& host, std::ostream& out, const LiveSimulator* live)
+        : host_(host), out_(out), live_(live) {}
 
     void run(const std::vector<std::string>& words) {
         for (const Command& command : commands())
@@ -136,7 +139,46 @@ class Runner {
 
     void update(const std::vector<std::string>& w) {
         expect_args(w, 1, 1, "update GAUGE");
-        host_.update(gauge(w[1]));
+        GAUGEHDR* g = gauge(w[1]);
+        if (live_ != nullptr) live_->poll();
+        host_.update(g);
+    }
+
+    void wait(const std::vector<std::string>& w) {
+        expect_args(w, 1, 1, "wait SECONDS");
+        const double seconds = parse_value(w[1]);
+        if (!(seconds >= 0.0 && seconds <= kLongestWaitS))
+            throw LineError{"wait takes 0 to " + std::to_string(static_cast<int>(kLongestWaitS)) +
+                            " seconds, not " + w[1]};
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point end =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        // A live simulator keeps setting the tokens meanwhile.
+        while (Clock::now() < end) {
+            if (live_ != nullptr) live_->poll();
+            std::this_thread::sleep_for(std::min<Clock::duration>(end - Clock::now(), kWaitStep));
+        }
+        if (live_ != nullptr) live_->poll();
+    }
+
+    void token_get(const std::vector<std::string>& w) {
+        expect_args(w, 1, 1, "token-get ID");
+        const uint32_t id = parse_id(w[1]);
+        if (live_ != nullptr) live_->poll();
+        JsonLine line;
+        line.integer("token", id);
+        if (host_.tokens().is_int32(id))
+            line.hex("int32", static_cast<uint32_t>(host_.tokens().value(id).as_int32));
+        else
+            line.number("value", host_.tokens().number(id));
+        print(line);
+    }
+
+    void link(const std::vector<std::string>& w) {
+        expect_args(w, 0, 0, "link");
+        if (live_ == nullptr) throw LineError{"link: this run has no live simulator (--flightgear)"};
+        live_->poll();
+        print(live_->state());
     }
 
     void click(const std::vector<std::string>& w) {
@@ -246,8 +288,12 @@ class Runner {
         print(JsonLine().text("echo", text));
     }
 
+    static constexpr double kLongestWaitS = 3600.0;
+    static constexpr std::chrono::milliseconds kWaitStep{10};
+
     PanelHost& host_;
     std::ostream& out_;
+    const LiveSimulator* live_;
 };
 
 const std::vector<Runner::Command>& Runner::commands() {
@@ -270,6 +316,12 @@ const std::vector<Runner::Command>& Runner::commands() {
         {"named-get", &Runner::named_get, "named-get NAME", "prints the named variable NAME"},
         {"gauges", &Runner::gauges, "gauges", "prints the module's gauge table"},
         {"echo", &Runner::echo, "echo TEXT", "prints TEXT (marks a place in the output)"},
+        {"wait", &Runner::wait, "wait SECONDS",
+         "lets SECONDS of real time pass (a live simulator sets the tokens meanwhile)"},
+        {"token-get", &Runner::token_get, "token-get ID",
+         "prints token ID: its float64 value, or its 32-bit integer in hex"},
+        {"link", &Runner::link, "link",
+         "prints the state of the live simulator's link (run --flightgear)"},
         {"help", &Runner::help, "help", "prints these commands"},
     };
     return table;
@@ -278,8 +330,8 @@ const std::vector<Runner::Command>& Runner::commands() {
 }  // namespace
 
 void run_script(PanelHost& host, std::istream& script, const std::string& script_name,
-                std::ostream& out) {
-    Runner runner(host, out);
+                std::ostream& out, const LiveSimulator* live) {
+    Runner runner(host, out, live);
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {
