@@ -17,22 +17,26 @@ std::string state_text(const LinkStatus& status) {
 }
 
 FlightGearLink::FlightGearLink(host::TokenStore& tokens, const LinkAddress& address)
-    : tokens_(tokens),
+    : tokens_(&tokens),
       address_(address),
       socket_(address),
       properties_(address.host, address.property_port()),
       fields_(link_layout().properties.size()) {
-    host::set_start_state(tokens_);
-    LinkMapper::set_waiting_state(tokens_);
+    host::set_start_state(*tokens_);
+    LinkMapper::set_waiting_state(*tokens_);
 }
 
-FlightGearLink::~FlightGearLink() {
-    if (host_ != nullptr) host_->set_key_event_sink({});
-}
+FlightGearLink::~FlightGearLink() { release_host(); }
 
 void FlightGearLink::answer_key_events(host::PanelHost& host) {
     host_ = &host;
+    tokens_ = &host.tokens();
     host.set_key_event_sink([this](const host::KeyEvent& event) { answer_key_event(event); });
+}
+
+void FlightGearLink::release_host() {
+    if (host_ != nullptr) host_->set_key_event_sink({});
+    host_ = nullptr;
 }
 
 double FlightGearLink::seconds(Clock::time_point t) const {
@@ -47,7 +51,7 @@ bool FlightGearLink::poll(Clock::time_point now) {
         counts_.count(verdict);
         if (verdict != PacketVerdict::good) return;
         // Packets are applied in the order they came, so the newest wins.
-        mapper_.apply(fields_, tokens_, seconds(now));
+        mapper_.apply(fields_, *tokens_, seconds(now));
         newest_good = true;
         recent_.push_back(now);
     });
@@ -72,9 +76,9 @@ bool FlightGearLink::wait_for_stream(std::chrono::milliseconds timeout) {
 }
 
 void FlightGearLink::answer_key_event(const host::KeyEvent& event) {
-    const std::vector<double> before = mapper_.snapshot(tokens_);
-    host::apply_key_event(tokens_, event);
-    const std::string lines = mapper_.writes(before, tokens_, seconds(Clock::now()));
+    const std::vector<double> before = mapper_.snapshot(*tokens_);
+    host::apply_key_event(*tokens_, event);
+    const std::string lines = mapper_.writes(before, *tokens_, seconds(Clock::now()));
     if (lines.empty()) return;
     if (properties_.send(lines))
         ++writes_sent_;

@@ -53,10 +53,12 @@ class FlightGearLink {
     FlightGearLink(host::TokenStore& tokens, const LinkAddress& address);
     ~FlightGearLink();
 
-    // From now on the host's key events are answered by the simulator model
-    // on the link's tokens (the host's own), and what they changed is sent
-    // to FlightGear. The link must not outlive the host.
+    // From now on the stream sets the host's tokens, the host's key events
+    // are answered by the simulator model, and what they change is sent to
+    // FlightGear. A host that is about to go (a module read again) is let go
+    // first, with release_host.
     void answer_key_events(host::PanelHost& host);
+    void release_host();
     FlightGearLink(const FlightGearLink&) = delete;
     FlightGearLink& operator=(const FlightGearLink&) = delete;
 
@@ -77,7 +79,7 @@ class FlightGearLink {
     void answer_key_event(const host::KeyEvent& event);
     double seconds(Clock::time_point t) const;
 
-    host::TokenStore& tokens_;
+    host::TokenStore* tokens_;
     host::PanelHost* host_ = nullptr;
     LinkAddress address_;
     StreamSocket socket_;

@@ -24,16 +24,11 @@ void set_token(host::TokenStore& tokens, uint32_t token, double value) {
 // The row's properties as the packet carries them.
 std::array<double, kMaxRowProperties> row_values(std::size_t row, std::span<const double> fields) {
     std::array<double, kMaxRowProperties> values{};
-    const auto& where = link_layout().row_fields[row];
-    for (std::size_t i = 0; i < kMaxRowProperties && where[i] >= 0; ++i)
+    const LinkLayout& layout = link_layout();
+    const auto& where = layout.row_fields[row];
+    for (std::size_t i = 0; i < layout.row_property_counts[row]; ++i)
         values[i] = fields[static_cast<std::size_t>(where[i])];
     return values;
-}
-
-std::size_t property_count(const LinkRow& row) {
-    std::size_t n = 0;
-    while (n < kMaxRowProperties && !row.properties[n].empty()) ++n;
-    return n;
 }
 
 // The other token of a row made of two: the ADF frequency's two halves.
@@ -65,15 +60,18 @@ LinkMapper::LinkMapper() = default;
 void LinkMapper::apply(std::span<const double> fields, host::TokenStore& tokens, double now_s) {
     last_fields_.assign(fields.begin(), fields.end());
     const auto rows = link_rows();
+    const LinkLayout& layout = link_layout();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const LinkRow& row = rows[r];
-        if (row.back == Back::not_carried) continue;
+        const std::size_t count = layout.row_property_counts[r];
+        if (count == 0) continue;  // not carried
         const auto values = row_values(r, fields);
-        const double value =
-            hold(row.hold, to_token(row.conversion, std::span(values.data(), property_count(row))));
-        if (const auto pending = pending_.find(row.token); pending != pending_.end()) {
-            if (value != pending->second.value && now_s < pending->second.until_s) continue;
-            pending_.erase(pending);
+        const double value = hold(row.hold, to_token(row.conversion, std::span(values.data(), count)));
+        if (!pending_.empty()) {
+            if (const auto pending = pending_.find(row.token); pending != pending_.end()) {
+                if (value != pending->second.value && now_s < pending->second.until_s) continue;
+                pending_.erase(pending);
+            }
         }
         set_token(tokens, row.token, value);
     }
@@ -103,7 +101,7 @@ std::string LinkMapper::writes(const std::vector<double>& before, const host::To
         std::array<double, kMaxRowProperties> last{};
         if (!last_fields_.empty()) last = row_values(r, last_fields_);
         const double other = tokens.number(other_token(row.token));
-        for (std::size_t i = 0; i < property_count(row); ++i)
+        for (std::size_t i = 0; i < link_layout().row_property_counts[r]; ++i)
             if (const std::optional<double> v = to_property(row.conversion, i, value, other, last))
                 add_line(lines, written, row.properties[i], *v);
     }

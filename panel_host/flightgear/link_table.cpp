@@ -203,13 +203,15 @@ LinkLayout make_layout() {
     for (const LinkRow& row : kRows) {
         std::array<int, kMaxRowProperties> fields;
         fields.fill(-1);
-        for (std::size_t i = 0; i < kMaxRowProperties && !row.properties[i].empty(); ++i) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < kMaxRowProperties && !row.properties[i].empty(); ++i, ++count) {
             const auto found = std::find(layout.properties.begin(), layout.properties.end(),
                                          row.properties[i]);
             fields[i] = static_cast<int>(found - layout.properties.begin());
             if (found == layout.properties.end()) layout.properties.push_back(row.properties[i]);
         }
         layout.row_fields.push_back(fields);
+        layout.row_property_counts.push_back(count);
     }
     layout.tag = layout_tag(layout.properties);
     return layout;

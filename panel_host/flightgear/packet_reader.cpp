@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace orrin::flightgear {
 namespace {
@@ -24,7 +25,38 @@ std::string_view next_field(std::string_view& rest) {
     return field;
 }
 
+// FlightGear writes each number as the protocol's "%.6f" asks: an optional
+// minus, digits, a point and six digits. Such a number is read here at once,
+// exactly (its digits as a whole number, then one division by a power of
+// ten); anything else goes to from_chars.
+constexpr int kMostPlainDigits = 15;  // a whole number of up to 15 digits is exact in a double
+constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+bool read_plain_decimal(std::string_view text, double& value) {
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    const bool negative = i == 1;
+    int64_t digits = 0;
+    int count = 0, decimals = -1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > kMostPlainDigits) return false;
+        digits = digits * 10 + (c - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    if (count == 0) return false;
+    value = static_cast<double>(digits) / kTens[decimals < 0 ? 0 : decimals];
+    if (negative) value = -value;
+    return true;
+}
+
 PacketVerdict read_number(std::string_view text, double& value) {
+    if (read_plain_decimal(text, value))
+        return std::fabs(value) > kFieldLimit ? PacketVerdict::out_of_bounds : PacketVerdict::good;
     // from_chars takes no leading blank or plus sign; FlightGear writes
     // neither, so a packet that has them is not one of its lines.
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -3,6 +3,9 @@
 //   orrin-panel [--module FILE] [--x87-precision P] [--at SECONDS [--play]] [AIRCRAFT_DIR]
 //       the aircraft's panel windows, live, with a side panel for its flight
 //       (started at SECONDS into it, and playing with --play)
+//   orrin-panel [--module FILE] [--x87-precision P] --flightgear[=[HOST:]PORT] [AIRCRAFT_DIR]
+//       the panel live on a running FlightGear (scripts/flightgear starts one
+//       streaming to 127.0.0.1:5500, the default)
 //   orrin-panel [--module FILE] [--x87-precision P] --frames DIR [--every SECONDS] [AIRCRAFT_DIR]
 //       no window: the aircraft's flight drawn every SECONDS (default 20) into
 //       DIR/frame_NNNN.png
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "emulated_dll.h"
+#include "link_address.h"
 #include "module_loader.h"
 #include "panel_session.h"
 #include "workbench_window.h"
@@ -44,17 +48,23 @@ struct Options {
     double at_s = 0.0;
     bool play = false;
     bool help = false;
+    std::optional<orrin::flightgear::LinkAddress> flightgear;
     orrin::host::ModuleOptions module_options;
 };
 
 constexpr const char* kUsage =
     "usage: orrin-panel [--module FILE] [--x87-precision P] [--at SECONDS [--play]] [AIRCRAFT_DIR]\n"
+    "       orrin-panel [--module FILE] [--x87-precision P] --flightgear[=[HOST:]PORT] "
+    "[AIRCRAFT_DIR]\n"
     "       orrin-panel [--module FILE] [--x87-precision P] --frames DIR [--every SECONDS] "
     "[AIRCRAFT_DIR]\n"
     "  FILE: Orrin.gau for this machine, or the 32-bit Windows DLL (run under the CPU\n"
     "  emulator, drawn with its own bitmaps); P: single, double (default) or extended\n"
     "  The window reads Panel/Panel.cfg and FILE again when they change on disk; F2 (or\n"
-    "  Show click areas) draws each gauge's mouse areas and what a click there does.\n";
+    "  Show click areas) draws each gauge's mouse areas and what a click there does.\n"
+    "  --flightgear follows a running FlightGear (scripts/flightgear) instead of the flight:\n"
+    "  its stream on 127.0.0.1:5500 unless HOST:PORT says otherwise, the panel's knob and\n"
+    "  switch changes sent to its property interface on the port after it.\n";
 
 // A number of seconds from 0 to a million.
 std::optional<double> parse_seconds(const std::string& text) {
@@ -97,6 +107,14 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
             (arg == "--every" ? o.every_s : o.at_s) = *seconds;
         } else if (arg == "--play") {
             o.play = true;
+        } else if (arg == "--flightgear" || arg.starts_with("--flightgear=")) {
+            const std::string value = arg.size() > 13 ? arg.substr(13) : std::string();
+            o.flightgear = value.empty() ? orrin::flightgear::LinkAddress{}
+                                         : orrin::flightgear::parse_link_address(value);
+            if (!o.flightgear) {
+                error = "--flightgear takes [HOST:]PORT, not " + value;
+                return std::nullopt;
+            }
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -144,8 +162,12 @@ int open_window(int argc, char** argv, const Options& o) {
         QMessageBox::critical(nullptr, "orrin-panel", QString::fromStdString(e.what()));
         throw;
     }
-    session->seek(o.at_s);
-    session->set_playing(o.play);
+    if (o.flightgear)
+        session->follow_flightgear(*o.flightgear);
+    else {
+        session->seek(o.at_s);
+        session->set_playing(o.play);
+    }
     orrin::workbench::WorkbenchWindow window(*session);
     window.setWindowTitle("Orrin panel workbench - " +
                           QString::fromStdString(o.aircraft.filename().string()));
@@ -181,6 +203,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path self = orrin::host::default_module_path();
     if (options.module.empty()) options.module = self;
     if (options.aircraft.empty()) options.aircraft = sample_aircraft(self.parent_path());
+    if (options.flightgear && !options.frames.empty()) {
+        std::cerr << "orrin-panel: --frames draws the aircraft's flight, --flightgear follows "
+                     "FlightGear; take one\n"
+                  << kUsage;
+        return 1;
+    }
     try {
         if (!options.frames.empty()) return render_frames(argc, argv, options);
         return open_window(argc, argv, options);

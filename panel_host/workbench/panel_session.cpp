@@ -135,6 +135,7 @@ void PanelSession::start_host(const std::filesystem::path& copy, const Carried* 
     }
     loaded_copy_ = copy;
     host::attach_simulator_model(*host_);
+    if (link_) link_->answer_key_events(*host_);
     for (const uint32_t key : failures_) host_->set_failure(key, true);
     if (carried != nullptr) {
         host_->tokens() = carried->tokens;
@@ -148,6 +149,7 @@ void PanelSession::start_host(const std::filesystem::path& copy, const Carried* 
 }
 
 void PanelSession::stop_host() {
+    if (link_) link_->release_host();
     held_.reset();
     repeater_.release();
     areas_.clear();
@@ -283,8 +285,18 @@ bool PanelSession::driving(Drive drive) {
     }
 }
 
+void PanelSession::follow_flightgear(const flightgear::LinkAddress& address) {
+    link_ = std::make_unique<flightgear::FlightGearLink>(host_->tokens(), address);
+    link_->answer_key_events(*host_);
+    flight_.reset();
+    flight_file_.clear();
+    flight_time_s_ = 0.0;
+    playing_ = false;
+}
+
 bool PanelSession::tick(double dt_s) {
     if (host_->fault()) return false;
+    if (link_) link_->poll();
     if (playing_ && flight_) {
         const double to_s = std::min(flight_time_s_ + dt_s, flight_->duration_s());
         flight_->apply_changes(flight_time_s_, to_s, host_->tokens());

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bitmap_store.h"
+#include "flightgear_link.h"
 #include "gauge_areas.h"
 #include "module_copies.h"
 #include "panel_config.h"
@@ -118,6 +119,14 @@ class PanelSession {
 
     // Sets a failure, and keeps it across module reloads.
     void set_failure(uint32_t key, bool active);
+
+    // ---- FlightGear as the simulator ---------------------------------------
+    // From now on FlightGear's stream on address sets the tokens (before each
+    // tick) instead of the flight, which is put away, and the model's answers
+    // to key events go on to FlightGear. Until the first packet the aircraft
+    // is unpowered. HostError when the address cannot be listened on.
+    void follow_flightgear(const flightgear::LinkAddress& address);
+    const flightgear::FlightGearLink* flightgear() const { return link_.get(); }
 
     // ---- the flight -----------------------------------------------------
     bool has_flight() const { return flight_.has_value(); }
@@ -240,6 +249,7 @@ class PanelSession {
     std::vector<std::string> problems_;
     std::vector<bool> shown_;  // which windows were shown when last looked
 
+    std::unique_ptr<flightgear::FlightGearLink> link_;
     std::optional<host::Scenario> flight_;
     std::filesystem::path flight_file_;
     double flight_time_s_ = 0.0;

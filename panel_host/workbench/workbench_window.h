@@ -29,6 +29,8 @@ class QSpinBox;
 
 namespace orrin::workbench {
 
+class FlightGearGroup;
+
 class PanelView : public QWidget {
     Q_OBJECT
    public:
@@ -93,10 +95,12 @@ class WorkbenchWindow : public QMainWindow {
     void reload(bool module_changed);
     QString reload_message() const { return reload_message_; }
     QCheckBox* areas_check() { return show_areas_; }
+    // The link's group of the side panel, while FlightGear is the simulator.
+    FlightGearGroup* flightgear_group() { return flightgear_group_; }
 
    private:
     // The side panel, one group box after another: the flight (play, pause,
-    // scrub), tokens and failures (a row each for the buses, any token and
+    // scrub) or the link to FlightGear, tokens and failures (a row each for the buses, any token and
     // a failure), and the last key events.
     QWidget* build_side_panel();
     QWidget* build_flight_group(QWidget* side);
@@ -126,6 +130,7 @@ class WorkbenchWindow : public QMainWindow {
     QSpinBox* failure_ = nullptr;
     QCheckBox* failure_active_ = nullptr;
     QListWidget* events_ = nullptr;
+    FlightGearGroup* flightgear_group_ = nullptr;
     std::size_t shown_events_ = 0;
     QString fault_message_;
     QCheckBox* show_areas_ = nullptr;
