@@ -11,6 +11,7 @@
 // by default). Exit status of run: 0 on success, 2 for a bad script line, a
 // module that cannot be loaded or one that went wrong while running, 1 for
 // bad arguments or a missing script; render and profile give their own.
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <iostream>
@@ -99,6 +100,9 @@ int run(const std::filesystem::path& module_file, const orrin::host::ModuleOptio
         link.emplace(host.tokens(), *flightgear);
         link->answer_key_events(host);
         live.poll = [&link] { link->poll(); };
+        live.next_packet = [&link](double seconds) {
+            return link->wait_for_stream(std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000.0)));
+        };
         live.state = [&link] { return orrin::tools::link_state_line(link->status()); };
     }
     try {

@@ -161,6 +161,17 @@ class Runner {
         if (live_ != nullptr) live_->poll();
     }
 
+    void wait_link(const std::vector<std::string>& w) {
+        expect_args(w, 1, 1, "wait-link SECONDS");
+        if (live_ == nullptr) throw LineError{"wait-link: this run has no live simulator (--flightgear)"};
+        const double seconds = parse_value(w[1]);
+        if (!(seconds > 0.0 && seconds <= kLongestWaitS))
+            throw LineError{"wait-link takes more than 0 and up to " +
+                            std::to_string(static_cast<int>(kLongestWaitS)) + " seconds, not " + w[1]};
+        if (!live_->next_packet(seconds))
+            throw LineError{"no packet from the live simulator within " + w[1] + " s"};
+    }
+
     void token_get(const std::vector<std::string>& w) {
         expect_args(w, 1, 1, "token-get ID");
         const uint32_t id = parse_id(w[1]);
@@ -320,6 +331,8 @@ const std::vector<Runner::Command>& Runner::commands() {
          "lets SECONDS of real time pass (a live simulator sets the tokens meanwhile)"},
         {"token-get", &Runner::token_get, "token-get ID",
          "prints token ID: its float64 value, or its 32-bit integer in hex"},
+        {"wait-link", &Runner::wait_link, "wait-link SECONDS",
+         "waits at most SECONDS for the live simulator's next packet; none stops the run"},
         {"link", &Runner::link, "link",
          "prints the state of the live simulator's link (run --flightgear)"},
         {"help", &Runner::help, "help", "prints these commands"},

@@ -24,9 +24,11 @@ class ScriptError : public HostError {
 };
 
 // A live simulator behind a run (FlightGear): it sets the tokens before each
-// update and while `wait` lets time pass, and `link` prints its state.
+// update and while `wait` lets time pass, `wait-link` waits for its next
+// packet, and `link` prints its state.
 struct LiveSimulator {
     std::function<void()> poll;
+    std::function<bool(double seconds)> next_packet;  // false when none came in time
     std::function<JsonLine()> state;
 };
 

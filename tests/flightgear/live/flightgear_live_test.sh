@@ -90,7 +90,7 @@ setsid dbus-run-session -- "$fgfs" --aircraft=c172p --airport=KSFO --runway=28R 
 started+=($!)
 
 stream_live() {
-  printf 'wait 2\nlink\n' | host_run && grep -q '"link": "live"' "$work/out"
+  printf 'wait-link 10\nlink\n' | host_run 2>/dev/null && grep -q '"link": "live"' "$work/out"
 }
 wait_for 1800 "FlightGear's stream on port $port (a first start builds its navigation cache)" stream_live
 say "stream live: $(tail -n 1 "$work/out")"
@@ -101,7 +101,7 @@ wait_for 900 "FlightGear's c172p to fly (its airspeed indicator above 40 kt)" fl
 check_reading() {
   local token=$1 property=$2 digit=$3 name=$4 before after value
   before=$(fg_get "$property")
-  printf 'wait 2\ntoken-get %s\n' "$token" | host_run
+  printf 'wait-link 120\ntoken-get %s\n' "$token" | host_run
   after=$(fg_get "$property")
   value=$(token_of "$token")
   say "$name: FlightGear $before .. $after, token $token $value"
@@ -121,7 +121,7 @@ check_reading 84 /instrumentation/heading-indicator/indicated-heading-deg 1 "hea
 # ---- COM 1's transfer button -----------------------------------------------------------
 com_active=$(fg_get /instrumentation/comm[0]/frequencies/selected-mhz)
 com_standby=$(fg_get /instrumentation/comm[0]/frequencies/standby-mhz)
-printf 'wait 2\nclick "KX165A Navcom1" 220 220\nwait 1\nlink\n' | host_run
+printf 'wait-link 120\nclick "KX165A Navcom1" 220 220\nwait 1\nlink\n' | host_run
 say "COM 1 transfer clicked: $(tail -n 1 "$work/out")"
 same_mhz() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a - b < 0.0005 && b - a < 0.0005) }'; }
 wait_for 300 "FlightGear's COM 1 to swap $com_active and $com_standby" \
@@ -131,14 +131,14 @@ wait_for 300 "FlightGear's COM 1 to swap $com_active and $com_standby" \
 # ---- NAV 1 to the ILS of 28R by clicks ---------------------------------------------------
 # The standby frequency as the stream gives it, then the knob clicks from
 # there to 111.70: whole MHz on the outer knob, 50 kHz steps on the inner.
-printf 'wait 2\ntoken-get 872\n' | host_run
+printf 'wait-link 120\ntoken-get 872\n' | host_run
 standby=$(token_of 872)
 mhz() { echo $(( ($1 >> 12 & 15) * 10 + ($1 >> 8 & 15) )); }             # 0x1170: 11(1 MHz)
 channel() { echo $(( ($1 >> 4 & 15) * 2 + (($1 & 15) >= 5 ? 1 : 0) )); }  # 0x1170: 14 (.70)
 whole=$(( ($(mhz 0x1170) - $(mhz "$standby") + 10) % 10 ))
 fraction=$(( ($(channel 0x1170) - $(channel "$standby") + 20) % 20 ))
 {
-  echo "wait 2"
+  echo "wait-link 120"
   echo 'update "KX165A Navcom1"'
   for ((i = 0; i < whole; i++)); do echo 'click "KX165A Navcom1" 850 190'; done
   for ((i = 0; i < fraction; i++)); do echo 'click "KX165A Navcom1" 945 190'; done
@@ -152,7 +152,7 @@ wait_for 300 "FlightGear's NAV 1 on 111.70" \
 wait_for 300 "FlightGear's NAV 1 to receive the localizer" \
   '[[ $(fg_get /instrumentation/nav[0]/in-range) == true ]]'
 needle_before=$(fg_get /instrumentation/nav[0]/heading-needle-deflection-norm)
-printf 'wait 3\ntoken-get 49\ntoken-get 849\n' | host_run
+printf 'wait-link 120\nwait 2\ntoken-get 49\ntoken-get 849\n' | host_run
 needle_after=$(fg_get /instrumentation/nav[0]/heading-needle-deflection-norm)
 [[ $(token_of 49) == 1 ]] || fail "the course indicator has no signal (token 49 $(token_of 49))"
 awk -v a="$needle_before" -v b="$needle_after" -v v="$(token_of 849)" 'BEGIN {
@@ -162,7 +162,7 @@ say "CDI live: FlightGear's needle $needle_before .. $needle_after, token 849 $(
 
 # ---- the altimeter's baro knob -------------------------------------------------------------
 setting=$(fg_get /instrumentation/altimeter/setting-inhg)
-printf 'wait 2\nclick Altimeter 100 620\nwait 1\nlink\n' | host_run
+printf 'wait-link 120\nclick Altimeter 100 620\nwait 1\nlink\n' | host_run
 say "baro knob clicked: $(tail -n 1 "$work/out")"
 wait_for 300 "FlightGear's altimeter setting to leave $setting" \
   'awk -v a="$setting" -v b="$(fg_get /instrumentation/altimeter/setting-inhg)" "BEGIN { exit !(b - a > 0.005) }"'
