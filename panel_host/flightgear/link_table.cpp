@@ -41,6 +41,9 @@ constexpr uint8_t bit(int n) { return static_cast<uint8_t>(1u << n); }
 constexpr Conversion kap140(uint8_t modes, uint8_t armed_modes = 0) {
     return {.kind = Convert::kap140_mode, .modes = modes, .armed_modes = armed_modes};
 }
+constexpr std::string_view kKap140FliesOnlyItsButtons =
+    "read from FlightGear; its KAP140 flies this mode from its own buttons only, not when "
+    "its properties are written";
 
 // ---- what the gauges show -----------------------------------------------------
 
@@ -152,13 +155,13 @@ const LinkRow kRows[] = {
     // ---- autopilot: the c172p's KAP140 ---------------------------------------------------------
     {.token = ORRIN_TOKEN_AP_ENGAGED, .properties = P{KAP140 "roll-axis", KAP140 "pitch-axis"}, .conversion = kFlag, .unit = "bool", .hold = kSwitch, .back = Back::autopilot_modes},
     {.token = ORRIN_TOKEN_AP_ROLL_MODE, .properties = P{KAP140 "roll-axis", KAP140 "roll-mode", KAP140 "roll-arm"}, .conversion = kap140(bit(0)), .unit = "mode 0", .hold = kSwitch, .back = Back::autopilot_modes},
-    {.token = ORRIN_TOKEN_AP_NAV_MODE, .properties = P{KAP140 "roll-axis", KAP140 "roll-mode", KAP140 "roll-arm"}, .conversion = kap140(bit(2), bit(1)), .unit = "mode 2 or armed 1", .hold = kSwitch, .back = Back::autopilot_modes},
+    {.token = ORRIN_TOKEN_AP_NAV_MODE, .properties = P{KAP140 "roll-axis", KAP140 "roll-mode", KAP140 "roll-arm"}, .conversion = kap140(bit(2), bit(1)), .unit = "mode 2 or armed 1", .hold = kSwitch, .back = Back::no, .note = kKap140FliesOnlyItsButtons},
     {.token = ORRIN_TOKEN_AP_HEADING_MODE, .properties = P{KAP140 "roll-axis", KAP140 "roll-mode", KAP140 "roll-arm"}, .conversion = kap140(bit(1)), .unit = "mode 1", .hold = kSwitch, .back = Back::autopilot_modes},
     {.token = ORRIN_TOKEN_AP_ALTITUDE_HOLD, .properties = P{KAP140 "pitch-axis", KAP140 "pitch-mode", KAP140 "pitch-arm"}, .conversion = kap140(bit(2)), .unit = "pitch mode 2", .hold = kSwitch, .back = Back::autopilot_modes},
     {.token = ORRIN_TOKEN_AP_SELECTED_ALTITUDE_FT, .properties = P{"/autopilot/KAP140/settings/target-alt-ft"}, .unit = "ft", .hold = within(-1000, 99999), .back = Back::yes},
-    {.token = ORRIN_TOKEN_AP_GLIDE_SLOPE_MODE, .properties = P{KAP140 "pitch-axis", KAP140 "pitch-mode", KAP140 "pitch-arm"}, .conversion = kap140(bit(3), bit(2)), .unit = "pitch mode 3 or armed 2", .hold = kSwitch, .back = Back::autopilot_modes},
-    {.token = ORRIN_TOKEN_AP_APPROACH_MODE, .properties = P{KAP140 "roll-axis", KAP140 "roll-mode", KAP140 "roll-arm"}, .conversion = kap140(bit(3) | bit(4), bit(2) | bit(3)), .unit = "mode 3 or 4, or armed 2 or 3", .hold = kSwitch, .back = Back::autopilot_modes},
-    {.token = ORRIN_TOKEN_AP_BACK_COURSE_MODE, .properties = P{KAP140 "roll-axis", KAP140 "roll-mode", KAP140 "roll-arm"}, .conversion = kap140(bit(4), bit(3)), .unit = "mode 4 or armed 3", .hold = kSwitch, .back = Back::autopilot_modes},
+    {.token = ORRIN_TOKEN_AP_GLIDE_SLOPE_MODE, .properties = P{KAP140 "pitch-axis", KAP140 "pitch-mode", KAP140 "pitch-arm"}, .conversion = kap140(bit(3), bit(2)), .unit = "pitch mode 3 or armed 2", .hold = kSwitch, .back = Back::no, .note = kKap140FliesOnlyItsButtons},
+    {.token = ORRIN_TOKEN_AP_APPROACH_MODE, .properties = P{KAP140 "roll-axis", KAP140 "roll-mode", KAP140 "roll-arm"}, .conversion = kap140(bit(3) | bit(4), bit(2) | bit(3)), .unit = "mode 3 or 4, or armed 2 or 3", .hold = kSwitch, .back = Back::no, .note = kKap140FliesOnlyItsButtons},
+    {.token = ORRIN_TOKEN_AP_BACK_COURSE_MODE, .properties = P{KAP140 "roll-axis", KAP140 "roll-mode", KAP140 "roll-arm"}, .conversion = kap140(bit(4), bit(3)), .unit = "mode 4 or armed 3", .hold = kSwitch, .back = Back::no, .note = kKap140FliesOnlyItsButtons},
     {.token = ORRIN_TOKEN_AP_SELECTED_VERTICAL_SPEED_FPM, .properties = P{"/autopilot/KAP140/settings/target-pressure-rate-fpm"}, .unit = "ft/min", .hold = within(-2000, 2000), .back = Back::yes},
     // ---- engine, fuel and controls ---------------------------------------------------------------
     {.token = ORRIN_TOKEN_THROTTLE_LEVER, .properties = P{ENGINE_CONTROLS "throttle", CURRENT_ENGINE "throttle"}, .conversion = lever(), .unit = "0..1 to 0..16383", .hold = kLeverTravel, .resolution = 64, .back = Back::yes},

@@ -19,6 +19,7 @@ FlightGearGroup::FlightGearGroup(const flightgear::FlightGearLink& link, QWidget
     writes_ = new QLabel(this);
     writes_->setWordWrap(true);
     not_carried_ = new QListWidget(this);
+    not_carried_->setWordWrap(true);
     not_carried_->setToolTip("Tokens FlightGear has no value for: the simulator model keeps them");
     for (const flightgear::LinkRow& row : flightgear::link_rows())
         if (row.back == flightgear::Back::not_carried)

@@ -109,21 +109,18 @@ TEST_F(KeyEventWrites, EachCarriedEventSetsItsProperties) {
 
 TEST_F(KeyEventWrites, AutopilotModesGoAsOneGroup) {
     const std::string locks = "/autopilot/KAP140/locks/";
-    auto group = [&](int axis, int roll, int roll_arm, int pitch, int hdg, int nav, int alt) {
-        return "set " + locks + "roll-axis " + std::to_string(axis) + "\r\nset " + locks + "pitch-axis " +
-               std::to_string(axis) + "\r\nset " + locks + "roll-mode " + std::to_string(roll) +
-               "\r\nset " + locks + "roll-arm " + std::to_string(roll_arm) + "\r\nset " + locks +
-               "pitch-mode " + std::to_string(pitch) + "\r\nset " + locks + "pitch-arm 0\r\nset " +
-               locks + "hdg-hold " + std::to_string(hdg) + "\r\nset " + locks + "nav-hold " +
-               std::to_string(nav) + "\r\nset " + locks + "apr-hold 0\r\nset " + locks +
-               "rev-hold 0\r\nset " + locks + "alt-hold " + std::to_string(alt) + "\r\nset " + locks +
-               "gs-hold 0\r\n";
+    auto group = [&](int engaged, int hdg, int alt, int roll_mode) {
+        return "set " + locks + "roll-axis " + std::to_string(engaged) + "\r\nset " + locks +
+               "pitch-axis " + std::to_string(engaged) + "\r\nset " + locks + "hdg-hold " +
+               std::to_string(hdg) + "\r\nset " + locks + "alt-hold " + std::to_string(alt) +
+               "\r\nset " + locks + "pitch-mode " + (alt != 0 ? "2" : "1") + "\r\nset " + locks +
+               "roll-mode " + std::to_string(roll_mode) + "\r\n";
     };
-    EXPECT_EQ(send(0x10100), group(1, 0, 0, 1, 0, 0, 0));  // on: roll mode, vertical speed
-    EXPECT_EQ(send(0x10106), group(1, 1, 0, 1, 1, 0, 0));  // heading from roll
-    EXPECT_EQ(send(0x100c1), group(1, 1, 1, 1, 1, 0, 0));  // NAV armed while HDG flies
-    EXPECT_EQ(send(0x10107), group(1, 1, 1, 2, 1, 0, 1));  // altitude hold
-    EXPECT_EQ(send(0x100ff), group(0, 0, 0, 1, 0, 0, 0));  // off drops everything
+    EXPECT_EQ(send(0x10100), group(1, 0, 0, 0));  // on: roll mode, vertical speed
+    EXPECT_EQ(send(0x10106), group(1, 1, 0, 1));  // heading from roll
+    EXPECT_EQ(send(0x100c1), "");                  // NAV: FlightGear's KAP140 takes it from its buttons only
+    EXPECT_EQ(send(0x10107), group(1, 1, 1, 1));  // altitude hold
+    EXPECT_EQ(send(0x100ff), group(0, 0, 0, 0));  // off drops everything
 }
 
 TEST_F(KeyEventWrites, WrittenValueStandsUntilTheStreamAgrees) {
