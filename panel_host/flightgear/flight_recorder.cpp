@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "link_units.h"
+
 namespace orrin::flightgear {
 namespace {
 
@@ -123,8 +125,11 @@ void FlightRecorder::write(std::ostream& out, const std::vector<std::string>& he
             std::string text;
             if (track.is_int32) {
                 char value[16];
-                std::snprintf(value, sizeof value, track.spec.hex ? "0x%04x" : "%d",
-                              static_cast<int32_t>(k.value));
+                const int32_t n = held_int32(k.value);
+                if (track.spec.hex)
+                    std::snprintf(value, sizeof value, "0x%04x", static_cast<uint32_t>(n));
+                else
+                    std::snprintf(value, sizeof value, "%d", n);
                 text = "token-int " + id + " " + value;
             } else {
                 const char* verb = k.first || track.spec.shape == TrackShape::step ? "token"

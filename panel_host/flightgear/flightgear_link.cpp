@@ -47,9 +47,19 @@ bool FlightGearLink::poll(Clock::time_point now) {
     bool newest_good = false;
     const std::string& tag = link_layout().tag;
     socket_.drain([&](std::string_view packet) {
+        // The first machine whose packet is read is FlightGear's: packets of
+        // any other are dropped, and changes go to that machine alone.
+        if (!peer_.empty() && socket_.sender() != peer_) {
+            counts_.count(PacketVerdict::foreign);
+            return;
+        }
         const PacketVerdict verdict = read_packet(packet, tag, fields_);
         counts_.count(verdict);
         if (verdict != PacketVerdict::good) return;
+        if (peer_.empty()) {
+            peer_ = socket_.sender();
+            properties_.set_host(peer_);
+        }
         // Packets are applied in the order they came, so the newest wins.
         mapper_.apply(fields_, *tokens_, seconds(now));
         newest_good = true;
@@ -58,8 +68,6 @@ bool FlightGearLink::poll(Clock::time_point now) {
     if (newest_good) {
         last_packet_ = now;
         had_packet_ = true;
-        // FlightGear's property interface is on the machine the stream comes from.
-        properties_.set_host(socket_.sender());
     }
     while (!recent_.empty() && now - recent_.front() > std::chrono::seconds(1)) recent_.pop_front();
     return newest_good;

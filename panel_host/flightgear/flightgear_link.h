@@ -5,7 +5,9 @@
 //
 // The link is polled: a front end calls poll() before each panel update (the
 // workbench every frame, a host script before each update). Nothing blocks
-// but wait_for_stream().
+// but wait_for_stream(). The machine of the first packet read is taken for
+// FlightGear's: packets from any other are counted as foreign and dropped,
+// and the panel's changes go to that machine's property interface alone.
 #pragma once
 
 #include <chrono>
@@ -90,6 +92,7 @@ class FlightGearLink {
     Clock::time_point start_ = Clock::now();
     Clock::time_point last_packet_{};
     bool had_packet_ = false;
+    std::string peer_;  // FlightGear's address, from its first packet read
     std::deque<Clock::time_point> recent_;  // good packets of the last second
     uint64_t writes_sent_ = 0;
     uint64_t writes_failed_ = 0;

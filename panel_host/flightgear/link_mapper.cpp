@@ -16,7 +16,7 @@ bool is_int32_token(uint32_t token) { return pending_token_is_int32(token); }
 
 void set_token(host::TokenStore& tokens, uint32_t token, double value) {
     if (is_int32_token(token))
-        tokens.set_int32(token, static_cast<int32_t>(value));  // held to a small range first
+        tokens.set_int32(token, held_int32(value));
     else
         tokens.set_float64(token, value);
 }

@@ -1,6 +1,7 @@
 #include "link_units.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace orrin::flightgear {
@@ -43,6 +44,12 @@ int digit(int32_t bcd, int place) { return (bcd >> (4 * place)) & 0xf; }
 bool is_on(double value) { return value != 0.0; }
 
 }  // namespace
+
+int32_t held_int32(double value) {
+    if (!(value == value)) return 0;
+    return static_cast<int32_t>(std::clamp(value, static_cast<double>(INT32_MIN),
+                                           static_cast<double>(INT32_MAX)));
+}
 
 int32_t com_bcd(double mhz) { return band_bcd(mhz, kComBand); }
 int32_t nav_bcd(double mhz) { return band_bcd(mhz, kNavBand); }
@@ -126,12 +133,12 @@ std::optional<double> to_property(const Conversion& c, std::size_t index, double
         case Convert::scaled: return (token - c.offset) / c.factor;
         case Convert::flag: return is_on(token) ? 1.0 : 0.0;
         case Convert::com_frequency:
-        case Convert::nav_frequency: return bcd_mhz(static_cast<int32_t>(token));
+        case Convert::nav_frequency: return bcd_mhz(held_int32(token));
         case Convert::adf_digits:
-            return adf_khz(static_cast<int32_t>(token), static_cast<int32_t>(other_token));
+            return adf_khz(held_int32(token), held_int32(other_token));
         case Convert::adf_extension:
-            return adf_khz(static_cast<int32_t>(other_token), static_cast<int32_t>(token));
-        case Convert::squawk: return squawk_code(static_cast<int32_t>(token));
+            return adf_khz(held_int32(other_token), held_int32(token));
+        case Convert::squawk: return squawk_code(held_int32(token));
         case Convert::ignition_key:
             return index == 0 ? std::min(token, 3.0) : (token == 4.0 ? 1.0 : 0.0);
         case Convert::fuel_selector: {

@@ -60,6 +60,10 @@ std::optional<double> to_property(const Conversion& conversion, std::size_t inde
 // "ft/min to ft/s", as the mapping table in the README names each unit.
 std::string_view convert_name(Convert kind);
 
+// A token's value as a 32-bit integer, truncated toward zero and held to the
+// integer's range (NaN gives 0): a token set by hand may hold any number.
+int32_t held_int32(double value);
+
 // ---- the pieces, for the link's tests -------------------------------------
 
 // A frequency in MHz as the radios' BCD (118.025 MHz is 0x1802), held to the

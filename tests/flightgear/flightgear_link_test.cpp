@@ -165,6 +165,32 @@ TEST_F(FlightGearLinkTest, KeyEventGoesToThePropertyInterfaceOfTheStreamsMachine
     EXPECT_EQ(link_->status().writes_sent, 1u);
 }
 
+TEST_F(FlightGearLinkTest, TakesPacketsFromTheFirstMachineOnly) {
+    if (link_) link_.reset();
+    // Listening on every address of this machine: 127.0.0.1 speaks first,
+    // 127.0.0.2 (another machine, as far as the link can tell) is dropped.
+    LinkAddress address;
+    address.host = "0.0.0.0";
+    address.stream_port = stand_in_.port;
+    link_ = std::make_unique<FlightGearLink>(host_.tokens(), address);
+    stand_in_.send(test::packet_of(test::fields_with({{"/instrumentation/altimeter/indicated-altitude-ft", 3000}})));
+    arrive(Clock::now());
+
+    Socket other(SOCK_DGRAM);
+    sockaddr_in from = local(0);
+    from.sin_addr.s_addr = htonl(0x7f000002);
+    ASSERT_EQ(bind(other.fd(), reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+    const std::string intruder = test::packet_of(test::fields_with({{"/instrumentation/altimeter/indicated-altitude-ft", 9999}}));
+    const sockaddr_in to = local(stand_in_.port);
+    sendto(other.fd(), intruder.data(), intruder.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    for (int i = 0; i < 50 && link_->status().counts.foreign == 0; ++i) {
+        std::this_thread::sleep_for(10ms);
+        link_->poll();
+    }
+    EXPECT_EQ(link_->status().counts.foreign, 1u);
+    EXPECT_EQ(host_.tokens().number(74), 3000.0);
+}
+
 TEST(FlightGearLinkAddress, ReadsHostAndPort) {
     EXPECT_EQ(parse_link_address("5600")->text(), "127.0.0.1:5600");
     EXPECT_EQ(parse_link_address("192.168.1.20:5500")->text(), "192.168.1.20:5500");

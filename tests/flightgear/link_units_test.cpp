@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -198,6 +200,15 @@ TEST(LinkUnits, WaysBackOfTheStatesFlightGearTakes) {
     EXPECT_NEAR(*to_property(adf_extension_row, 0, 0x0105, 0x0350, {}), 1350.5, 1e-9);
     EXPECT_EQ(to_property(Conversion{.kind = Convert::squawk}, 0, 0x4521, 0, {}), 4521.0);
     EXPECT_EQ(to_property(Conversion{.kind = Convert::marker}, 0, 1, 0, {}), std::nullopt);
+
+    // A radio token set by hand to a number no integer holds goes back as
+    // some frequency of the band, never through an undefined cast.
+    for (const double wild : {1e20, -1e20, std::nan(""), 4294967296.0})
+        EXPECT_TRUE(to_property(Conversion{.kind = Convert::com_frequency}, 0, wild, 0, {}).has_value());
+    EXPECT_EQ(held_int32(1e20), INT32_MAX);
+    EXPECT_EQ(held_int32(-1e20), INT32_MIN);
+    EXPECT_EQ(held_int32(std::nan("")), 0);
+    EXPECT_EQ(held_int32(-7.9), -7);
 }
 
 }  // namespace
