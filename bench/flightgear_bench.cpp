@@ -9,11 +9,10 @@
 //                   arrives, so this is the packet's way to the screen
 //                   (goal: at most one workbench frame, 50 ms)
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -91,11 +90,20 @@ void PacketToPanel(benchmark::State& state) {
     static Workbench bench;
     int frame = 0;
     for (auto _ : state)
-        if (!bench.send_and_show(++frame)) state.SkipWithError("the packet did not reach the panel");
+        if (!bench.send_and_show(++frame))
+            state.SkipWithError("the packet did not reach the panel");
 }
 
-BENCHMARK(ReadAndMap)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(PacketToPanel)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(ReadAndMap)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(PacketToPanel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -111,10 +119,12 @@ int main(int argc, char** argv) {
     const double panel_ms = reporter.median_s("PacketToPanel") * 1e3;
     std::printf("\nGoals (medians of the same run):\n");
     if (read_us >= 0)
-        std::printf("  one packet read and mapped                %10.2f us  goal <= 20 us  %s\n", read_us,
-                    read_us <= 20.0 ? "met" : "MISSED");
+        std::printf("  one packet read and mapped                %10.2f us  goal <= 20 us  %s\n",
+                    read_us, read_us <= 20.0 ? "met" : "MISSED");
     if (panel_ms >= 0)
-        std::printf("  a packet's arrival to the panel drawn     %10.2f ms  goal <= %.0f ms (one frame)  %s\n",
-                    panel_ms, frame_ms, panel_ms <= frame_ms ? "met" : "MISSED");
+        std::printf(
+            "  a packet's arrival to the panel drawn     %10.2f ms  goal <= %.0f ms (one frame)  "
+            "%s\n",
+            panel_ms, frame_ms, panel_ms <= frame_ms ? "met" : "MISSED");
     return 0;
 }

@@ -42,7 +42,8 @@ std::string number_text(double value, int decimals) {
 }  // namespace
 
 FlightRecorder::FlightRecorder(std::vector<TrackSpec> tracks) {
-    for (TrackSpec& spec : tracks) tracks_.push_back(Track{.spec = std::move(spec), .is_int32 = false, .values = {}});
+    for (TrackSpec& spec : tracks)
+        tracks_.push_back(Track{.spec = std::move(spec), .is_int32 = false, .values = {}});
 }
 
 void FlightRecorder::add(double time_s, const host::TokenStore& tokens) {
@@ -73,7 +74,8 @@ std::vector<FlightRecorder::Keyframe> FlightRecorder::keyframes(const Track& tra
     const bool turns = track.spec.shape == TrackShape::turn;
     std::vector<double> u(v.size());  // turns unwound, so that 359 to 1 is 2 degrees
     u[0] = v[0];
-    for (std::size_t i = 1; i < v.size(); ++i) u[i] = turns ? u[i - 1] + around(v[i], v[i - 1]) : v[i];
+    for (std::size_t i = 1; i < v.size(); ++i)
+        u[i] = turns ? u[i - 1] + around(v[i], v[i - 1]) : v[i];
 
     const double tolerance = std::max(track.spec.tolerance, 1e-9);
     double anchor_t = times_[0], anchor_u = u[0];
@@ -103,7 +105,9 @@ std::vector<FlightRecorder::Keyframe> FlightRecorder::keyframes(const Track& tra
     }
     if (times_[last] > anchor_t) close_line();
     if (turns)
-        for (Keyframe& k : out) k.value = std::fmod(std::fmod(k.value, kFullCircleDeg) + kFullCircleDeg, kFullCircleDeg);
+        for (Keyframe& k : out)
+            k.value =
+                std::fmod(std::fmod(k.value, kFullCircleDeg) + kFullCircleDeg, kFullCircleDeg);
     return out;
 }
 
@@ -133,8 +137,8 @@ void FlightRecorder::write(std::ostream& out, const std::vector<std::string>& he
                 text = "token-int " + id + " " + value;
             } else {
                 const char* verb = k.first || track.spec.shape == TrackShape::step ? "token"
-                                   : track.spec.shape == TrackShape::turn         ? "turn"
-                                                                                  : "ramp";
+                                   : track.spec.shape == TrackShape::turn          ? "turn"
+                                                                                   : "ramp";
                 text = std::string(verb) + " " + id + " " + number_text(k.value, 4);
             }
             if (k.first && !track.spec.comment.empty()) text += "  # " + track.spec.comment;
@@ -143,7 +147,8 @@ void FlightRecorder::write(std::ostream& out, const std::vector<std::string>& he
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const Line& a, const Line& b) { return a.time_s < b.time_s; });
-    for (const Line& line : lines) out << "at " << number_text(line.time_s, 3) << ' ' << line.text << '\n';
+    for (const Line& line : lines)
+        out << "at " << number_text(line.time_s, 3) << ' ' << line.text << '\n';
 }
 
 }  // namespace orrin::flightgear

@@ -9,9 +9,12 @@ namespace orrin::flightgear {
 
 std::string state_text(const LinkStatus& status) {
     switch (status.state) {
-        case LinkState::waiting: return "waiting for FlightGear on " + status.address;
-        case LinkState::live: return "live";
-        case LinkState::lost: return "link lost";
+        case LinkState::waiting:
+            return "waiting for FlightGear on " + status.address;
+        case LinkState::live:
+            return "live";
+        case LinkState::lost:
+            return "link lost";
     }
     return "";
 }

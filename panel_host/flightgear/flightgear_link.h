@@ -33,13 +33,13 @@ enum class LinkState {
 
 struct LinkStatus {
     LinkState state = LinkState::waiting;
-    std::string address;             // "127.0.0.1:5500"
-    double packets_per_second = 0;   // good packets over the last second
-    double last_packet_age_s = -1;   // -1 before the first
+    std::string address;            // "127.0.0.1:5500"
+    double packets_per_second = 0;  // good packets over the last second
+    double last_packet_age_s = -1;  // -1 before the first
     PacketCounts counts;
-    uint64_t writes_sent = 0;        // key events whose changes reached FlightGear
+    uint64_t writes_sent = 0;  // key events whose changes reached FlightGear
     uint64_t writes_failed = 0;
-    std::string write_error;         // why the last write failed, or empty
+    std::string write_error;  // why the last write failed, or empty
 };
 
 // "waiting for FlightGear on 127.0.0.1:5500", "live", "link lost".
@@ -92,7 +92,7 @@ class FlightGearLink {
     Clock::time_point start_ = Clock::now();
     Clock::time_point last_packet_{};
     bool had_packet_ = false;
-    std::string peer_;  // FlightGear's address, from its first packet read
+    std::string peer_;                      // FlightGear's address, from its first packet read
     std::deque<Clock::time_point> recent_;  // good packets of the last second
     uint64_t writes_sent_ = 0;
     uint64_t writes_failed_ = 0;

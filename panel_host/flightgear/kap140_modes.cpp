@@ -1,6 +1,6 @@
 #include "kap140_modes.h"
 
-#include "pending_abi_names.h"
+#include "simulator_variables.h"
 
 namespace orrin::flightgear {
 namespace {

@@ -7,12 +7,15 @@
 
 #include "kap140_modes.h"
 #include "link_table.h"
-#include "pending_abi_names.h"
+#include "simulator_variables.h"
 
 namespace orrin::flightgear {
 namespace {
 
-bool is_int32_token(uint32_t token) { return pending_token_is_int32(token); }
+bool is_int32_token(uint32_t token) {
+    const OrrinTokenVariable* row = find_token_variable(token);
+    return row != nullptr && row->type == ORRIN_VAR_INT32;
+}
 
 void set_token(host::TokenStore& tokens, uint32_t token, double value) {
     if (is_int32_token(token))
@@ -38,7 +41,9 @@ uint32_t other_token(uint32_t token) {
     return token;
 }
 
-bool carried_back(const LinkRow& row) { return row.back == Back::yes || row.back == Back::autopilot_modes; }
+bool carried_back(const LinkRow& row) {
+    return row.back == Back::yes || row.back == Back::autopilot_modes;
+}
 
 void add_line(std::string& lines, std::vector<std::string_view>& written, std::string_view property,
               double value) {
@@ -66,7 +71,8 @@ void LinkMapper::apply(std::span<const double> fields, host::TokenStore& tokens,
         const std::size_t count = layout.row_property_counts[r];
         if (count == 0) continue;  // not carried
         const auto values = row_values(r, fields);
-        const double value = hold(row.hold, to_token(row.conversion, std::span(values.data(), count)));
+        const double value =
+            hold(row.hold, to_token(row.conversion, std::span(values.data(), count)));
         if (!pending_.empty()) {
             if (const auto pending = pending_.find(row.token); pending != pending_.end()) {
                 if (value != pending->second.value && now_s < pending->second.until_s) continue;
@@ -106,7 +112,8 @@ std::string LinkMapper::writes(const std::vector<double>& before, const host::To
                 add_line(lines, written, row.properties[i], *v);
     }
     if (autopilot_changed)
-        for (const PropertyValue& p : kap140_mode_properties(tokens)) add_line(lines, written, p.property, p.value);
+        for (const PropertyValue& p : kap140_mode_properties(tokens))
+            add_line(lines, written, p.property, p.value);
     return lines;
 }
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "pending_abi_names.h"
+#include "simulator_variables.h"
 
 namespace orrin::flightgear {
 namespace {
@@ -208,8 +208,8 @@ LinkLayout make_layout() {
         fields.fill(-1);
         std::size_t count = 0;
         for (std::size_t i = 0; i < kMaxRowProperties && !row.properties[i].empty(); ++i, ++count) {
-            const auto found = std::find(layout.properties.begin(), layout.properties.end(),
-                                         row.properties[i]);
+            const auto found =
+                std::find(layout.properties.begin(), layout.properties.end(), row.properties[i]);
             fields[i] = static_cast<int>(found - layout.properties.begin());
             if (found == layout.properties.end()) layout.properties.push_back(row.properties[i]);
         }

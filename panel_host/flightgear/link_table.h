@@ -57,7 +57,7 @@ const LinkRow* find_link_row(uint32_t token);
 struct LinkLayout {
     std::vector<std::string_view> properties;
     std::vector<std::array<int, kMaxRowProperties>> row_fields;  // -1 after the last
-    std::vector<std::size_t> row_property_counts;                 // 0 for a row not carried
+    std::vector<std::size_t> row_property_counts;                // 0 for a row not carried
     std::string tag;  // the packets' first field: names this layout
 };
 const LinkLayout& link_layout();

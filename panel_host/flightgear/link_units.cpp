@@ -31,7 +31,8 @@ long whole(double value, double low, double high) {
 int32_t band_bcd(double mhz, const Band& band) {
     const long khz = whole(mhz * 1000.0, band.low_khz, band.high_khz);
     const long channel = (khz - band.low_khz + band.spacing_khz / 2) / band.spacing_khz;
-    const long on_channel = std::min<long>(band.low_khz + channel * band.spacing_khz, band.high_khz);
+    const long on_channel =
+        std::min<long>(band.low_khz + channel * band.spacing_khz, band.high_khz);
     // 118.025 MHz is the digits 1, 8, 0, 2(5): the last digit is dropped, a
     // 25 kHz channel's 5 implied by a 2 or 7 before it.
     const long digits = (on_channel - 100000) / 10;
@@ -47,8 +48,8 @@ bool is_on(double value) { return value != 0.0; }
 
 int32_t held_int32(double value) {
     if (!(value == value)) return 0;
-    return static_cast<int32_t>(std::clamp(value, static_cast<double>(INT32_MIN),
-                                           static_cast<double>(INT32_MAX)));
+    return static_cast<int32_t>(
+        std::clamp(value, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 int32_t com_bcd(double mhz) { return band_bcd(mhz, kComBand); }
@@ -92,18 +93,28 @@ int32_t squawk_code(int32_t bcd) {
 
 double to_token(const Conversion& c, std::span<const double> p) {
     switch (c.kind) {
-        case Convert::same: return p[0];
-        case Convert::scaled: return p[0] * c.factor + c.offset;
-        case Convert::flag: return is_on(p[0]) ? 1.0 : 0.0;
-        case Convert::powered: return p[0] >= kPoweredVolts ? 1.0 : 0.0;
+        case Convert::same:
+            return p[0];
+        case Convert::scaled:
+            return p[0] * c.factor + c.offset;
+        case Convert::flag:
+            return is_on(p[0]) ? 1.0 : 0.0;
+        case Convert::powered:
+            return p[0] >= kPoweredVolts ? 1.0 : 0.0;
         case Convert::hour_of_day:
             return static_cast<double>(whole(std::floor(p[0] / kSecondsPerHour), 0, 23));
-        case Convert::com_frequency: return com_bcd(p[0]);
-        case Convert::nav_frequency: return nav_bcd(p[0]);
-        case Convert::adf_digits: return adf_digits(p[0]);
-        case Convert::adf_extension: return adf_extension(p[0]);
-        case Convert::squawk: return squawk_bcd(p[0]);
-        case Convert::to_from: return is_on(p[0]) ? 1.0 : is_on(p[1]) ? 2.0 : 0.0;
+        case Convert::com_frequency:
+            return com_bcd(p[0]);
+        case Convert::nav_frequency:
+            return nav_bcd(p[0]);
+        case Convert::adf_digits:
+            return adf_digits(p[0]);
+        case Convert::adf_extension:
+            return adf_extension(p[0]);
+        case Convert::squawk:
+            return squawk_bcd(p[0]);
+        case Convert::to_from:
+            return is_on(p[0]) ? 1.0 : is_on(p[1]) ? 2.0 : 0.0;
         case Convert::marker:
             return is_on(p[0]) ? 1.0 : is_on(p[1]) ? 2.0 : is_on(p[2]) ? 3.0 : 0.0;
         case Convert::ignition_key:
@@ -112,15 +123,19 @@ double to_token(const Conversion& c, std::span<const double> p) {
             const bool left = is_on(p[0]), right = is_on(p[1]);
             return left && right ? 1.0 : left ? 2.0 : right ? 3.0 : 0.0;
         }
-        case Convert::dme_reading: return is_on(p[1]) ? p[0] * c.factor : -1.0;
-        case Convert::heading_offset: return p[0];
-        case Convert::engine_lever: return p[0] * c.factor;
+        case Convert::dme_reading:
+            return is_on(p[1]) ? p[0] * c.factor : -1.0;
+        case Convert::heading_offset:
+            return p[0];
+        case Convert::engine_lever:
+            return p[0] * c.factor;
         case Convert::kap140_mode: {
             const auto counts = [](double number, uint8_t bits) {
                 const long n = whole(number, -1, 7);
                 return n >= 0 && (bits >> n & 1u) != 0;
             };
-            return is_on(p[0]) && (counts(p[1], c.modes) || counts(p[2], c.armed_modes)) ? 1.0 : 0.0;
+            return is_on(p[0]) && (counts(p[1], c.modes) || counts(p[2], c.armed_modes)) ? 1.0
+                                                                                         : 0.0;
         }
     }
     return 0.0;
@@ -129,16 +144,21 @@ double to_token(const Conversion& c, std::span<const double> p) {
 std::optional<double> to_property(const Conversion& c, std::size_t index, double token,
                                   double other_token, std::span<const double> last) {
     switch (c.kind) {
-        case Convert::same: return token;
-        case Convert::scaled: return (token - c.offset) / c.factor;
-        case Convert::flag: return is_on(token) ? 1.0 : 0.0;
+        case Convert::same:
+            return token;
+        case Convert::scaled:
+            return (token - c.offset) / c.factor;
+        case Convert::flag:
+            return is_on(token) ? 1.0 : 0.0;
         case Convert::com_frequency:
-        case Convert::nav_frequency: return bcd_mhz(held_int32(token));
+        case Convert::nav_frequency:
+            return bcd_mhz(held_int32(token));
         case Convert::adf_digits:
             return adf_khz(held_int32(token), held_int32(other_token));
         case Convert::adf_extension:
             return adf_khz(held_int32(other_token), held_int32(token));
-        case Convert::squawk: return squawk_code(held_int32(token));
+        case Convert::squawk:
+            return squawk_code(held_int32(token));
         case Convert::ignition_key:
             return index == 0 ? std::min(token, 3.0) : (token == 4.0 ? 1.0 : 0.0);
         case Convert::fuel_selector: {
@@ -163,31 +183,50 @@ std::optional<double> to_property(const Conversion& c, std::size_t index, double
         case Convert::to_from:
         case Convert::marker:
         case Convert::dme_reading:
-        case Convert::kap140_mode: return std::nullopt;
+        case Convert::kap140_mode:
+            return std::nullopt;
     }
     return std::nullopt;
 }
 
 std::string_view convert_name(Convert kind) {
     switch (kind) {
-        case Convert::same: return "same unit";
-        case Convert::scaled: return "scaled";
-        case Convert::flag: return "true/false to 1/0";
-        case Convert::powered: return "volts to powered (from 6 V)";
-        case Convert::hour_of_day: return "seconds of the day to the hour";
-        case Convert::com_frequency: return "MHz to BCD, 25 kHz channels";
-        case Convert::nav_frequency: return "MHz to BCD, 50 kHz channels";
-        case Convert::adf_digits: return "kHz to BCD hundreds, tens, units";
-        case Convert::adf_extension: return "kHz to BCD thousands and tenths";
-        case Convert::squawk: return "code to an octal digit per four bits";
-        case Convert::to_from: return "TO/FROM flags to 1 TO, 2 FROM, 0 none";
-        case Convert::marker: return "outer/middle/inner to 1/2/3, 0 none";
-        case Convert::ignition_key: return "magnetos and starter to the key, 4 START";
-        case Convert::fuel_selector: return "tanks selected to 0 OFF, 1 BOTH, 2 LEFT, 3 RIGHT";
-        case Convert::dme_reading: return "reading, or -1 out of range";
-        case Convert::heading_offset: return "heading; written back as the gyro's offset";
-        case Convert::engine_lever: return "0..1 to 0..16383, written to the current engine";
-        case Convert::kap140_mode: return "KAP140 mode numbers to 1/0";
+        case Convert::same:
+            return "same unit";
+        case Convert::scaled:
+            return "scaled";
+        case Convert::flag:
+            return "true/false to 1/0";
+        case Convert::powered:
+            return "volts to powered (from 6 V)";
+        case Convert::hour_of_day:
+            return "seconds of the day to the hour";
+        case Convert::com_frequency:
+            return "MHz to BCD, 25 kHz channels";
+        case Convert::nav_frequency:
+            return "MHz to BCD, 50 kHz channels";
+        case Convert::adf_digits:
+            return "kHz to BCD hundreds, tens, units";
+        case Convert::adf_extension:
+            return "kHz to BCD thousands and tenths";
+        case Convert::squawk:
+            return "code to an octal digit per four bits";
+        case Convert::to_from:
+            return "TO/FROM flags to 1 TO, 2 FROM, 0 none";
+        case Convert::marker:
+            return "outer/middle/inner to 1/2/3, 0 none";
+        case Convert::ignition_key:
+            return "magnetos and starter to the key, 4 START";
+        case Convert::fuel_selector:
+            return "tanks selected to 0 OFF, 1 BOTH, 2 LEFT, 3 RIGHT";
+        case Convert::dme_reading:
+            return "reading, or -1 out of range";
+        case Convert::heading_offset:
+            return "heading; written back as the gyro's offset";
+        case Convert::engine_lever:
+            return "0..1 to 0..16383, written to the current engine";
+        case Convert::kap140_mode:
+            return "KAP140 mode numbers to 1/0";
     }
     return "";
 }

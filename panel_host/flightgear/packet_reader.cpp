@@ -30,8 +30,8 @@ std::string_view next_field(std::string_view& rest) {
 // exactly (its digits as a whole number, then one division by a power of
 // ten); anything else goes to from_chars.
 constexpr int kMostPlainDigits = 15;  // a whole number of up to 15 digits is exact in a double
-constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
-                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 bool read_plain_decimal(std::string_view text, double& value) {
     std::size_t i = text.starts_with('-') ? 1 : 0;
@@ -71,12 +71,24 @@ PacketVerdict read_number(std::string_view text, double& value) {
 
 void PacketCounts::count(PacketVerdict verdict) {
     switch (verdict) {
-        case PacketVerdict::good: ++good; break;
-        case PacketVerdict::foreign: ++foreign; break;
-        case PacketVerdict::wrong_count: ++wrong_count; break;
-        case PacketVerdict::not_a_number: ++not_a_number; break;
-        case PacketVerdict::not_finite: ++not_finite; break;
-        case PacketVerdict::out_of_bounds: ++out_of_bounds; break;
+        case PacketVerdict::good:
+            ++good;
+            break;
+        case PacketVerdict::foreign:
+            ++foreign;
+            break;
+        case PacketVerdict::wrong_count:
+            ++wrong_count;
+            break;
+        case PacketVerdict::not_a_number:
+            ++not_a_number;
+            break;
+        case PacketVerdict::not_finite:
+            ++not_finite;
+            break;
+        case PacketVerdict::out_of_bounds:
+            ++out_of_bounds;
+            break;
     }
 }
 
@@ -98,12 +110,18 @@ PacketVerdict read_packet(std::string_view packet, std::string_view tag, std::sp
 
 std::string_view verdict_name(PacketVerdict verdict) {
     switch (verdict) {
-        case PacketVerdict::good: return "good";
-        case PacketVerdict::foreign: return "foreign";
-        case PacketVerdict::wrong_count: return "wrong count";
-        case PacketVerdict::not_a_number: return "not a number";
-        case PacketVerdict::not_finite: return "not finite";
-        case PacketVerdict::out_of_bounds: return "out of bounds";
+        case PacketVerdict::good:
+            return "good";
+        case PacketVerdict::foreign:
+            return "foreign";
+        case PacketVerdict::wrong_count:
+            return "wrong count";
+        case PacketVerdict::not_a_number:
+            return "not a number";
+        case PacketVerdict::not_finite:
+            return "not finite";
+        case PacketVerdict::out_of_bounds:
+            return "out of bounds";
     }
     return "unknown";
 }

@@ -17,11 +17,11 @@ namespace orrin::flightgear {
 // What became of one packet.
 enum class PacketVerdict {
     good,
-    foreign,         // not our protocol's tag: another layout, another program, binary bytes
-    wrong_count,     // our tag with too few or too many fields
-    not_a_number,    // a field that is no decimal number
-    not_finite,      // nan or an infinity
-    out_of_bounds,   // a number no instrument could mean (beyond kFieldLimit)
+    foreign,        // not our protocol's tag: another layout, another program, binary bytes
+    wrong_count,    // our tag with too few or too many fields
+    not_a_number,   // a field that is no decimal number
+    not_finite,     // nan or an infinity
+    out_of_bounds,  // a number no instrument could mean (beyond kFieldLimit)
 };
 
 // How many packets of each verdict have been seen.

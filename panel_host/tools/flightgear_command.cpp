@@ -31,7 +31,8 @@ std::vector<flightgear::TrackSpec> tracks() {
         flightgear::TrackSpec spec{.token = row.token};
         const bool bcd = row.unit.ends_with("to BCD");
         if (row.resolution > 0.0) {
-            spec.shape = row.hold.wraps ? flightgear::TrackShape::turn : flightgear::TrackShape::ramp;
+            spec.shape =
+                row.hold.wraps ? flightgear::TrackShape::turn : flightgear::TrackShape::ramp;
             spec.tolerance = row.resolution / 2.0;
         }
         spec.hex = bcd;
@@ -91,10 +92,12 @@ int record(const flightgear::LinkAddress& address, const std::string& file, doub
     const flightgear::LinkStatus status = link.status();
     std::ofstream flight(file, std::ios::binary | std::ios::trunc);
     recorder.write(flight,
-                   {"Recorded from FlightGear's stream on " + address.text() + " by orrin-host flightgear, " +
-                        utc_now() + ".",
-                    "Token values in the gauges' units, as the link table (panel_host/flightgear/link_table.cpp)",
-                    "makes them of FlightGear's properties; the comment of a token's first line names its property.",
+                   {"Recorded from FlightGear's stream on " + address.text() +
+                        " by orrin-host flightgear, " + utc_now() + ".",
+                    "Token values in the gauges' units, as the link table "
+                    "(panel_host/flightgear/link_table.cpp)",
+                    "makes them of FlightGear's properties; the comment of a token's first line "
+                    "names its property.",
                     "Format: docs/scenario_format.md."},
                    "Recorded from FlightGear");
     flight.close();
@@ -158,7 +161,8 @@ int flightgear_command(const std::vector<std::string>& args, std::ostream& out, 
         } else {
             char* end = nullptr;
             seconds = std::strtod(value.c_str(), &end);
-            if (end == value.c_str() || *end != '\0' || !(seconds > 0.0 && seconds <= kLongestRecordingS))
+            if (end == value.c_str() || *end != '\0' ||
+                !(seconds > 0.0 && seconds <= kLongestRecordingS))
                 return usage(err, "--seconds takes a number of seconds above 0, not " + value);
         }
     }

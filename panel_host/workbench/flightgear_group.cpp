@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "link_table.h"
+#include "simulator_variables.h"
 
 namespace orrin::workbench {
 
@@ -21,10 +22,15 @@ FlightGearGroup::FlightGearGroup(const flightgear::FlightGearLink& link, QWidget
     not_carried_ = new QListWidget(this);
     not_carried_->setWordWrap(true);
     not_carried_->setToolTip("Tokens FlightGear has no value for: the simulator model keeps them");
-    for (const flightgear::LinkRow& row : flightgear::link_rows())
-        if (row.back == flightgear::Back::not_carried)
-            not_carried_->addItem(QString("%1: %2").arg(row.token).arg(QString::fromUtf8(row.note.data(),
-                                                                                          static_cast<int>(row.note.size()))));
+    for (const flightgear::LinkRow& row : flightgear::link_rows()) {
+        if (row.back != flightgear::Back::not_carried) continue;
+        const OrrinTokenVariable* variable = find_token_variable(row.token);
+        not_carried_->addItem(
+            QString("%1 %2: %3")
+                .arg(row.token)
+                .arg(variable != nullptr ? QString::fromUtf8(variable->meaning) : QString())
+                .arg(QString::fromUtf8(row.note.data(), static_cast<int>(row.note.size()))));
+    }
     layout->addWidget(state_);
     layout->addWidget(stream_);
     layout->addWidget(writes_);

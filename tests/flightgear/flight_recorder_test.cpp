@@ -8,16 +8,26 @@
 #include <sstream>
 
 #include "scenario_player.h"
+#include "simulator_variables.h"
 
 namespace orrin::flightgear {
 namespace {
 
 TEST(FlightRecorder, PlaysBackWithinTolerance) {
     FlightRecorder recorder({
-        {.token = 74, .shape = TrackShape::ramp, .tolerance = 5.0, .comment = "altitude"},
-        {.token = 84, .shape = TrackShape::turn, .tolerance = 0.5, .comment = "heading"},
-        {.token = 24, .shape = TrackShape::step, .hex = true, .comment = "NAV 1"},
-        {.token = 14, .shape = TrackShape::step, .comment = ""},
+        {.token = ORRIN_TOKEN_INDICATED_ALTITUDE_FT,
+         .shape = TrackShape::ramp,
+         .tolerance = 5.0,
+         .comment = "altitude"},
+        {.token = ORRIN_TOKEN_HEADING_INDICATOR_DEG,
+         .shape = TrackShape::turn,
+         .tolerance = 0.5,
+         .comment = "heading"},
+        {.token = ORRIN_TOKEN_NAV1_ACTIVE_BCD,
+         .shape = TrackShape::step,
+         .hex = true,
+         .comment = "NAV 1"},
+        {.token = ORRIN_TOKEN_LANDING_LIGHT_SWITCH, .shape = TrackShape::step, .comment = ""},
     });
     host::TokenStore tokens;
     std::vector<std::pair<double, host::TokenStore>> samples;
@@ -44,18 +54,25 @@ TEST(FlightRecorder, PlaysBackWithinTolerance) {
         host::TokenStore played;
         flight.apply(s, played);
         SCOPED_TRACE(s);
-        EXPECT_NEAR(played.number(74), expected.number(74), 5.0 + 1e-6);
-        double heading_error = std::fabs(played.number(84) - expected.number(84));
+        EXPECT_NEAR(played.number(ORRIN_TOKEN_INDICATED_ALTITUDE_FT),
+                    expected.number(ORRIN_TOKEN_INDICATED_ALTITUDE_FT), 5.0 + 1e-6);
+        double heading_error = std::fabs(played.number(ORRIN_TOKEN_HEADING_INDICATOR_DEG) -
+                                         expected.number(ORRIN_TOKEN_HEADING_INDICATOR_DEG));
         heading_error = std::min(heading_error, 360.0 - heading_error);
         EXPECT_LE(heading_error, 0.5 + 1e-3);
-        EXPECT_EQ(played.value(24).as_int32, expected.value(24).as_int32);
-        EXPECT_TRUE(played.is_int32(24));
-        EXPECT_EQ(played.number(14), expected.number(14));
+        EXPECT_EQ(played.value(ORRIN_TOKEN_NAV1_ACTIVE_BCD).as_int32,
+                  expected.value(ORRIN_TOKEN_NAV1_ACTIVE_BCD).as_int32);
+        EXPECT_TRUE(played.is_int32(ORRIN_TOKEN_NAV1_ACTIVE_BCD));
+        EXPECT_EQ(played.number(ORRIN_TOKEN_LANDING_LIGHT_SWITCH),
+                  expected.number(ORRIN_TOKEN_LANDING_LIGHT_SWITCH));
     }
 }
 
 TEST(FlightRecorder, EmptyRecordingIsAFileWithANoteOnly) {
-    FlightRecorder recorder({{.token = 61, .shape = TrackShape::ramp, .tolerance = 1.0, .comment = "airspeed"}});
+    FlightRecorder recorder({{.token = ORRIN_TOKEN_INDICATED_AIRSPEED_KT,
+                              .shape = TrackShape::ramp,
+                              .tolerance = 1.0,
+                              .comment = "airspeed"}});
     std::ostringstream file;
     recorder.write(file, {}, "Nothing arrived");
     std::istringstream in(file.str());

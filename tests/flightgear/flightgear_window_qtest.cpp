@@ -14,6 +14,7 @@
 #include "flightgear_group.h"
 #include "link_fields.h"
 #include "panel_session.h"
+#include "simulator_variables.h"
 #include "workbench_window.h"
 
 using orrin::workbench::FlightGearGroup;
@@ -56,27 +57,28 @@ void FlightGearWindowTest::follows_the_stream_through_waiting_live_and_lost() {
     QVERIFY(group != nullptr);
 
     QCOMPARE(group->state_text(), QString("waiting for FlightGear on 127.0.0.1:%1").arg(kPort));
-    QCOMPARE(session.host().tokens().number(753), 0.0);  // unpowered
+    QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_MAIN_BUS_VOLTS), 0.0);  // unpowered
     const auto* not_carried = group->findChild<QListWidget*>();
     QVERIFY(not_carried != nullptr);
-    QVERIFY(!not_carried->findItems("62: ", Qt::MatchStartsWith).isEmpty());
+    QVERIFY(!not_carried->findItems("62 true-airspeed ring setting", Qt::MatchStartsWith).isEmpty());
 
     const std::map<std::string_view, double> flying = {
         {"/systems/electrical/volts", 28.0},
         {"/instrumentation/airspeed-indicator/indicated-speed-kt", 97.0}};
     send(flying);
     QTRY_COMPARE(group->state_text(), QString("live"));
-    QCOMPARE(session.host().tokens().number(61), 97.0);
-    QCOMPARE(session.host().tokens().number(753), 28.0);
+    QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_INDICATED_AIRSPEED_KT), 97.0);
+    QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_MAIN_BUS_VOLTS), 28.0);
 
     QTRY_COMPARE_WITH_TIMEOUT(group->state_text(), QString("link lost"), 5000);
-    QCOMPARE(session.host().tokens().number(61), 97.0);  // frozen, not cleared
+    QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_INDICATED_AIRSPEED_KT),
+             97.0);  // frozen, not cleared
 
     auto slower = flying;
     slower["/instrumentation/airspeed-indicator/indicated-speed-kt"] = 92.0;
     send(slower);
     QTRY_COMPARE(group->state_text(), QString("live"));
-    QCOMPARE(session.host().tokens().number(61), 92.0);
+    QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_INDICATED_AIRSPEED_KT), 92.0);
 }
 
 QTEST_MAIN(FlightGearWindowTest)

@@ -12,6 +12,7 @@
 #include "link_table.h"
 #include "panel_host.h"
 #include "simulator_model.h"
+#include "simulator_variables.h"
 
 namespace orrin::flightgear {
 namespace {
@@ -71,7 +72,8 @@ TEST_F(KeyEventWrites, EachCarriedEventSetsItsProperties) {
         {0x10065, 0, "set " + comm + "standby-mhz 120.3\r\n"},
         {0x10383, 0, "set " + comm + "standby-mhz 119.325\r\n"},
         {0x10390, 0,
-         "set " + nav + "frequencies/selected-mhz 108.5\r\nset " + nav + "frequencies/standby-mhz 112\r\n"},
+         "set " + nav + "frequencies/selected-mhz 108.5\r\nset " + nav +
+             "frequencies/standby-mhz 112\r\n"},
         {0x1038e, 0, "set " + nav + "frequencies/standby-mhz 108.55\r\n"},
         {0x1007f, 0, "set " + nav + "radials/selected-deg 285\r\n"},
         {0x1015b, 0, "set /instrumentation/altimeter/setting-inhg 29.93\r\n"},
@@ -85,9 +87,11 @@ TEST_F(KeyEventWrites, EachCarriedEventSetsItsProperties) {
         {0x10347, 0, "set " + nav + "slaved-to-gps 1\r\n"},
         {0x100de, 0, "set /controls/flight/flaps 0.3333333333\r\n"},
         {0x1004f, 0, "set /controls/flight/elevator-trim -0.036\r\n"},
-        {0x1003e, 0, "set /controls/engines/current-engine/throttle 0.7812976866\r\n"},  // on the 512 grid
+        {0x1003e, 0,
+         "set /controls/engines/current-engine/throttle 0.7812976866\r\n"},  // on the 512 grid
         {0x101a5, 0,
-         "set /consumables/fuel/tank[0]/selected 1\r\nset /consumables/fuel/tank[1]/selected 0\r\n"},
+         "set /consumables/fuel/tank[0]/selected 1\r\nset /consumables/fuel/tank[1]/selected "
+         "0\r\n"},
         {0x10062, 0, "set /controls/switches/magnetos 2\r\nset /controls/switches/starter 0\r\n"},
         {0x10063, 0, "set /controls/switches/magnetos 3\r\nset /controls/switches/starter 1\r\n"},
         {0x1024c, 3000, "set /autopilot/KAP140/settings/target-alt-ft 3000\r\n"},
@@ -118,13 +122,13 @@ TEST_F(KeyEventWrites, AutopilotModesGoAsOneGroup) {
     };
     EXPECT_EQ(send(0x10100), group(1, 0, 0, 0));  // on: roll mode, vertical speed
     EXPECT_EQ(send(0x10106), group(1, 1, 0, 1));  // heading from roll
-    EXPECT_EQ(send(0x100c1), "");                  // NAV: FlightGear's KAP140 takes it from its buttons only
+    EXPECT_EQ(send(0x100c1), "");  // NAV: FlightGear's KAP140 takes it from its buttons only
     EXPECT_EQ(send(0x10107), group(1, 1, 1, 1));  // altitude hold
     EXPECT_EQ(send(0x100ff), group(0, 0, 0, 0));  // off drops everything
 }
 
 TEST_F(KeyEventWrites, WrittenValueStandsUntilTheStreamAgrees) {
-    const auto active = [this] { return tokens_.value(23).as_int32; };
+    const auto active = [this] { return tokens_.value(ORRIN_TOKEN_COM1_ACTIVE_BCD).as_int32; };
     ASSERT_EQ(active(), 0x1830);
     send(0x10344);  // COM 1 swap
     ASSERT_EQ(active(), 0x1930);
@@ -156,24 +160,32 @@ TEST(LinkTable, EveryTokenTheModelChangesHasARow) {
         event.apply(after, 100);
         for (uint32_t token = 0; token < 1000; ++token)
             if (after.number(token) != before.number(token)) {
-                EXPECT_NE(find_link_row(token), nullptr) << event.name << " changes token " << token;
+                EXPECT_NE(find_link_row(token), nullptr)
+                    << event.name << " changes token " << token;
             }
     }
 }
 
-TEST(LinkTable, OneRowPerTokenAndKnownProperties) {
-    std::vector<uint32_t> tokens;
+// The link table has a row for every token variable of the ABI's table and
+// for nothing else; a row not carried says why.
+TEST(LinkTable, OneRowPerTokenVariable) {
+    for (const OrrinTokenVariable& variable : kTokenVariables) {
+        const auto rows = std::count_if(link_rows().begin(), link_rows().end(),
+                                        [&](const LinkRow& r) { return r.token == variable.number; });
+        EXPECT_EQ(rows, 1) << variable.label;
+    }
     for (const LinkRow& row : link_rows()) {
-        tokens.push_back(row.token);
+        EXPECT_NE(find_token_variable(row.token), nullptr) << row.token;
         EXPECT_EQ(row.properties[0].empty(), row.back == Back::not_carried) << row.token;
-        EXPECT_EQ(row.note.empty() && row.back == Back::not_carried, false) << row.token << " says why not";
-        for (std::string_view p : row.properties)
+        if (row.back == Back::not_carried) {
+            EXPECT_FALSE(row.note.empty()) << row.token << " says why not";
+        }
+        for (std::string_view p : row.properties) {
             if (!p.empty()) {
                 EXPECT_TRUE(p.starts_with("/")) << p;
             }
+        }
     }
-    std::sort(tokens.begin(), tokens.end());
-    EXPECT_EQ(std::adjacent_find(tokens.begin(), tokens.end()), tokens.end());
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ TEST(FuzzReplay, FlightGearPacketInputs) {
     EXPECT_FALSE(files.empty());
     for (const auto& file : files) {
         const std::vector<uint8_t> data = fuzz::bytes_of(file);
-        EXPECT_EQ(fuzz::run_flightgear_packet_input(data.data(), data.size()), std::nullopt) << file;
+        EXPECT_EQ(fuzz::run_flightgear_packet_input(data.data(), data.size()), std::nullopt)
+            << file;
     }
 }
 

@@ -35,7 +35,7 @@ TEST(PacketReader, ReadsEachVerdict) {
         {"orrin-0000abcd,1,2,1e300\n", PacketVerdict::out_of_bounds},
         {"orrin-0000abcd,1,2,-1000000001\n", PacketVerdict::out_of_bounds},
         {"orrin-0000abcd,1,2,1e999\n", PacketVerdict::not_a_number},  // beyond a double
-        {"orrin-1111abcd,1,2,3\n", PacketVerdict::foreign},            // another layout
+        {"orrin-1111abcd,1,2,3\n", PacketVerdict::foreign},           // another layout
         {"", PacketVerdict::foreign},
         {"\n", PacketVerdict::foreign},
         {std::string("\x00\xff\x10orrin", 8), PacketVerdict::foreign},
@@ -51,15 +51,16 @@ TEST(PacketReader, ReadsEachVerdict) {
 
 TEST(PacketReader, GoodPacketFillsEveryField) {
     std::array<double, 3> fields{};
-    ASSERT_EQ(read_packet("orrin-0000abcd,118.025000,-0.5,1e3\n", kTag, fields), PacketVerdict::good);
+    ASSERT_EQ(read_packet("orrin-0000abcd,118.025000,-0.5,1e3\n", kTag, fields),
+              PacketVerdict::good);
     EXPECT_EQ(fields, (std::array<double, 3>{118.025, -0.5, 1000.0}));
 }
 
 TEST(PacketReader, CountsBadPacketsByVerdict) {
     PacketCounts counts;
-    for (const PacketVerdict v : {PacketVerdict::good, PacketVerdict::foreign,
-                                  PacketVerdict::wrong_count, PacketVerdict::not_finite,
-                                  PacketVerdict::not_finite, PacketVerdict::good})
+    for (const PacketVerdict v :
+         {PacketVerdict::good, PacketVerdict::foreign, PacketVerdict::wrong_count,
+          PacketVerdict::not_finite, PacketVerdict::not_finite, PacketVerdict::good})
         counts.count(v);
     EXPECT_EQ(counts.good, 2u);
     EXPECT_EQ(counts.not_finite, 2u);
