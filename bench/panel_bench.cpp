@@ -33,7 +33,7 @@ struct Panel {
     orrin::host::PanelHost host{ORRIN_MODULE_PATH};
     orrin::render::BitmapStore bitmaps{
         orrin::render::BitmapStore::default_folder(ORRIN_MODULE_PATH)};
-    orrin::render::PanelConfig config = orrin::render::read_panel_config(
+    orrin::host::PanelConfig config = orrin::host::read_panel_config(
         std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "Panel" / "Panel.cfg");
     orrin::render::PanelLayout layout{host, bitmaps, config};
     orrin::render::PanelRenderer renderer{host, bitmaps, layout};

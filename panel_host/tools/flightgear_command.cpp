@@ -5,8 +5,10 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
+#include "exit_status.h"
 #include "flight_recorder.h"
 #include "link_table.h"
 #include "protocol_file.h"
@@ -18,6 +20,7 @@ using namespace std::chrono_literals;
 using Clock = flightgear::FlightGearLink::Clock;
 
 constexpr auto kSampleEvery = 100ms;  // ten samples a second into the recorder
+constexpr double kShortestRecordingS = 0.1;
 constexpr double kLongestRecordingS = 24 * 3600.0;
 
 std::atomic<bool> interrupted{false};
@@ -51,15 +54,19 @@ std::string utc_now() {
     return text;
 }
 
-int usage(std::ostream& err, const std::string& message) {
-    err << "orrin-host flightgear: " << message << '\n' << kFlightGearUsage;
-    return 2;
+// A [HOST:]PORT option's value; a UsageError naming the option otherwise.
+flightgear::LinkAddress address_of(std::string_view option, const std::string& value) {
+    const auto address = flightgear::parse_link_address(value);
+    if (!address)
+        throw host::UsageError(std::string(option) + " takes [HOST:]PORT (HOST a dotted IPv4 "
+                               "address, PORT 1 to 65534), not " + value);
+    return *address;
 }
 
 int record(const flightgear::LinkAddress& address, const std::string& file, double seconds,
            std::ostream& out, std::ostream& err) {
     std::ofstream check(file, std::ios::app);
-    if (!check) return usage(err, "cannot write " + file);
+    if (!check) throw host::HostError("cannot write " + file);
     check.close();
 
     host::TokenStore tokens;
@@ -72,7 +79,7 @@ int record(const flightgear::LinkAddress& address, const std::string& file, doub
     }
     if (interrupted) {
         err << "orrin-host flightgear: stopped before FlightGear sent anything; nothing recorded\n";
-        return 3;
+        return host::kExitLeftOut;
     }
     err << "orrin-host flightgear: recording";
     if (seconds > 0) err << " for " << seconds << " s";
@@ -101,15 +108,15 @@ int record(const flightgear::LinkAddress& address, const std::string& file, doub
                     "Format: docs/scenario_format.md."},
                    "Recorded from FlightGear");
     flight.close();
-    if (!flight) return usage(err, "cannot write " + file);
+    if (!flight) throw host::HostError("cannot write " + file);
     out << "orrin-host flightgear: " << recorder.duration_s() << " s (" << recorder.samples()
         << " samples of " << status.counts.good << " packets) in " << file << '\n';
     if (status.counts.bad() > 0 || lost) {
         err << "orrin-host flightgear: " << status.counts.bad() << " bad packets dropped"
             << (lost ? "; the stream stopped for a while, its last values held" : "") << '\n';
-        return 3;
+        return host::kExitLeftOut;
     }
-    return 0;
+    return host::kExitDone;
 }
 
 }  // namespace
@@ -120,12 +127,16 @@ const char* const kFlightGearUsage =
     "  --record  writes FlightGear's stream (on 127.0.0.1:5500 unless --port says otherwise)\n"
     "            as a flight file, from the first packet on, for S seconds or until Ctrl+C\n"
     "  --protocol  writes the link's protocol file DIR/Protocol/orrin.xml, for fgfs --data=DIR\n"
-    "  exit status: 0 done, 2 bad usage or a file that cannot be written, 3 done with bad\n"
-    "  packets dropped or the stream stopping for a while (or nothing recorded)\n";
+    "  A recording with bad packets dropped or the stream stopping for a while (or nothing\n"
+    "  recorded) ends with exit status 3.\n";
 
-std::optional<flightgear::LinkAddress> flightgear_option_address(const std::string& value) {
-    if (value.empty()) return flightgear::LinkAddress{};
-    return flightgear::parse_link_address(value);
+const std::vector<host::OptionSpec> kFlightGearOptions = {
+    {"--port", true}, {"--record", true}, {"--seconds", true}, {"--protocol", true}};
+
+std::optional<flightgear::LinkAddress> flightgear_address(const host::CommandOptions& options) {
+    if (!options.given(kFlightGearOption.name)) return std::nullopt;
+    const std::optional<std::string> value = options.text(kFlightGearOption.name);
+    return value ? address_of(kFlightGearOption.name, *value) : flightgear::LinkAddress{};
 }
 
 host::JsonLine link_state_line(const flightgear::LinkStatus& status) {
@@ -140,39 +151,23 @@ host::JsonLine link_state_line(const flightgear::LinkStatus& status) {
     return line;
 }
 
-int flightgear_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    flightgear::LinkAddress address;
-    std::string record_file, protocol_dir;
-    double seconds = 0.0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg != "--port" && arg != "--record" && arg != "--seconds" && arg != "--protocol")
-            return usage(err, "unknown option " + arg);
-        if (i + 1 >= args.size()) return usage(err, "missing value after " + arg);
-        const std::string& value = args[++i];
-        if (arg == "--port") {
-            const auto parsed = flightgear::parse_link_address(value);
-            if (!parsed) return usage(err, "--port takes [HOST:]PORT, not " + value);
-            address = *parsed;
-        } else if (arg == "--record") {
-            record_file = value;
-        } else if (arg == "--protocol") {
-            protocol_dir = value;
-        } else {
-            char* end = nullptr;
-            seconds = std::strtod(value.c_str(), &end);
-            if (end == value.c_str() || *end != '\0' ||
-                !(seconds > 0.0 && seconds <= kLongestRecordingS))
-                return usage(err, "--seconds takes a number of seconds above 0, not " + value);
-        }
+int flightgear_command(const host::ModuleChoice&, const host::CommandOptions& options) {
+    options.expect_words(0);
+    const std::optional<std::string> protocol_dir = options.text("--protocol");
+    const std::optional<std::string> record_file = options.text("--record");
+    if (protocol_dir) {
+        if (record_file || options.given("--port") || options.given("--seconds"))
+            throw host::UsageError("--protocol DIR stands alone");
+        std::cout << flightgear::write_protocol_folder(*protocol_dir).string() << '\n';
+        return host::kExitDone;
     }
-    if (!protocol_dir.empty()) {
-        if (!record_file.empty()) return usage(err, "--protocol and --record are two commands");
-        out << flightgear::write_protocol_folder(protocol_dir).string() << '\n';
-        return 0;
-    }
-    if (record_file.empty()) return usage(err, "flightgear needs --record FILE or --protocol DIR");
-    return record(address, record_file, seconds, out, err);
+    if (!record_file) throw host::UsageError("flightgear needs --record FILE or --protocol DIR");
+    const std::optional<std::string> port = options.text("--port");
+    const flightgear::LinkAddress address =
+        port ? address_of("--port", *port) : flightgear::LinkAddress{};
+    const double seconds = options.number("--seconds", kShortestRecordingS, kLongestRecordingS)
+                               .value_or(0.0);
+    return record(address, *record_file, seconds, std::cout, std::cerr);
 }
 
 }  // namespace orrin::tools

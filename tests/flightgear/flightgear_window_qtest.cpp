@@ -2,7 +2,8 @@
 // machine: before the first packet the side panel waits for FlightGear and the
 // aircraft has no power; a packet makes it live and sets the gauges' tokens;
 // silence shows "link lost" with the values kept, and the next packet resumes
-// by itself. The side panel lists what FlightGear cannot carry.
+// by itself, also once the module has been read again. The side panel lists
+// what FlightGear cannot carry.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -48,7 +49,7 @@ void FlightGearWindowTest::follows_the_stream_through_waiting_live_and_lost() {
     orrin::flightgear::LinkAddress address;
     address.stream_port = kPort;
     session.follow_flightgear(address);
-    QVERIFY(!session.has_flight());
+    QVERIFY(!session.flight().loaded());
     WorkbenchWindow window(session);
     window.resize(1400, 800);
     window.show();
@@ -79,6 +80,13 @@ void FlightGearWindowTest::follows_the_stream_through_waiting_live_and_lost() {
     send(slower);
     QTRY_COMPARE(group->state_text(), QString("live"));
     QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_INDICATED_AIRSPEED_KT), 92.0);
+
+    // The module read again runs in a new host: the stream sets its tokens.
+    window.reload(true);
+    QCOMPARE(window.reload_message(), QString());
+    slower["/instrumentation/airspeed-indicator/indicated-speed-kt"] = 88.0;
+    send(slower);
+    QTRY_COMPARE(session.host().tokens().number(ORRIN_TOKEN_INDICATED_AIRSPEED_KT), 88.0);
 }
 
 QTEST_MAIN(FlightGearWindowTest)

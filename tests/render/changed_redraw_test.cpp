@@ -20,7 +20,7 @@ namespace {
 struct SamplePanel {
     host::PanelHost host{ORRIN_MODULE_PATH};
     render::BitmapStore bitmaps{render::BitmapStore::default_folder(ORRIN_MODULE_PATH)};
-    render::PanelConfig config = render::read_panel_config(
+    host::PanelConfig config = host::read_panel_config(
         std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "Panel" / "Panel.cfg");
     render::PanelLayout layout{host, bitmaps, config};
     render::PanelRenderer renderer{host, bitmaps, layout};

@@ -9,27 +9,50 @@
 #   - NAV 1 tuned by clicks to the ILS of KSFO 28R (111.70) tunes FlightGear's
 #     NAV 1, and the course indicator's tokens follow its live needle;
 #   - a click on the altimeter's baro knob changes FlightGear's setting.
-# Every wait is bounded and says what it waits for; every process started here
-# is ended by its id, also on failure. No check depends on time.
+# Every wait is bounded and says what it waits for, all of them together by
+# the test's budget ($ORRIN_LIVE_MINUTES, 40 by default); every process
+# started here runs in a process group of its own and is ended by its id,
+# also on failure or interruption. No check depends on time.
 set -euo pipefail
 host=$(realpath "$1")
 port=${ORRIN_LIVE_PORT:-5610}
 props=$((port + 1))
+budget_s=$(( ${ORRIN_LIVE_MINUTES:-40} * 60 ))
 work=$(mktemp -d)
 started=()
 
+# Ends the process group $1 started here: asked first, then, after 20 s,
+# told; the group's leader is reaped.
+stop_group() {
+  local group=$1 i
+  kill -TERM -- "-$group" 2>/dev/null || true
+  for ((i = 0; i < 20; i++)); do
+    ps -e -o pgid=,stat= | awk -v g="$group" '$1 == g && $2 !~ /^Z/ { found = 1 } END { exit !found }' ||
+      break
+    sleep 1
+  done
+  if ((i == 20)); then
+    echo "flightgear live: process group $group still running after 20 s; killing it" >&2
+    kill -KILL -- "-$group" 2>/dev/null || true
+  fi
+  wait "$group" 2>/dev/null || true
+}
+
 finish() {
   local status=$?
-  for pid in "${started[@]}"; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true; done
-  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+  local pid
+  for pid in "${started[@]}"; do stop_group "$pid"; done
   if ((status != 0)) && [[ -f $work/fgfs.log ]]; then
     echo "--- the end of FlightGear's output:" >&2
     tail -n 20 "$work/fgfs.log" >&2
   fi
   rm -rf "$work"
+  echo "flightgear live: took $SECONDS s"
   exit "$status"
 }
 trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
 
 say() { echo "flightgear live: $*"; }
 fail() { echo "flightgear live: FAILED: $*" >&2; exit 1; }
@@ -50,15 +73,19 @@ fg_get() {
   printf '%s' "${reply%$'\r'}"
 }
 
-# waits up to $1 seconds for the shell condition $3 (evaluated repeatedly),
-# saying $2 is what it waits for.
+# waits up to $1 seconds (less when the test's budget ends sooner) for the
+# shell condition $3, evaluated repeatedly, saying $2 is what it waits for.
 wait_for() {
   local limit=$1 what=$2 condition=$3 start=$SECONDS
+  local left=$((budget_s - SECONDS))
+  ((left > 0)) || fail "the test's budget of $budget_s s ran out before $what"
+  ((limit <= left)) || limit=$left
   say "waiting up to ${limit} s for $what"
   until eval "$condition"; do
     ((SECONDS - start < limit)) || fail "$what did not happen within ${limit} s"
     sleep 3
   done
+  say "done after $((SECONDS - start)) s: $what"
 }
 
 # runs a host script against FlightGear, its output into $work/out.
@@ -73,7 +100,7 @@ token_of() {
 
 # ---- start -----------------------------------------------------------------------------
 "$host" flightgear --protocol "$work/data" >/dev/null
-Xvfb -displayfd 4 -screen 0 320x240x24 -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log" &
+setsid Xvfb -displayfd 4 -screen 0 320x240x24 -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log" &
 started+=($!)
 wait_for 60 "the virtual display" '[[ -s $work/display ]]'
 export DISPLAY=":$(head -n 1 "$work/display")"
@@ -92,10 +119,10 @@ started+=($!)
 stream_live() {
   printf 'wait-link 10\nlink\n' | host_run 2>/dev/null && grep -q '"link": "live"' "$work/out"
 }
-wait_for 1800 "FlightGear's stream on port $port (a first start builds its navigation cache)" stream_live
+wait_for 1500 "FlightGear's stream on port $port (a first start builds its navigation cache)" stream_live
 say "stream live: $(tail -n 1 "$work/out")"
 flying() { awk -v v="$(fg_get /instrumentation/airspeed-indicator/indicated-speed-kt)" 'BEGIN { exit !(v > 40) }'; }
-wait_for 900 "FlightGear's c172p to fly (its airspeed indicator above 40 kt)" flying
+wait_for 600 "FlightGear's c172p to fly (its airspeed indicator above 40 kt)" flying
 
 # ---- the instruments, within one display digit -----------------------------------------
 check_reading() {

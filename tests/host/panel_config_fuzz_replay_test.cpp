@@ -9,7 +9,7 @@
 namespace orrin::test {
 namespace {
 
-TEST(FuzzReplay, PanelConfigInputs) {
+TEST(PanelConfigFuzzReplay, CommittedInputs) {
     const auto files = fuzz::committed_inputs(ORRIN_FUZZ_DIR, "panel_config");
     EXPECT_FALSE(files.empty());
     for (const auto& file : files) {
