@@ -10,7 +10,8 @@
 #     NAV 1, and the course indicator's tokens follow its live needle;
 #   - a click on the altimeter's baro knob changes FlightGear's setting.
 # Every wait is bounded and says what it waits for, all of them together by
-# the test's budget ($ORRIN_LIVE_MINUTES, 40 by default); every process
+# the test's budget ($ORRIN_LIVE_MINUTES, 40 by default, less when
+# $ORRIN_LIVE_DEADLINE comes sooner); every process
 # started here runs in a process group of its own and is ended by its id,
 # also on failure or interruption. No check depends on time.
 set -euo pipefail
@@ -18,6 +19,11 @@ host=$(realpath "$1")
 port=${ORRIN_LIVE_PORT:-5610}
 props=$((port + 1))
 budget_s=$(( ${ORRIN_LIVE_MINUTES:-40} * 60 ))
+# A run that must end by a time (CI's, as seconds since 1970) keeps to it.
+if [[ -n ${ORRIN_LIVE_DEADLINE:-} ]]; then
+  left_s=$(( ORRIN_LIVE_DEADLINE - $(date +%s) ))
+  ((left_s < budget_s)) && budget_s=$left_s
+fi
 work=$(mktemp -d)
 started=()
 
