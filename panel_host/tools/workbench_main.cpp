@@ -95,9 +95,9 @@ Options parse(const std::vector<std::string>& args) {
     o.at_s = given.number("--at", 0.0, kMaxSeconds).value_or(o.at_s);
     o.play = given.flag("--play");
     o.flightgear = orrin::tools::flightgear_address(given);
-    if (o.flightgear && !o.frames.empty())
-        throw UsageError("--frames draws the aircraft's flight, --flightgear follows FlightGear; "
-                         "take one");
+    if (o.flightgear && (!o.frames.empty() || given.text("--at") || o.play))
+        throw UsageError("--frames, --at and --play are for the aircraft's flight; --flightgear "
+                         "follows FlightGear instead");
     if (given.words().size() > 1) throw UsageError("one aircraft folder only");
     if (!given.words().empty()) o.aircraft = given.words().front();
     return o;

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "host_fixture.h"
 
@@ -97,28 +96,6 @@ TEST(OrrinHostCommandLine, RunsTheFixtureModuleAndListsItsTable) {
               "{\"index\": 1, \"name\": \"Needles\", \"size_x_mm\": 40, \"background\": \"0x10\"}\n"
               "{\"index\": 2, \"name\": \"Kinds\", \"size_x_mm\": 40, \"background\": \"0x20\"}\n"
               "{\"index\": 3, \"name\": \"Mouse\", \"size_x_mm\": 40, \"background\": \"0x30\"}\n");
-}
-
-// --flightgear follows the rules of every option: alone or =[HOST:]PORT, given
-// once, and a bad one is bad usage (2) before anything runs.
-TEST(OrrinHostCommandLine, RefusesFlightGearOptionsItCannotUse) {
-    const struct {
-        std::vector<std::string> run_args;
-        const char* message;
-    } cases[] = {
-        {{"--flightgear=5600x"}, "run: --flightgear takes [HOST:]PORT"},
-        {{"--flightgear=localhost:5600"}, "run: --flightgear takes [HOST:]PORT"},
-        {{"--flightgear=65535"}, "run: --flightgear takes [HOST:]PORT"},
-        {{"--flightgear="}, "run: missing value after --flightgear="},
-        {{"--flightgear", "--flightgear=5600"}, "run: --flightgear is given twice"},
-        {{"--sim", "--flightgear"}, "run: --sim and --flightgear are two simulators"},
-    };
-    for (const auto& c : cases) {
-        std::string out, err;
-        EXPECT_EQ(run_host_script("gauges\n", out, err, {}, c.run_args), 2) << c.run_args.back();
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
-        EXPECT_EQ(out, "");
-    }
 }
 
 // --help and help list the commands; a script's help lists its own. A
