@@ -59,6 +59,7 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
+trap 'exit 141' PIPE  # a program fed through a pipe that ended
 
 say() { echo "flightgear live: $*"; }
 fail() { echo "flightgear live: FAILED: $*" >&2; exit 1; }
@@ -99,9 +100,10 @@ host_run() {
   "$host" run --flightgear=127.0.0.1:"$port" - >"$work/out"
 }
 
-# the value of token $1 in $work/out (float64 value or 32-bit integer).
+# the value of token $1 in $work/out, or in file $2 (float64 value or 32-bit
+# integer).
 token_of() {
-  sed -n "s/^{\"token\": $1, \"\\(value\\|int32\\)\": \"\\?\\([^\"}]*\\)\"\\?}$/\\2/p" "$work/out" | tail -n 1
+  sed -n "s/^{\"token\": $1, \"\\(value\\|int32\\)\": \"\\?\\([^\"}]*\\)\"\\?}$/\\2/p" "${2:-$work/out}" | tail -n 1
 }
 
 # ---- start -----------------------------------------------------------------------------
@@ -131,12 +133,34 @@ flying() { awk -v v="$(fg_get /instrumentation/airspeed-indicator/indicated-spee
 wait_for 600 "FlightGear's c172p to fly (its airspeed indicator above 40 kt)" flying
 
 # ---- the instruments, within one display digit -----------------------------------------
+# One orrin-host, kept running and fed through a pipe, so that each reading's
+# window (FlightGear's value before, the token from the next packet, its value
+# after) holds no program start: the aircraft's values change meanwhile.
+mkfifo "$work/readings.script"
+setsid stdbuf -oL "$host" run --flightgear=127.0.0.1:"$port" - <"$work/readings.script" \
+  >"$work/readings" 2>"$work/readings.err" &
+started+=($!)
+exec 5>"$work/readings.script"
+
+# waits up to $1 s for orrin-host's line {"echo": "$2"} in $work/readings.
+await_echo() {
+  local limit=$1 mark=$2 start=$SECONDS
+  until grep -qF "{\"echo\": \"$mark\"}" "$work/readings"; do
+    ((SECONDS - start < limit)) ||
+      fail "orrin-host did not reach $mark within $limit s: $(cat "$work/readings.err")"
+    sleep 0.2
+  done
+}
+echo "echo ready" >&5
+await_echo 120 ready
+
 check_reading() {
   local token=$1 property=$2 digit=$3 name=$4 before after value
   before=$(fg_get "$property")
-  printf 'wait-link 120\ntoken-get %s\n' "$token" | host_run
+  printf 'wait-link 120\ntoken-get %s\necho read %s\n' "$token" "$token" >&5
+  await_echo 130 "read $token"
   after=$(fg_get "$property")
-  value=$(token_of "$token")
+  value=$(token_of "$token" "$work/readings")
   say "$name: FlightGear $before .. $after, token $token $value"
   # A heading is taken round the compass to the side of the first reading.
   awk -v a="$before" -v b="$after" -v v="$value" -v d="$digit" -v wraps="$5" '
@@ -150,6 +174,10 @@ check_reading() {
 check_reading 61 /instrumentation/airspeed-indicator/indicated-speed-kt 1 "indicated airspeed (kt)" 0
 check_reading 74 /instrumentation/altimeter/indicated-altitude-ft 10 "indicated altitude (ft)" 0
 check_reading 84 /instrumentation/heading-indicator/indicated-heading-deg 1 "heading indicator (deg)" 1
+# The end of its script ends it, and frees the stream's port for the runs below.
+exec 5>&-
+wait "${started[-1]}" || fail "orrin-host's readings run failed: $(cat "$work/readings.err")"
+unset 'started[-1]'
 
 # ---- COM 1's transfer button -----------------------------------------------------------
 com_active=$(fg_get /instrumentation/comm[0]/frequencies/selected-mhz)
