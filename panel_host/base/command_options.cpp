@@ -44,13 +44,22 @@ CommandOptions::CommandOptions(const std::vector<std::string>& args,
             words_.push_back(word);
             continue;
         }
-        const OptionSpec& spec = known_option(word, known);
-        if (values_.count(word) != 0 || flags_.count(word) != 0)
-            throw UsageError(word + " is given twice");
-        if (spec.takes_value)
-            values_.emplace(word, value_after(args, i++));
-        else
-            flags_.insert(word);
+        const std::size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const OptionSpec* spec = &known_option(equals == std::string::npos ? word : name, known);
+        // Only an option whose value may be left out is joined to it.
+        if (equals != std::string::npos && !spec->value_after_equals)
+            throw UsageError("unknown option " + word);
+        if (values_.count(name) != 0 || flags_.count(name) != 0)
+            throw UsageError(name + " is given twice");
+        if (equals != std::string::npos) {
+            if (equals + 1 == word.size()) throw UsageError("missing value after " + word);
+            values_.emplace(name, word.substr(equals + 1));
+        } else if (spec->takes_value) {
+            values_.emplace(name, value_after(args, i++));
+        } else {
+            flags_.insert(name);
+        }
     }
 }
 

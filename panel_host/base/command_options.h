@@ -8,7 +8,9 @@
 // starting with '-' that the table does not know is "unknown option X"
 // (only "-" alone is a word: a script read from standard input); an option
 // with a value at the end of the line is "missing value after X", and one
-// given twice is refused. Values are read by the rules of words.h.
+// given twice is refused. An option whose value may be left out is written
+// alone or joined to its value by '=' (--flightgear, --flightgear=5500).
+// Values are read by the rules of words.h.
 #pragma once
 
 #include <map>
@@ -31,6 +33,7 @@ class UsageError : public HostError {
 struct OptionSpec {
     std::string_view name;  // "--scale"
     bool takes_value = false;
+    bool value_after_equals = false;  // --name or --name=VALUE, never the next word
 };
 
 class CommandOptions {
@@ -40,6 +43,8 @@ class CommandOptions {
 
     // Whether an option without a value was given.
     bool flag(std::string_view name) const;
+    // Whether an option was given at all, with a value or without.
+    bool given(std::string_view name) const { return flag(name) || text(name).has_value(); }
     // The value of an option, as written.
     std::optional<std::string> text(std::string_view name) const;
     // The value as a finite number from min to max, or a whole number; a

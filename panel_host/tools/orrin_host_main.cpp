@@ -6,14 +6,17 @@
 // Loads Orrin.gau (by default the one beside this program) and runs a
 // command against it: a host script (run), a picture of a gauge or a panel
 // (render), what each gauge's update costs (profile), every gauge with its
-// size (gauges), a gauge's mouse areas (areas). The module is a shared object of this machine or the simulator's
-// 32-bit Windows DLL, which runs under the CPU emulator with the x87
-// precision given (double, Windows' own, by default). Every command reads
-// its options the same way (command_options.h), the module's among them,
-// before or after the command, and answers with one table of exit statuses
-// (exit_status.h).
+// size (gauges), a gauge's mouse areas (areas), or the link to FlightGear
+// (run --flightgear, flightgear). The module is a shared object of this
+// machine or the simulator's 32-bit Windows DLL, which runs under the CPU
+// emulator with the x87 precision given (double, Windows' own, by default).
+// Every command reads its options the same way (command_options.h), the
+// module's among them, before or after the command, and answers with one
+// table of exit statuses (exit_status.h).
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "command_options.h"
 #include "exit_status.h"
 #include "gauges_command.h"
+#include "flightgear_command.h"
 #include "module_options.h"
 #include "panel_host.h"
 #include "profile_command.h"
@@ -44,17 +48,27 @@ constexpr const char* kCommandsHelp =
     "  run [--sim] SCRIPT  runs a host script (SCRIPT - reads standard input) and prints\n"
     "                      JSON lines; --sim lets the simulator model answer key events;\n"
     "                      the script command help lists the script's commands\n"
+    "  run --flightgear[=[HOST:]PORT] SCRIPT\n"
+    "                      the same with FlightGear as the simulator: its stream (on\n"
+    "                      127.0.0.1:5500 by default) sets the tokens before each update,\n"
+    "                      and what the model's answers to key events change is sent to it\n"
     "  render ...          draws a gauge, or the panel of an aircraft folder, to a PNG file\n"
     "  profile ...         prints each shown gauge's update time as JSON lines\n"
     "  gauges ...          prints every gauge's size and a Panel.cfg line for it\n"
     "  areas GAUGE         prints the gauge's size and mouse areas as JSON lines\n"
     "                      ([--bitmaps DIR] as for gauges)\n"
+    "  flightgear ...      records FlightGear's stream into a flight file, or writes the\n"
+    "                      link's protocol file\n"
     "  help, --help        prints this text\n";
 
-// A host script, as JSON lines.
+// A host script, as JSON lines; with --flightgear FlightGear is the simulator.
 int run(const ModuleChoice& module, const CommandOptions& options) {
     options.expect_words(1, "a script is needed (- reads standard input)");
     const std::string& script_path = options.words().front();
+    const std::optional<orrin::flightgear::LinkAddress> flightgear =
+        orrin::tools::flightgear_address(options);
+    if (options.flag("--sim") && flightgear)
+        throw orrin::host::UsageError("--sim and --flightgear are two simulators; take one");
     std::ifstream file;
     if (script_path != "-") {
         file.open(script_path);
@@ -64,15 +78,30 @@ int run(const ModuleChoice& module, const CommandOptions& options) {
 
     orrin::host::PanelHost host(module.file, module.options);
     // The simulator model answers key events in --sim runs; without it the
-    // events are only listed.
+    // events are only listed. With FlightGear the model answers too, and
+    // what it changes goes on to FlightGear.
     if (options.flag("--sim")) orrin::host::attach_simulator_model(host);
-    orrin::host::run_script(host, script, script_path == "-" ? "<stdin>" : script_path, std::cout);
+    std::optional<orrin::flightgear::FlightGearLink> link;
+    orrin::host::LiveSimulator live;
+    if (flightgear) {
+        link.emplace(host.tokens(), *flightgear);
+        link->answer_key_events(host);
+        live.poll = [&link] { link->poll(); };
+        live.next_packet = [&link](double seconds) {
+            return link->wait_for_stream(
+                std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000.0)));
+        };
+        live.state = [&link] { return orrin::tools::link_state_line(link->status()); };
+    }
+    orrin::host::run_script(host, script, script_path == "-" ? "<stdin>" : script_path, std::cout,
+                            link ? &live : nullptr);
     return orrin::host::kExitDone;
 }
 
 int print_help() {
     std::cout << kCommandsHelp << "render:\n  " << orrin::render::kRenderUsage << "profile:\n  "
               << orrin::host::kProfileUsage << "gauges:\n  " << orrin::host::kGaugesUsage
+              << "flightgear:\n  " << orrin::tools::kFlightGearUsage
               << orrin::host::kExitStatusUsage;
     return orrin::host::kExitDone;
 }
@@ -89,7 +118,8 @@ struct Command {
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
-        {"run", {{"--sim"}}, run, "orrin-host run [--sim] SCRIPT"},
+        {"run", {{"--sim"}, orrin::tools::kFlightGearOption}, run,
+         "orrin-host run [--sim | --flightgear[=[HOST:]PORT]] SCRIPT"},
         {"render", orrin::render::kRenderOptions, orrin::render::render_command,
          "orrin-host render (--gauge NAME | --aircraft DIR) --out FILE.png [options]"},
         {"profile", orrin::host::kProfileOptions, orrin::host::profile_command,
@@ -98,6 +128,8 @@ const std::vector<Command>& commands() {
          "orrin-host gauges [--text] [--bitmaps DIR]"},
         {"areas", orrin::host::kAreasOptions, orrin::host::areas_command,
          "orrin-host areas GAUGE [--bitmaps DIR]"},
+        {"flightgear", orrin::tools::kFlightGearOptions, orrin::tools::flightgear_command,
+         "orrin-host flightgear [--port [HOST:]PORT] --record FILE [--seconds S] | --protocol DIR"},
         {"help", {}, help, "orrin-host help"},
     };
     return table;

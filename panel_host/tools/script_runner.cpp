@@ -1,6 +1,9 @@
 #include "script_runner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "gauge_names.h"
@@ -45,7 +48,8 @@ int32_t parse_int32_bits(const std::string& word) {
 
 class Runner {
    public:
-    Runner(PanelHost& host, std::ostream& out) : host_(host), out_(out) {}
+    Runner(PanelHost& host, std::ostream& out, const LiveSimulator* live)
+        : host_(host), out_(out), live_(live) {}
 
     void run(const std::vector<std::string>& words) {
         for (const Command& command : commands())
@@ -107,7 +111,52 @@ class Runner {
 
     void update(const std::vector<std::string>& w) {
         expect_args(w, 1, 1, "update GAUGE");
-        host_.update(gauge(w[1]));
+        GAUGEHDR* g = gauge(w[1]);
+        if (live_ != nullptr) live_->poll();
+        host_.update(g);
+    }
+
+    void wait(const std::vector<std::string>& w) {
+        expect_args(w, 1, 1, "wait SECONDS");
+        const double seconds = read_word([&] { return read_finite(w[1], 0.0, kLongestWaitS); });
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point end =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        // A live simulator keeps setting the tokens meanwhile.
+        while (Clock::now() < end) {
+            if (live_ != nullptr) live_->poll();
+            std::this_thread::sleep_for(std::min<Clock::duration>(end - Clock::now(), kWaitStep));
+        }
+        if (live_ != nullptr) live_->poll();
+    }
+
+    void wait_link(const std::vector<std::string>& w) {
+        expect_args(w, 1, 1, "wait-link SECONDS");
+        if (live_ == nullptr) throw LineError{"wait-link: this run has no live simulator (--flightgear)"};
+        const double seconds =
+            read_word([&] { return read_finite(w[1], kShortestLinkWaitS, kLongestWaitS); });
+        if (!live_->next_packet(seconds))
+            throw LineError{"no packet from the live simulator within " + w[1] + " s"};
+    }
+
+    void token_get(const std::vector<std::string>& w) {
+        expect_args(w, 1, 1, "token-get ID");
+        const uint32_t id = parse_id(w[1]);
+        if (live_ != nullptr) live_->poll();
+        JsonLine line;
+        line.integer("token", id);
+        if (host_.tokens().is_int32(id))
+            line.hex("int32", static_cast<uint32_t>(host_.tokens().value(id).as_int32));
+        else
+            line.number("value", host_.tokens().number(id));
+        print(line);
+    }
+
+    void link(const std::vector<std::string>& w) {
+        expect_args(w, 0, 0, "link");
+        if (live_ == nullptr) throw LineError{"link: this run has no live simulator (--flightgear)"};
+        live_->poll();
+        print(live_->state());
     }
 
     void click(const std::vector<std::string>& w) {
@@ -217,8 +266,13 @@ class Runner {
         print(JsonLine().text("echo", text));
     }
 
+    static constexpr double kLongestWaitS = 3600.0;
+    static constexpr double kShortestLinkWaitS = 0.001;
+    static constexpr std::chrono::milliseconds kWaitStep{10};
+
     PanelHost& host_;
     std::ostream& out_;
+    const LiveSimulator* live_;
 };
 
 const std::vector<Runner::Command>& Runner::commands() {
@@ -241,6 +295,14 @@ const std::vector<Runner::Command>& Runner::commands() {
         {"named-get", &Runner::named_get, "named-get NAME", "prints the named variable NAME"},
         {"gauges", &Runner::gauges, "gauges", "prints the module's gauge table"},
         {"echo", &Runner::echo, "echo TEXT", "prints TEXT (marks a place in the output)"},
+        {"wait", &Runner::wait, "wait SECONDS",
+         "lets SECONDS of real time pass (a live simulator sets the tokens meanwhile)"},
+        {"token-get", &Runner::token_get, "token-get ID",
+         "prints token ID: its float64 value, or its 32-bit integer in hex"},
+        {"wait-link", &Runner::wait_link, "wait-link SECONDS",
+         "waits at most SECONDS for the live simulator's next packet; none stops the run"},
+        {"link", &Runner::link, "link",
+         "prints the state of the live simulator's link (run --flightgear)"},
         {"help", &Runner::help, "help", "prints these commands"},
     };
     return table;
@@ -249,8 +311,8 @@ const std::vector<Runner::Command>& Runner::commands() {
 }  // namespace
 
 void run_script(PanelHost& host, std::istream& script, const std::string& script_name,
-                std::ostream& out) {
-    Runner runner(host, out);
+                std::ostream& out, const LiveSimulator* live) {
+    Runner runner(host, out, live);
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {

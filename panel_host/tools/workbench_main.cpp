@@ -6,6 +6,9 @@
 //       (started at SECONDS into it, and playing with --play), the click
 //       areas shown with --areas; --grab saves the window, at a fixed size,
 //       after it has run a second, and ends (no display needed)
+//   orrin-panel [--module FILE] [--x87-precision P] --flightgear[=[HOST:]PORT] [AIRCRAFT_DIR]
+//       the panel live on a running FlightGear (scripts/flightgear starts one
+//       streaming to 127.0.0.1:5500, the default)
 //   orrin-panel [--module FILE] [--x87-precision P] --frames DIR [--every SECONDS] [AIRCRAFT_DIR]
 //       no window: the aircraft's flight drawn every SECONDS (default 20) into
 //       DIR/frame_NNNN.png
@@ -41,6 +44,7 @@
 
 #include "command_options.h"
 #include "exit_status.h"
+#include "flightgear_command.h"
 #include "module_options.h"
 #include "panel_session.h"
 #include "workbench_window.h"
@@ -59,11 +63,14 @@ struct Options {
     bool areas = false;
     std::filesystem::path grab;
     bool help = false;
+    std::optional<orrin::flightgear::LinkAddress> flightgear;
 };
 
 constexpr const char* kUsage =
     "usage: orrin-panel [--module FILE] [--x87-precision P] [--at SECONDS [--play]] [--areas]\n"
     "                   [--grab PICTURE.png] [AIRCRAFT_DIR]\n"
+    "       orrin-panel [--module FILE] [--x87-precision P] --flightgear[=[HOST:]PORT] "
+    "[AIRCRAFT_DIR]\n"
     "       orrin-panel [--module FILE] [--x87-precision P] --frames DIR [--every SECONDS] "
     "[AIRCRAFT_DIR]\n"
     "  FILE: Orrin.gau for this machine, or the 32-bit Windows DLL (run under the CPU\n"
@@ -75,7 +82,10 @@ constexpr const char* kUsage =
     "  panel). F2 (or Show click areas) draws each gauge's mouse areas and what a click\n"
     "  there does. F3 (or Move and resize gauges) is the edit mode: drag a gauge to move\n"
     "  it, its corner to resize it (Shift: free proportions), snapped to the grid; its\n"
-    "  Panel.cfg line is rewritten in place; Ctrl+Z undoes, Copy line copies the line.\n";
+    "  Panel.cfg line is rewritten in place; Ctrl+Z undoes, Copy line copies the line.\n"
+    "  --flightgear follows a running FlightGear (scripts/flightgear) instead of the flight:\n"
+    "  its stream on 127.0.0.1:5500 unless HOST:PORT says otherwise, the panel's knob and\n"
+    "  switch changes sent to its property interface on the port after it.\n";
 
 // The window's size when --grab saves it, and how long it runs first.
 constexpr QSize kGrabSize(1400, 900);
@@ -94,6 +104,7 @@ Options parse(const std::vector<std::string>& args) {
                                                                       {"--play"},
                                                                       {"--areas"},
                                                                       {"--grab", true},
+                                                                      orrin::tools::kFlightGearOption,
                                                                       {"--help"},
                                                                       {"-h"}}));
     Options o;
@@ -106,6 +117,10 @@ Options parse(const std::vector<std::string>& args) {
     o.areas = given.flag("--areas");
     o.grab = given.text("--grab").value_or("");
     if (!o.grab.empty() && !o.frames.empty()) throw UsageError("--grab and --frames exclude each other");
+    o.flightgear = orrin::tools::flightgear_address(given);
+    if (o.flightgear && (!o.frames.empty() || given.text("--at") || o.play))
+        throw UsageError("--frames, --at and --play are for the aircraft's flight; --flightgear "
+                         "follows FlightGear instead");
     if (given.words().size() > 1) throw UsageError("one aircraft folder only");
     if (!given.words().empty()) o.aircraft = given.words().front();
     return o;
@@ -148,8 +163,12 @@ int open_window(int argc, char** argv, const Options& o) {
         QMessageBox::critical(nullptr, "orrin-panel", QString::fromStdString(e.what()));
         throw;
     }
-    session->seek(o.at_s);
-    session->set_playing(o.play);
+    if (o.flightgear)
+        session->follow_flightgear(*o.flightgear);
+    else {
+        session->seek(o.at_s);
+        session->set_playing(o.play);
+    }
     orrin::workbench::WorkbenchWindow window(*session);
     window.setWindowTitle("Orrin panel workbench - " +
                           QString::fromStdString(o.aircraft.filename().string()));

@@ -44,6 +44,7 @@ void PanelSession::start_host(const std::filesystem::path& copy) {
         throw host::HostError(reload_.naming_module(e.what(), copy));
     }
     host::attach_simulator_model(*host_);
+    flightgear_.take_host(*host_);
     pilot_.give_to(*host_);
     // The module's bitmaps lie beside its file, not beside the copy.
     const bool own_folder = bitmap_folder_.empty() && !host_->module().has_bitmap_resources();
@@ -53,6 +54,7 @@ void PanelSession::start_host(const std::filesystem::path& copy) {
 }
 
 void PanelSession::stop_host() {
+    flightgear_.let_go_of_host();
     pointer_.reset();
     renderer_.reset();
     layout_.reset();
@@ -153,8 +155,14 @@ bool PanelSession::driving(Drive drive) {
     }
 }
 
+void PanelSession::follow_flightgear(const flightgear::LinkAddress& address) {
+    flightgear_.follow(address, *host_);
+    flight_ = FlightClock();
+}
+
 bool PanelSession::tick(double dt_s) {
     if (host_->fault()) return false;
+    flightgear_.poll();
     flight_.advance(dt_s, host_->tokens());
     driving([&] { host::update_frame(*host_, layout_->shown_gauges()); });
     collect_events();

@@ -5,7 +5,8 @@
 // hold the rest: the flight on its clock (flight_clock.h), what the mouse
 // points at and the button held (panel_pointer.h), reading the panel and the
 // module again (panel_reload.h) with what the pilot set (pilot_settings.h),
-// and the key events the module sent (key_event_log.h).
+// the key events the module sent (key_event_log.h), and FlightGear when it
+// stands in for the flight (flightgear_source.h).
 //
 // Screen units are those of the main panel (the first window's size_mm); a
 // front end scales the screen to its own pixels and hands points back in
@@ -23,6 +24,7 @@
 
 #include "bitmap_store.h"
 #include "flight_clock.h"
+#include "flightgear_source.h"
 #include "key_event_log.h"
 #include "panel_config.h"
 #include "panel_host.h"
@@ -74,6 +76,14 @@ class PanelSession {
     // Sets a failure, and keeps it across module reloads.
     void set_failure(uint32_t key, bool active);
 
+    // ---- FlightGear as the simulator -------------------------------------
+    // From now on FlightGear's stream on address sets the tokens (before each
+    // tick) instead of the flight, which is put away, and the model's answers
+    // to key events go on to FlightGear. Until the first packet the aircraft
+    // is unpowered. HostError when the address cannot be listened on.
+    void follow_flightgear(const flightgear::LinkAddress& address);
+    const flightgear::FlightGearLink* flightgear() const { return flightgear_.link(); }
+
     // ---- the flight -----------------------------------------------------
     const FlightClock& flight() const { return flight_; }
     void load_flight(const std::filesystem::path& file);  // throws host::HostError
@@ -81,8 +91,9 @@ class PanelSession {
     // Jumps to a time: every token of the flight takes its value there.
     void seek(double time_s) { flight_.seek(time_s, host_->tokens()); }
 
-    // One step of the workbench clock: the flight moves on by dt_s while it
-    // plays (only the tokens it changes), then every gauge shown gets one
+    // One step of the workbench clock: FlightGear's packets set the tokens
+    // while following it, else the flight moves on by dt_s while it plays
+    // (only the tokens it changes); then every gauge shown gets one
     // panel update. Returns true when the set of shown windows changed.
     bool tick(double dt_s);
 
@@ -152,6 +163,7 @@ class PanelSession {
     std::vector<bool> shown_;  // which windows were shown when last looked
 
     FlightClock flight_;
+    FlightGearSource flightgear_;
     KeyEventLog events_;
 };
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QSocketNotifier>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flightgear_group.h"
 #include "placement_group.h"
 #include "simulator_variables.h"
 #include "update_cost_group.h"
@@ -56,6 +58,13 @@ WorkbenchWindow::WorkbenchWindow(PanelSession& session, QWidget* parent)
             [this](const QString& text) { statusBar()->showMessage(text); });
     connect(&live_reload_, &LiveReload::changed, this, &WorkbenchWindow::reload);
     connect(&timer_, &QTimer::timeout, this, &WorkbenchWindow::step);
+    // FlightGear's packets are shown as they arrive, not at the next tick.
+    if (const flightgear::FlightGearLink* link = session_.flightgear()) {
+        auto* arrivals = new QSocketNotifier(link->descriptor(), QSocketNotifier::Read, this);
+        connect(arrivals, &QSocketNotifier::activated, this, [this] {
+            if (timer_.isActive()) step();
+        });
+    }
     session_.settle();
     view_->redraw();
     refresh_side_panel();
@@ -66,7 +75,14 @@ WorkbenchWindow::WorkbenchWindow(PanelSession& session, QWidget* parent)
 QWidget* WorkbenchWindow::build_side_panel() {
     auto* side = new QWidget(this);
     auto* layout = new QVBoxLayout(side);
-    layout->addWidget(build_flight_group(side));
+    // With FlightGear as the simulator its link stands where the flight would.
+    QWidget* flight = build_flight_group(side);
+    layout->addWidget(flight);
+    if (const flightgear::FlightGearLink* link = session_.flightgear()) {
+        flight->hide();
+        flightgear_group_ = new FlightGearGroup(*link, side);
+        layout->addWidget(flightgear_group_);
+    }
     layout->addWidget(build_tokens_group(side));
     layout->addWidget(build_areas_row(side));
     auto* placement = new PlacementGroup(*view_, edits_, this, side);
@@ -294,6 +310,7 @@ void WorkbenchWindow::show_fault() {
 
 void WorkbenchWindow::refresh_side_panel() {
     show_fault();
+    if (flightgear_group_ != nullptr) flightgear_group_->refresh();
     play_->setText(session_.flight().playing() ? "Pause" : "Play");
     if (!scrub_->isSliderDown())
         scrub_->setValue(static_cast<int>(session_.flight().time_s() * kScrubStepsPerSecond));

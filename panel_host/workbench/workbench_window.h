@@ -1,6 +1,7 @@
 // workbench_window.h - the panel workbench's widgets over a PanelSession: the
 // panel view (panel_view.h), a status line naming what lies under the
-// pointer, and a side panel that plays, pauses and scrubs the flight, sets
+// pointer, and a side panel that plays, pauses and scrubs the flight (or
+// shows the link to FlightGear when that is the simulator), sets
 // tokens and failures, places gauges by hand and lists the last key events.
 // The window reads the Panel.cfg and the module again when either changes on
 // disk.
@@ -30,6 +31,8 @@ class QSpinBox;
 
 namespace orrin::workbench {
 
+class FlightGearGroup;
+
 class WorkbenchWindow : public QMainWindow {
     Q_OBJECT
    public:
@@ -58,10 +61,12 @@ class WorkbenchWindow : public QMainWindow {
     // The box, while one has been shown (tests look at it).
     const QMessageBox* message_box() const { return message_box_; }
     QCheckBox* areas_check() { return show_areas_; }
+    // The link's group of the side panel, while FlightGear is the simulator.
+    FlightGearGroup* flightgear_group() { return flightgear_group_; }
 
    private:
     // The side panel, one group box after another: the flight (play, pause,
-    // scrub), tokens and failures (a row each for the buses, any token and
+    // scrub) or the link to FlightGear, tokens and failures (a row each for the buses, any token and
     // a failure), the click areas, placing gauges, what updates cost, and the
     // last key events.
     QWidget* build_side_panel();
@@ -93,6 +98,7 @@ class WorkbenchWindow : public QMainWindow {
     QSpinBox* failure_ = nullptr;
     QCheckBox* failure_active_ = nullptr;
     QListWidget* events_ = nullptr;
+    FlightGearGroup* flightgear_group_ = nullptr;
     std::size_t shown_events_ = 0;
     QString fault_message_;
     QCheckBox* show_areas_ = nullptr;

@@ -128,7 +128,8 @@ TEST(Words, WholeNumbersAreDecimalOrHex) {
     }
 }
 
-const std::vector<OptionSpec> kKnown = {{"--out", true}, {"--scale", true}, {"--sim"}};
+const std::vector<OptionSpec> kKnown = {
+    {"--out", true}, {"--scale", true}, {"--sim"}, {"--link", false, true}};
 
 TEST(CommandOptions, UnknownMissingAndTwiceAreRefusedByName) {
     const struct {
@@ -143,6 +144,11 @@ TEST(CommandOptions, UnknownMissingAndTwiceAreRefusedByName) {
         {{"--out"}, "missing value after --out"},
         {{"--sim", "--sim"}, "--sim is given twice"},
         {{"--out", "a", "--out", "b"}, "--out is given twice"},
+        {{"--link", "5500"}, ""},  // the next word is no value of --link
+        {{"--link=", "5500"}, "missing value after --link="},
+        {{"--link", "--link=5500"}, "--link is given twice"},
+        {{"--out=a.png"}, "unknown option --out=a.png"},
+        {{"--sim=1"}, "unknown option --sim=1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(error_of([&] { CommandOptions(c.args, kKnown); }), c.error) << c.args.front();
@@ -154,6 +160,15 @@ TEST(CommandOptions, UnknownMissingAndTwiceAreRefusedByName) {
     EXPECT_EQ(options.words(), (std::vector<std::string>{"run.script", "-"}));
     EXPECT_EQ(error_of([&] { options.expect_words(1, "one script"); }), "unexpected argument -");
     EXPECT_EQ(error_of([&] { options.expect_words(3, "three scripts"); }), "three scripts");
+
+    const CommandOptions bare({"--link", "5500"}, kKnown);
+    EXPECT_TRUE(bare.given("--link"));
+    EXPECT_EQ(bare.text("--link"), std::nullopt);
+    EXPECT_EQ(bare.words(), (std::vector<std::string>{"5500"}));
+    const CommandOptions joined({"--link=10.0.0.2:5600"}, kKnown);
+    EXPECT_TRUE(joined.given("--link"));
+    EXPECT_EQ(joined.text("--link"), "10.0.0.2:5600");
+    EXPECT_FALSE(CommandOptions({}, kKnown).given("--link"));
 }
 
 TEST(CommandOptions, TypedValuesNameTheOption) {
