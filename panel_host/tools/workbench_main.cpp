@@ -5,7 +5,7 @@
 //       the aircraft's panel windows, live, with a side panel for its flight
 //       (started at SECONDS into it, and playing with --play), the click
 //       areas shown with --areas; --grab saves the window, at a fixed size,
-//       after it has run a second, and ends (no display needed)
+//       after it has run 2.5 seconds, and ends (no display needed)
 //   orrin-panel [--module FILE] [--x87-precision P] --flightgear[=[HOST:]PORT] [AIRCRAFT_DIR]
 //       the panel live on a running FlightGear (scripts/flightgear starts one
 //       streaming to 127.0.0.1:5500, the default)
@@ -76,7 +76,7 @@ constexpr const char* kUsage =
     "  FILE: Orrin.gau for this machine, or the 32-bit Windows DLL (run under the CPU\n"
     "  emulator, drawn with its own bitmaps); P: single, double (default) or extended\n"
     "  --areas opens with the click areas shown; --grab saves the window (1400 x 900) as\n"
-    "  PICTURE.png once it has run a second, and ends (offscreen, no display needed)\n"
+    "  PICTURE.png once it has run 2.5 s, and ends (offscreen, no display needed)\n"
     "  The window reads Panel/Panel.cfg and FILE again when they change on disk (a panel\n"
     "  with warnings is taken and they are listed; one with an error keeps the last good\n"
     "  panel). F2 (or Show click areas) draws each gauge's mouse areas and what a click\n"
@@ -87,9 +87,10 @@ constexpr const char* kUsage =
     "  its stream on 127.0.0.1:5500 unless HOST:PORT says otherwise, the panel's knob and\n"
     "  switch changes sent to its property interface on the port after it.\n";
 
-// The window's size when --grab saves it, and how long it runs first.
+// The window's size when --grab saves it, and how long it runs first: long
+// enough for the update-cost list's second refresh.
 constexpr QSize kGrabSize(1400, 900);
-constexpr int kGrabAfterMs = 1000;
+constexpr int kGrabAfterMs = 2500;
 
 // The longest flight a time may point into, in seconds.
 constexpr double kMaxSeconds = 1e6;
