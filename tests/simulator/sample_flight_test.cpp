@@ -11,8 +11,7 @@
 namespace orrin::host {
 namespace {
 
-const std::filesystem::path kFlights =
-    std::filesystem::path(__FILE__).parent_path() / "../../sample_aircraft/flights";
+const std::filesystem::path kFlights = std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "flights";
 
 TEST(SampleFlights, EveryFlightReads) {
     int flights = 0;
