@@ -20,6 +20,7 @@
 
 #include "bitmap_store.h"
 #include "panel_config.h"
+#include "panel_frames.h"
 #include "panel_host.h"
 #include "panel_layout.h"
 #include "panel_renderer.h"
@@ -32,7 +33,7 @@ struct Panel {
     orrin::host::PanelHost host{ORRIN_MODULE_PATH};
     orrin::render::BitmapStore bitmaps{
         orrin::render::BitmapStore::default_folder(ORRIN_MODULE_PATH)};
-    orrin::render::PanelConfig config = orrin::render::read_panel_config(
+    orrin::host::PanelConfig config = orrin::host::read_panel_config(
         std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "Panel" / "Panel.cfg");
     orrin::render::PanelLayout layout{host, bitmaps, config};
     orrin::render::PanelRenderer renderer{host, bitmaps, layout};
@@ -50,9 +51,7 @@ struct Panel {
 
     // One panel update of every visible gauge, with the needles' sources moved.
     void update(int frame) {
-        host.tokens().set_float64(61, 100.0 + frame % 20);
-        host.tokens().set_float64(74, 3000.0 + frame % 100);
-        host.tokens().set_float64(390, 2300.0 + frame % 50);
+        orrin::bench::move_sources(host, frame);
         for (GAUGEHDR* g : layout.shown_gauges()) host.update(g);
     }
 };

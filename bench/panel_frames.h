@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "panel_host.h"
+#include "simulator_variables.h"
 
 namespace orrin::bench {
 
 // Moves the sources every needle family reads, so each frame has work.
 inline void move_sources(host::PanelHost& h, int frame) {
-    h.tokens().set_float64(61, 100.0 + frame % 20);
-    h.tokens().set_float64(74, 3000.0 + frame % 100);
-    h.tokens().set_float64(390, 2300.0 + frame % 50);
+    h.tokens().set_float64(ORRIN_TOKEN_INDICATED_AIRSPEED_KT, 100.0 + frame % 20);
+    h.tokens().set_float64(ORRIN_TOKEN_INDICATED_ALTITUDE_FT, 3000.0 + frame % 100);
+    h.tokens().set_float64(ORRIN_TOKEN_ENGINE_RPM, 2300.0 + frame % 50);
 }
 
 // One frame per iteration: sources moved, every gauge of the table updated.

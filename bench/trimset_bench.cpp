@@ -69,7 +69,7 @@ void Save(benchmark::State& state) {
     trimset::TrimsetSettings settings;
     trimset::ReadAllSettings(folder, settings);
     for (auto _ : state) {
-        const trimset::WriteFailures failures = trimset::SaveSettings(folder, settings);
+        const trimset::WriteFailures failures = trimset::SaveSettings(folder, settings).failures;
         if (!failures.empty()) state.SkipWithError("Save failed");
     }
 }

@@ -1,17 +1,10 @@
-# The release archive out/Orrin-VERSION.zip, made by CPack from the install
-# rules below and laid out as the simulator's folders:
-#   README.txt                                  (CRLF)
-#   Fonts/U4_Q580_A.ttf
-#   U4_Dorvan_580/Trimset.exe                   (x86_64, the build the tests run)
-#   U4_Dorvan_580/Media/                        Trimset's five pictures
-#   U4_Dorvan_580/Panel/Orrin.gau               (the 32-bit DLL)
-#   U4_Dorvan_580/Panel/Panel.cfg
-#   U4_Dorvan_580/Panel/PanelOptions/panel_hi_res.cfg, panel_low_res.cfg
-#   Trimset for 32-bit Windows/Trimset.exe      (i686)
-#   SHA256SUMS.txt
-# Nothing of the aircraft's maker's is packed (Aircraft.cfg, Model.cfg, .air
-# files): the sample aircraft's are stand-ins. A part that is missing stops
-# the package step naming it; no archive is made then.
+# The release archive out/Orrin-VERSION.zip, made by CPack and laid out as the
+# simulator's folders. The install rules below are the one list of what it
+# holds; the package step adds SHA256SUMS.txt, the checksum of every other
+# file, which the archive's test holds the archive to. Nothing of the
+# aircraft's maker's is packed (Aircraft.cfg, Model.cfg, .air files): the
+# sample aircraft's are stand-ins. A part that is missing stops the package
+# step naming it; no archive is made then.
 #
 # Made with "cpack --config build/CPackConfig.cmake" (scripts/build does).
 
@@ -19,60 +12,41 @@
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(ORRIN_AIRCRAFT_FOLDER U4_Dorvan_580)
-set(ORRIN_WIN32_TRIMSET_FOLDER "Trimset for 32-bit Windows")
-set(ORRIN_RELEASE_FILES
-  README.txt
-  Fonts/U4_Q580_A.ttf
-  ${ORRIN_AIRCRAFT_FOLDER}/Trimset.exe
-  ${ORRIN_AIRCRAFT_FOLDER}/Media/Main_BG.bmp
-  ${ORRIN_AIRCRAFT_FOLDER}/Media/btn_close.bmp
-  ${ORRIN_AIRCRAFT_FOLDER}/Media/btn_exit.bmp
-  ${ORRIN_AIRCRAFT_FOLDER}/Media/btn_reset.bmp
-  ${ORRIN_AIRCRAFT_FOLDER}/Media/btn_save.bmp
-  ${ORRIN_AIRCRAFT_FOLDER}/Panel/Orrin.gau
-  ${ORRIN_AIRCRAFT_FOLDER}/Panel/Panel.cfg
-  ${ORRIN_AIRCRAFT_FOLDER}/Panel/PanelOptions/panel_hi_res.cfg
-  ${ORRIN_AIRCRAFT_FOLDER}/Panel/PanelOptions/panel_low_res.cfg
-  "${ORRIN_WIN32_TRIMSET_FOLDER}/Trimset.exe")
 
+# For pilots, with Windows line endings.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/release/README.txt ${CMAKE_BINARY_DIR}/release/README.txt
   @ONLY NEWLINE_STYLE CRLF)
-
 install(FILES ${CMAKE_BINARY_DIR}/release/README.txt DESTINATION .)
+# The radios' and the autopilot's display font.
 install(FILES ${ORRIN_DISPLAY_FACE_FILE} DESTINATION Fonts)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/win64/Trimset.exe DESTINATION ${ORRIN_AIRCRAFT_FOLDER})
-install(FILES
-  ${CMAKE_BINARY_DIR}/bin/Media/Main_BG.bmp
-  ${CMAKE_BINARY_DIR}/bin/Media/btn_close.bmp
-  ${CMAKE_BINARY_DIR}/bin/Media/btn_exit.bmp
-  ${CMAKE_BINARY_DIR}/bin/Media/btn_reset.bmp
-  ${CMAKE_BINARY_DIR}/bin/Media/btn_save.bmp
-  DESTINATION ${ORRIN_AIRCRAFT_FOLDER}/Media)
+# The gauge module (the 32-bit DLL), the panel and its two variants.
 install(FILES ${CMAKE_BINARY_DIR}/win32/Orrin.gau ${PROJECT_SOURCE_DIR}/sample_aircraft/Panel/Panel.cfg
   DESTINATION ${ORRIN_AIRCRAFT_FOLDER}/Panel)
 install(FILES
   ${PROJECT_SOURCE_DIR}/sample_aircraft/Panel/PanelOptions/panel_hi_res.cfg
   ${PROJECT_SOURCE_DIR}/sample_aircraft/Panel/PanelOptions/panel_low_res.cfg
   DESTINATION ${ORRIN_AIRCRAFT_FOLDER}/Panel/PanelOptions)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/win32/Trimset.exe DESTINATION "${ORRIN_WIN32_TRIMSET_FOLDER}")
+# Trimset for 64-bit Windows (the build the tests run) with its pictures, as
+# the build drew them under the names the program looks for, and Trimset for
+# 32-bit Windows apart.
+install(PROGRAMS ${CMAKE_BINARY_DIR}/win64/Trimset.exe DESTINATION ${ORRIN_AIRCRAFT_FOLDER})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Media/ DESTINATION ${ORRIN_AIRCRAFT_FOLDER}/Media
+  FILES_MATCHING PATTERN "*.bmp")
+install(PROGRAMS ${CMAKE_BINARY_DIR}/win32/Trimset.exe DESTINATION "Trimset for 32-bit Windows")
 
-# Last: every listed part is there, then the checksums of them all.
-set(ORRIN_RELEASE_FILES_QUOTED "")
-foreach(part IN LISTS ORRIN_RELEASE_FILES)
-  string(APPEND ORRIN_RELEASE_FILES_QUOTED " \"${part}\"")
-endforeach()
-install(CODE "
-  set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-  set(sums \"\")
-  foreach(part ${ORRIN_RELEASE_FILES_QUOTED})
-    if(NOT EXISTS \"\${root}/\${part}\")
-      message(FATAL_ERROR \"the release archive lacks \${part}\")
-    endif()
-    file(SHA256 \"\${root}/\${part}\" hash)
-    string(APPEND sums \"\${hash}  \${part}\\n\")
+# Last: the checksums of every file installed above.
+install(CODE [[
+  set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  file(GLOB_RECURSE parts RELATIVE "${root}" LIST_DIRECTORIES false "${root}/*")
+  list(REMOVE_ITEM parts SHA256SUMS.txt)
+  list(SORT parts)
+  set(sums "")
+  foreach(part IN LISTS parts)
+    file(SHA256 "${root}/${part}" hash)
+    string(APPEND sums "${hash}  ${part}\n")
   endforeach()
-  file(WRITE \"\${root}/SHA256SUMS.txt\" \"\${sums}\")
-")
+  file(WRITE "${root}/SHA256SUMS.txt" "${sums}")
+]])
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Orrin)

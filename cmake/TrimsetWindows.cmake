@@ -5,7 +5,7 @@ find_program(TRIMSET_XVFB_RUN xvfb-run REQUIRED)
 find_program(TRIMSET_XDOTOOL xdotool REQUIRED)
 find_program(TRIMSET_IMPORT import REQUIRED)
 
-set(TRIMSET_WINDOWS_TESTS ${CMAKE_SOURCE_DIR}/tests/trimset_windows)
+set(TRIMSET_WINDOWS_TESTS ${CMAKE_SOURCE_DIR}/config_manager/tests/windows)
 
 add_test(NAME trimset_windows/imports_win32
   COMMAND ${TRIMSET_WINDOWS_TESTS}/check_trimset_exe.sh ${ORRIN_OBJDUMP_I686}
@@ -16,7 +16,7 @@ add_test(NAME trimset_windows/imports_win64
 
 # The cases share one wine prefix, made once beforehand, so they run one at a
 # time; each ends its own wine processes.
-foreach(case prefix typing kilograms reset read_only no_pictures large_fonts cg_line)
+foreach(case prefix typing kilograms reset read_only no_pictures large_fonts cg_line not_aircraft)
   add_test(NAME trimset_windows/${case}
     COMMAND ${TRIMSET_WINDOWS_TESTS}/trimset_under_wine.sh ${case} ${ORRIN_WINE64}
             ${CMAKE_BINARY_DIR}/win64/Trimset.exe ${CMAKE_SOURCE_DIR}/sample_aircraft

@@ -31,6 +31,26 @@ inline constexpr std::string_view kSaveButton = "Media/btn_save.bmp";
 inline constexpr std::string_view kExitButton = "Media/btn_exit.bmp";
 }  // namespace media_path
 
+// The section Trimset keeps its own two settings in, in the panel file.
+inline constexpr std::string_view kOwnSection = "ConfigurationManager";
+
+// A file in use that Save and Reset replace by one of its two variants. A
+// file that matches neither was edited by hand and is first kept beside
+// itself, its name followed by kHandEditSuffix; the section Trimset writes
+// into the file itself (none for the flight dynamics) does not count as an
+// edit.
+struct VariantFile {
+    std::string_view in_use;
+    std::array<std::string_view, 2> variants;
+    std::string_view own_section;
+};
+inline constexpr VariantFile kPanelVariants = {
+    aircraft_path::kPanelCfg, {aircraft_path::kPanelHighRes, aircraft_path::kPanelLowRes},
+    kOwnSection};
+inline constexpr VariantFile kAirVariants = {
+    aircraft_path::kActiveAir, {aircraft_path::kStableAir, aircraft_path::kSpinnableAir}, ""};
+inline constexpr std::string_view kHandEditSuffix = ".bak";
+
 enum class ProfileKeyId : std::size_t {
     StationLoad0,
     StationLoad1,
@@ -68,9 +88,9 @@ inline constexpr std::array<ProfileKey, 9> kProfileKeys = {{
      "station_load.4", "baggage weight kept", ", -4.2, 0, -1  baggage"},
     {ProfileKeyId::VcPixelSize, aircraft_path::kPanelCfg, "Vcockpit01", "pixel_size",
      "low-resolution gauges", ""},
-    {ProfileKeyId::UseKilograms, aircraft_path::kPanelCfg, "ConfigurationManager", "UseKilograms",
-     "pounds", ""},
-    {ProfileKeyId::UseSpinnable, aircraft_path::kPanelCfg, "ConfigurationManager", "UseSpinnable",
+    {ProfileKeyId::UseKilograms, aircraft_path::kPanelCfg, kOwnSection, "UseKilograms", "pounds",
+     ""},
+    {ProfileKeyId::UseSpinnable, aircraft_path::kPanelCfg, kOwnSection, "UseSpinnable",
      "stable flight dynamics", ""},
     {ProfileKeyId::ModelNormal, aircraft_path::kModelCfg, "models", "normal",
      "model without wheel pants", ""},

@@ -70,9 +70,8 @@ void ReadAllSettings(const AircraftFolder& folder, TrimsetSettings& settings) {
 void WritePanelVariant(const AircraftFolder& folder, const TrimsetSettings& settings,
                        PendingWrites& files) {
     files.CopyVariant(
-        folder,
-        settings.options.HighResVC ? aircraft_path::kPanelHighRes : aircraft_path::kPanelLowRes,
-        aircraft_path::kPanelCfg);
+        folder, kPanelVariants,
+        settings.options.HighResVC ? aircraft_path::kPanelHighRes : aircraft_path::kPanelLowRes);
     files.WriteKey(folder, Key(ProfileKeyId::UseKilograms), Flag(!settings.loads.use_pounds));
 }
 
@@ -94,9 +93,8 @@ void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& option
                          PendingWrites& files) {
     const std::string spinnable_before = ReadKey(folder, ProfileKeyId::UseSpinnable);
     const bool in_place = files.CopyVariant(
-        folder,
-        options.SpinnableDynamics ? aircraft_path::kSpinnableAir : aircraft_path::kStableAir,
-        aircraft_path::kActiveAir);
+        folder, kAirVariants,
+        options.SpinnableDynamics ? aircraft_path::kSpinnableAir : aircraft_path::kStableAir);
     if (in_place) {
         files.WriteKey(folder, Key(ProfileKeyId::UseSpinnable), Flag(options.SpinnableDynamics));
     } else if (!spinnable_before.empty()) {
@@ -110,18 +108,30 @@ void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options,
                    std::string(options.WheelPants ? kModelWithPants : kModelWithoutPants));
 }
 
-WriteFailures SaveSettings(const AircraftFolder& folder, const TrimsetSettings& settings) {
-    WriteFailures failures;
-    PendingWrites files(failures);
+std::optional<FileFailure> NotAnAircraftFolder(const AircraftFolder& folder) {
+    FileBytes aircraft = ReadWholeFile(folder / aircraft_path::kAircraftCfg);
+    if (!aircraft.failure) return std::nullopt;
+    aircraft.failure->reason += ", so this folder is not taken for an aircraft's folder and "
+                                "nothing was written in it";
+    return aircraft.failure;
+}
+
+SaveOutcome SaveSettings(const AircraftFolder& folder, const TrimsetSettings& settings) {
+    SaveOutcome outcome;
+    if (auto refusal = NotAnAircraftFolder(folder)) {
+        outcome.failures.push_back(std::move(*refusal));
+        return outcome;
+    }
+    PendingWrites files(outcome);
     WritePanelVariant(folder, settings, files);
     WriteStationLoads(folder, settings.loads, files);
     WriteFlightDynamics(folder, settings.options, files);
     WriteModelVariant(folder, settings.options, files);
     files.Commit();
-    return failures;
+    return outcome;
 }
 
-WriteFailures ResetToDefaults(const AircraftFolder& folder, TrimsetSettings& settings) {
+SaveOutcome ResetToDefaults(const AircraftFolder& folder, TrimsetSettings& settings) {
     settings.loads.station_weight_lbs = {180.0f, 180.0f, 0.0f, 0.0f, 0.0f};
     settings.loads.use_pounds = true;
     settings.options =
@@ -130,16 +140,27 @@ WriteFailures ResetToDefaults(const AircraftFolder& folder, TrimsetSettings& set
     return SaveSettings(folder, settings);
 }
 
-std::string SaveResultMessage(const WriteFailures& failures, const AircraftFolder& folder) {
-    if (failures.empty()) return std::string(kSavedMessage);
-    std::string message =
-        "Configuration Manager Options were not all saved. These files could not be written:";
-    std::vector<std::string> listed;
-    for (const FileFailure& failure : failures) {
-        std::string entry = folder.Shown(failure.path) + "\n" + failure.reason;
-        if (std::find(listed.begin(), listed.end(), entry) != listed.end()) continue;
-        message += "\n\n" + entry;
-        listed.push_back(std::move(entry));
+std::string SaveResultMessage(const SaveOutcome& outcome, const AircraftFolder& folder) {
+    std::string message(kSavedMessage);
+    if (!outcome.failures.empty()) {
+        message =
+            "Configuration Manager Options were not all saved. These files could not be written:";
+        std::vector<std::string> listed;
+        for (const FileFailure& failure : outcome.failures) {
+            std::string entry = folder.Shown(failure.path) + "\n" + failure.reason;
+            if (std::find(listed.begin(), listed.end(), entry) != listed.end()) continue;
+            message += "\n\n" + entry;
+            listed.push_back(std::move(entry));
+        }
+    }
+    if (!outcome.kept.empty()) {
+        message += outcome.failures.empty() ? "\n" : "\n\n";
+        message += "Your own edits were kept in ";
+        for (std::size_t i = 0; i < outcome.kept.size(); ++i) {
+            if (i > 0) message += i + 1 == outcome.kept.size() ? " and " : ", ";
+            message += folder.Shown(outcome.kept[i]);
+        }
+        message += ".";
     }
     return message;
 }

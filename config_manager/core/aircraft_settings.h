@@ -6,8 +6,15 @@
 // so that the confirmation is shown only when everything was saved. Save
 // replaces each file once, after all four: stopped at any point, a file is
 // either the old or the new one.
+//
+// A folder whose Aircraft.cfg cannot be read is not taken for an aircraft's
+// folder: Save and Reset write nothing in it, so that a program started in
+// the wrong folder never plants files that would later be copied over a real
+// aircraft. With Aircraft.cfg in place, missing files, sections and keys are
+// created.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,17 +54,23 @@ void WriteFlightDynamics(const AircraftFolder& folder, const OptionFlags& option
 void WriteModelVariant(const AircraftFolder& folder, const OptionFlags& options,
                        PendingWrites& files);
 
-// The four writers in order, then every file replaced once.
-WriteFailures SaveSettings(const AircraftFolder& folder, const TrimsetSettings& settings);
+// Why the folder is not taken for an aircraft's folder (its Aircraft.cfg
+// cannot be read), or nothing.
+std::optional<FileFailure> NotAnAircraftFolder(const AircraftFolder& folder);
+
+// The four writers in order, then every file replaced once; nothing at all
+// when the folder is not an aircraft's.
+SaveOutcome SaveSettings(const AircraftFolder& folder, const TrimsetSettings& settings);
 
 // Pounds, stable dynamics, no wheel pants, high-resolution gauges and the
 // weights 180, 180, 0, 0, 0; then the load manager's refresh and the writers.
-WriteFailures ResetToDefaults(const AircraftFolder& folder, TrimsetSettings& settings);
+SaveOutcome ResetToDefaults(const AircraftFolder& folder, TrimsetSettings& settings);
 
-// The message shown after Save or Reset; the files that failed are named
-// inside the aircraft folder.
+// The message shown after Save or Reset: the confirmation, or the files that
+// failed and why; then a line naming the copies of hand-edited files kept.
+// Files are named inside the aircraft folder.
 inline constexpr std::string_view kSavedMessage = "Configuration Manager Options have been saved.";
 inline constexpr std::string_view kSaveCaption = "Tune-o-Rama";
-std::string SaveResultMessage(const WriteFailures& failures, const AircraftFolder& folder);
+std::string SaveResultMessage(const SaveOutcome& outcome, const AircraftFolder& folder);
 
 }  // namespace trimset

@@ -1,6 +1,10 @@
 #include "balance.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
+
+#include "number_text.h"
 
 namespace trimset {
 namespace {
@@ -10,8 +14,9 @@ std::optional<std::string> NumbersGiveNoCg(const BalanceInputs& inputs) {
     if (!inputs.empty_weight_lbs || !inputs.max_gross_weight_lbs)
         return "the empty or maximum gross weight is missing";
     if (!(*inputs.empty_weight_lbs > 0.0)) return "empty_weight is not positive";
-    if (!(*inputs.max_gross_weight_lbs > *inputs.empty_weight_lbs))
-        return "max_gross_weight is not above empty_weight";
+    if (!(*inputs.empty_weight_lbs < kMaxTakeoffWeightLbs))
+        return "empty_weight is not below the maximum gross weight of " +
+               WholeNumberText(kMaxTakeoffWeightLbs) + " lbs";
     if (!inputs.cg_forward_limit_mac || !inputs.cg_aft_limit_mac)
         return "the CG limits are missing";
     const double forward = *inputs.cg_forward_limit_mac * 100.0;
@@ -78,15 +83,46 @@ std::optional<double> Percent(std::optional<double> fraction) {
     return *fraction * 100.0;
 }
 
+// Why the aircraft file's weights cannot be used, or nothing.
+std::optional<std::string> WeightsNotRead(const BalanceInputs& inputs) {
+    if (inputs.empty_weight_lbs && inputs.max_gross_weight_lbs) return std::nullopt;
+    const std::string_view key = inputs.empty_weight_lbs ? balance_key::kMaxGrossWeight
+                                                         : balance_key::kEmptyWeight;
+    return "[" + std::string(balance_key::kWeightSection) + "] " + std::string(key) +
+           " cannot be read from " + std::string(aircraft_path::kAircraftCfg);
+}
+
+// A number read from the file as it was written there: "2550", "2550.5".
+std::string AsWritten(double value) {
+    char text[32];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, result.ptr);
+}
+
+// What the aircraft file's own maximum gross weight says where it differs
+// from the limit.
+std::string LimitNote(const BalanceInputs& inputs) {
+    if (!inputs.max_gross_weight_lbs || *inputs.max_gross_weight_lbs == kMaxTakeoffWeightLbs)
+        return {};
+    return std::string(aircraft_path::kAircraftCfg) + " gives max_gross_weight " +
+           AsWritten(*inputs.max_gross_weight_lbs) +
+           " lbs, which is not used: the limit is the load manager's " +
+           WholeNumberText(kMaxTakeoffWeightLbs) + " lbs";
+}
+
 }  // namespace
 
 Balance WorkOutBalance(const BalanceInputs& inputs,
                        const std::array<float, kStationCount>& station_weight_lbs,
                        double fuel_weight_lbs) {
     Balance balance;
-    balance.empty_weight_lbs = inputs.empty_weight_lbs.value_or(kStartEmptyWeightLbs);
-    balance.max_gross_weight_lbs = inputs.max_gross_weight_lbs.value_or(kMaxTakeoffWeightLbs);
-    balance.weights_from_file = inputs.empty_weight_lbs && inputs.max_gross_weight_lbs;
+    if (auto reason = WeightsNotRead(inputs)) {
+        balance.weights_reason = std::move(*reason);
+    } else {
+        balance.weights_read = true;
+        balance.empty_weight_lbs = *inputs.empty_weight_lbs;
+    }
+    balance.limit_note = LimitNote(inputs);
     balance.total_lbs = balance.empty_weight_lbs + fuel_weight_lbs;
     for (const float weight_lbs : station_weight_lbs) balance.total_lbs += weight_lbs;
     balance.within_weight = balance.total_lbs <= balance.max_gross_weight_lbs;
@@ -98,7 +134,11 @@ Balance WorkOutBalance(const BalanceInputs& inputs,
         balance.rows.clear();
         for (std::size_t i = 0; i < kStationCount; ++i)
             balance.rows.push_back({std::string(kStationNames[i]), station_weight_lbs[i], {}, {}});
-        balance.rows.push_back({"Empty weight", balance.empty_weight_lbs, {}, {}});
+        balance.rows.push_back(
+            {"Empty weight",
+             balance.weights_read ? std::optional<double>(balance.empty_weight_lbs) : std::nullopt,
+             {},
+             {}});
         balance.rows.push_back({"Fuel", fuel_weight_lbs, {}, {}});
     }
     return balance;

@@ -2,9 +2,15 @@
 // moment, the total against the maximum gross weight, and the centre of
 // gravity in percent of the mean aerodynamic chord against its limits.
 //
+// The maximum gross weight is the load manager's fixed maximum take-off
+// weight, the one limit the window's total is held against as well. The
+// aircraft file must still give its own figure, as it must give the empty
+// weight: a file without them is no description of this aircraft, and its
+// loading is not judged. Where the file's figure differs from the limit, the
+// figure is named and not used.
+//
 // The CG is "not available" (with the reason) rather than guessed whenever
-// the aircraft file does not give it or its numbers make no sense; the
-// weights and the weight verdict are there in every case.
+// the aircraft file does not give it or its numbers make no sense.
 #pragma once
 
 #include <array>
@@ -18,7 +24,8 @@ namespace trimset {
 
 struct LoadRow {
     std::string name;
-    double weight_lbs = 0.0;
+    // Nothing where the aircraft file does not give it (its empty weight).
+    std::optional<double> weight_lbs;
     // Both nothing while the CG is not available.
     std::optional<double> position_ft;
     std::optional<double> moment_lbs_ft;
@@ -30,15 +37,20 @@ struct Balance {
     // The five stations, the empty weight, then one row per fuel tank (one
     // row "Fuel" while the CG is not available).
     std::vector<LoadRow> rows;
+    // The aircraft file's empty weight and maximum gross weight were both
+    // read; only then are the total and the verdicts known.
+    bool weights_read = false;
+    // Why they were not (the first key missing or unreadable); empty when
+    // they were.
+    std::string weights_reason;
     double total_lbs = 0.0;
-    // The aircraft file's, or where it gives none the load manager's fixed
-    // empty weight and maximum take-off weight, so that the weights can still
-    // be added up and judged.
     double empty_weight_lbs = 0.0;
-    double max_gross_weight_lbs = 0.0;
-    bool weights_from_file = false;
+    double max_gross_weight_lbs = kMaxTakeoffWeightLbs;
     // At most the maximum gross weight.
     bool within_weight = true;
+    // Where the aircraft file's max_gross_weight differs from the limit: what
+    // it says, and that it is not used; empty otherwise.
+    std::string limit_note;
 
     // The limits in percent of the MAC, as far as they could be read.
     std::optional<double> cg_forward_limit_percent;
@@ -51,10 +63,10 @@ struct Balance {
     std::string unavailable_reason;
 
     bool cg_available() const { return cg_verdict != CgVerdict::NotAvailable; }
-    // Inside both limits: the weight's always, the CG's when it is known.
-    bool within_limits() const {
-        return within_weight &&
-               (cg_verdict == CgVerdict::NotAvailable || cg_verdict == CgVerdict::WithinLimits);
+    // Outside a limit that is known: the weight's, or the CG's.
+    bool outside_limits() const {
+        return (weights_read && !within_weight) || cg_verdict == CgVerdict::ForwardOfLimit ||
+               cg_verdict == CgVerdict::AftOfLimit;
     }
 };
 

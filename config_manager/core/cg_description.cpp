@@ -37,7 +37,7 @@ std::string WeightText(double weight_lbs, bool use_pounds) {
 
 std::optional<CgEnvelope> Envelope(const Balance& balance, bool use_pounds) {
     if (!balance.cg_forward_limit_percent || !balance.cg_aft_limit_percent ||
-        !balance.weights_from_file)
+        !balance.weights_read)
         return std::nullopt;
     const double forward = *balance.cg_forward_limit_percent;
     const double aft = *balance.cg_aft_limit_percent;
@@ -87,9 +87,11 @@ std::string LimitPercentText(double percent) {
 CgDescription DescribeCg(const Balance& balance, bool use_pounds) {
     CgDescription description;
     description.envelope = Envelope(balance, use_pounds);
+    description.tool_tip = balance.limit_note;
     if (!balance.cg_available()) {
         description.line_text = kCgNotAvailableText;
-        description.tool_tip = balance.unavailable_reason;
+        description.tool_tip = balance.unavailable_reason +
+                                (balance.limit_note.empty() ? "" : "\n" + balance.limit_note);
         if (description.envelope) description.envelope->point.reset();
         return description;
     }

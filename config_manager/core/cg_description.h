@@ -43,7 +43,7 @@ struct CgEnvelope {
     double top_weight = 0.0;
 
     // The limits: forward to aft limit, empty weight to the maximum gross
-    // weight. The plot leaves a margin around it.
+    // weight (the load manager's limit). The plot leaves a margin around it.
     PlotBox limit_box;
     // The edges' labels: "11 %", "38 %", "1650 lbs", "2450 lbs" (or "748 kgs",
     // "1111 kgs").
@@ -61,7 +61,9 @@ struct CgEnvelope {
 struct CgDescription {
     // "CG: 27.4 % MAC (limits 11–38 %)", or "CG: not available".
     std::string line_text;
-    // Why it is not available; empty otherwise.
+    // Why it is not available, and where the aircraft file gives a maximum
+    // gross weight other than the limit, that its figure is not used; empty
+    // when there is nothing to say.
     std::string tool_tip;
     // Green inside the limits, red outside, plain text while not available.
     std::uint32_t colour = kCgUnknownColour;

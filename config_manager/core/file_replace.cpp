@@ -86,6 +86,32 @@ bool FlushToDisk(std::FILE* file) {
 #endif
 }
 
+// The file a replacement writes (through a link the file it names, not the
+// link), or why it may not be written at all.
+struct ReplaceTarget {
+    fs::path path;
+    std::optional<FileFailure> refusal;
+};
+
+ReplaceTarget TargetOf(const fs::path& requested_target) {
+    std::error_code error;
+    fs::path target = requested_target;
+    if (fs::is_symlink(fs::symlink_status(requested_target, error))) {
+        target = fs::canonical(requested_target, error);
+        if (error)
+            return {requested_target,
+                    FileFailure{requested_target, "the link leads nowhere: " + error.message()}};
+    }
+    if (fs::is_directory(target, error))
+        return {target, FileFailure{target, "it is a folder, not a file"}};
+    // A file its owner made read-only is left alone, as the profile functions
+    // do; a rename would otherwise replace it whatever its permissions.
+    const fs::file_status status = fs::status(target, error);
+    if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return {target, FileFailure{target, "the file is read-only"}};
+    return {target, std::nullopt};
+}
+
 }  // namespace
 
 void SetFileStepHook(FileStepHook hook) { step_hook.store(hook); }
@@ -121,21 +147,15 @@ FileBytes ReadWholeFile(const fs::path& path) {
     return result;
 }
 
+std::optional<FileFailure> ReplaceRefusal(const fs::path& target) {
+    return TargetOf(target).refusal;
+}
+
 std::optional<FileFailure> ReplaceFile(const fs::path& requested_target, const std::string& bytes) {
+    const ReplaceTarget checked = TargetOf(requested_target);
+    if (checked.refusal) return checked.refusal;
+    const fs::path& target = checked.path;
     std::error_code error;
-    // Through a link the file it names is replaced, not the link.
-    fs::path target = requested_target;
-    if (fs::is_symlink(fs::symlink_status(requested_target, error))) {
-        target = fs::canonical(requested_target, error);
-        if (error)
-            return FileFailure{requested_target, "the link leads nowhere: " + error.message()};
-    }
-    if (fs::is_directory(target, error)) return FileFailure{target, "it is a folder, not a file"};
-    // A file its owner made read-only is left alone, as the profile functions
-    // do; a rename would otherwise replace it whatever its permissions.
-    const fs::file_status status = fs::status(target, error);
-    if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
-        return FileFailure{target, "the file is read-only"};
 
     fs::path temporary;
     int create_error = BeforeStep(FileStep::CreateCopy, target);

@@ -29,6 +29,10 @@ FileBytes ReadWholeFile(const std::filesystem::path& path);
 std::optional<FileFailure> ReplaceFile(const std::filesystem::path& target,
                                        const std::string& bytes);
 
+// Why ReplaceFile would refuse `target` before writing anything (a folder, a
+// read-only file, a link that leads nowhere), or nothing.
+std::optional<FileFailure> ReplaceRefusal(const std::filesystem::path& target);
+
 // The steps of a replacement, in order. A hook set here is called before
 // each of them: answering an errno value makes the step fail with it (as a
 // full disk or a refused folder would), 0 lets it run. Tests use it to stop

@@ -55,7 +55,7 @@ struct Label {
     Align align;
 };
 
-inline constexpr std::array<Label, 23> kLabels = {{
+inline constexpr std::array<Label, 24> kLabels = {{
     {"Label1",
      LabelShows::FixedText,
      {250, 62, 503, 44},
@@ -194,6 +194,17 @@ inline constexpr std::array<Label, 23> kLabels = {{
     {"txt_cgwarning",
      LabelShows::CgWarning,
      {477, 519, 274, 28},
+     "",
+     Font::SmallBold,
+     kRed,
+     Align::Centre},
+    // Shown only when the folder's Aircraft.cfg cannot be read: the folder,
+    // the reason, and that Save and Reset write nothing there. It stands on
+    // the envelope's panel, which is empty then. A word longer than the line
+    // (a folder's path) is broken where it reaches the edge.
+    {"lbl_Folder",
+     LabelShows::FolderProblem,
+     {16, 430, 198, 152},
      "",
      Font::SmallBold,
      kRed,

@@ -49,6 +49,10 @@ LabelView ViewOf(const layout::Label& label, const TrimsetForm& form) {
             view.text = form.cg().warning_text;
             view.visible = form.cg_warning_visible();
             break;
+        case LabelShows::FolderProblem:
+            view.text = form.folder_problem();
+            view.visible = !view.text.empty();
+            break;
     }
     return view;
 }

@@ -21,14 +21,42 @@ std::string Column(std::optional<double> value, int decimals) {
     return value ? Printed("%16.*f", decimals, *value + 0.0) : Printed("%16s", "-");
 }
 
+// The total where the aircraft file's weights give one.
+std::optional<double> Total(const Balance& balance) {
+    return balance.weights_read ? std::optional<double>(balance.total_lbs) : std::nullopt;
+}
+
 std::string LimitsText(const Balance& balance) {
     if (!balance.cg_forward_limit_percent || !balance.cg_aft_limit_percent) return {};
     return " (limits " + LimitPercentText(*balance.cg_forward_limit_percent) + "\u2013" +
            LimitPercentText(*balance.cg_aft_limit_percent) + " %)";
 }
 
-// What decided the verdict, in a few words.
+enum class Verdict { Within, Outside, WithoutCg, NotAvailable };
+
+Verdict VerdictOf(const Balance& balance) {
+    if (!balance.weights_read) return Verdict::NotAvailable;
+    if (balance.outside_limits()) return Verdict::Outside;
+    return balance.cg_available() ? Verdict::Within : Verdict::WithoutCg;
+}
+
+std::string_view VerdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Within:
+            return "within limits";
+        case Verdict::Outside:
+            return "outside limits";
+        case Verdict::WithoutCg:
+            return "within the weight limit, CG not available";
+        case Verdict::NotAvailable:
+            break;
+    }
+    return "not available";
+}
+
+// What decided the verdict, or why there is none, in a few words.
 std::string Reason(const Balance& balance) {
+    if (!balance.weights_read) return balance.weights_reason;
     std::vector<std::string> faults;
     if (!balance.within_weight) faults.push_back("over the maximum gross weight: remove load");
     if (balance.cg_verdict == CgVerdict::ForwardOfLimit) faults.emplace_back(kCgForwardWarning);
@@ -75,11 +103,18 @@ std::string LoadSheetText(const Balance& balance) {
         text += Printed("%-20s", row.name.c_str()) + Column(row.weight_lbs, 1) +
                 Column(row.position_ft, 2) + Column(row.moment_lbs_ft, 1) + "\n";
     }
-    text += Printed("%-20s", "Total") + Column(balance.total_lbs, 1) +
+    text += Printed("%-20s", "Total") + Column(Total(balance), 1) +
             Column(balance.cg_position_ft, 2) + "\n\n";
-    text += "Total " + Printed("%.1f", balance.total_lbs + 0.0) + " lbs, maximum gross weight " +
-            Printed("%.1f", balance.max_gross_weight_lbs + 0.0) + " lbs: " +
-            (balance.within_weight ? "within the weight limit" : "over the weight limit") + "\n";
+    if (balance.weights_read) {
+        text += "Total " + Printed("%.1f", balance.total_lbs + 0.0) +
+                " lbs, maximum gross weight " +
+                Printed("%.1f", balance.max_gross_weight_lbs + 0.0) + " lbs: " +
+                (balance.within_weight ? "within the weight limit" : "over the weight limit") +
+                "\n";
+    } else {
+        text += "Total not available: " + balance.weights_reason + "\n";
+    }
+    if (!balance.limit_note.empty()) text += "Note: " + balance.limit_note + "\n";
     if (balance.cg_percent_mac) {
         text += "CG " + PercentText(*balance.cg_percent_mac) + " % MAC" + LimitsText(balance) +
                 ": " +
@@ -89,9 +124,8 @@ std::string LoadSheetText(const Balance& balance) {
     } else {
         text += "CG not available: " + balance.unavailable_reason + "\n";
     }
-    text += std::string("Verdict: ") +
-            (balance.within_limits() ? "within limits" : "outside limits") + " (" +
-            Reason(balance) + ")\n";
+    text += "Verdict: " + std::string(VerdictText(VerdictOf(balance))) + " (" + Reason(balance) +
+            ")\n";
     return text;
 }
 
@@ -107,15 +141,18 @@ std::string LoadSheetJson(const Balance& balance) {
     const std::optional<bool> within_cg =
         balance.cg_available() ? std::optional<bool>(balance.cg_verdict == CgVerdict::WithinLimits)
                                : std::nullopt;
-    json += "], \"total_lbs\": " + JsonNumber(balance.total_lbs) +
+    const std::optional<bool> within_weight =
+        balance.weights_read ? std::optional<bool>(balance.within_weight) : std::nullopt;
+    json += "], \"total_lbs\": " + JsonNumber(Total(balance)) +
             ", \"max_gross_lbs\": " + JsonNumber(balance.max_gross_weight_lbs) +
             ", \"cg_position_ft\": " + JsonNumber(balance.cg_position_ft) +
             ", \"cg_percent_mac\": " + JsonNumber(balance.cg_percent_mac) +
             ", \"cg_forward_limit_percent\": " + JsonNumber(balance.cg_forward_limit_percent) +
             ", \"cg_aft_limit_percent\": " + JsonNumber(balance.cg_aft_limit_percent) +
-            ", \"within_weight\": " + JsonBool(balance.within_weight) +
+            ", \"within_weight\": " + JsonBool(within_weight) +
             ", \"within_cg\": " + JsonBool(within_cg) +
-            ", \"reason\": " + JsonString(Reason(balance)) + "}\n";
+            ", \"reason\": " + JsonString(Reason(balance)) + ", \"max_gross_note\": " +
+            (balance.limit_note.empty() ? "null" : JsonString(balance.limit_note)) + "}\n";
     return json;
 }
 
@@ -131,8 +168,22 @@ LoadSheet MakeLoadSheet(const AircraftFolder& folder, LoadSheetFormat format) {
     ReadStationLoads(folder, loads);
     const Balance balance =
         WorkOutBalance(read.inputs, loads.station_weight_lbs, kStartFuelWeightLbs);
-    return {balance.within_limits() ? kLoadSheetWithinLimits : kLoadSheetOutsideLimits,
+    return {LoadSheetStatus(balance),
             format == LoadSheetFormat::Json ? LoadSheetJson(balance) : LoadSheetText(balance), ""};
+}
+
+int LoadSheetStatus(const Balance& balance) {
+    switch (VerdictOf(balance)) {
+        case Verdict::Within:
+            return kLoadSheetWithinLimits;
+        case Verdict::Outside:
+            return kLoadSheetOutsideLimits;
+        case Verdict::WithoutCg:
+            return kLoadSheetWithoutCg;
+        case Verdict::NotAvailable:
+            break;
+    }
+    return kLoadSheetUnreadable;
 }
 
 }  // namespace trimset

@@ -189,6 +189,32 @@ ProfileEdit WriteProfileValue(std::string_view text, std::string_view section, s
     return {result, std::nullopt};
 }
 
+std::string WithoutProfileSection(std::string_view text, std::string_view section) {
+    const std::vector<Line> lines = SplitLines(text);
+    std::vector<bool> dropped(lines.size(), false);
+    std::size_t from = 0;
+    while (from < lines.size()) {
+        std::size_t header = from;
+        while (header < lines.size()) {
+            const auto name = SectionName(Content(text, lines[header]));
+            if (name && SameName(*name, TrimBlanks(section))) break;
+            ++header;
+        }
+        if (header == lines.size()) break;
+        std::size_t first = header;
+        while (first > from && TrimBlanks(Content(text, lines[first - 1])).empty()) --first;
+        std::size_t last = header + 1;
+        while (last < lines.size() && !SectionName(Content(text, lines[last]))) ++last;
+        for (std::size_t i = first; i < last; ++i) dropped[i] = true;
+        from = last;
+    }
+    std::string kept(text.substr(0, lines.empty() ? text.size() : lines.front().begin));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!dropped[i]) kept += text.substr(lines[i].begin, lines[i].end - lines[i].begin);
+    }
+    return kept;
+}
+
 std::optional<FileFailure> WriteIniString(std::string_view section, std::string_view key,
                                           std::string_view value,
                                           const std::filesystem::path& file) {

@@ -36,6 +36,11 @@ struct ProfileEdit {
 ProfileEdit WriteProfileValue(std::string_view text, std::string_view section, std::string_view key,
                               std::string_view value);
 
+// The profile text without the section of that name (every one of them):
+// its header, its lines and the blank lines just before the header, which a
+// writer adding the section puts there. Every other byte is kept.
+std::string WithoutProfileSection(std::string_view text, std::string_view section);
+
 // Writes key=value into the section of the file (creating the file when it
 // is missing). Returns what went wrong, if anything; the file is untouched
 // then.

@@ -8,8 +8,24 @@ TrimsetForm::TrimsetForm(AircraftFolder folder) : folder_(std::move(folder)) {}
 
 void TrimsetForm::ReadAircraft() {
     ReadAllSettings(folder_, settings_);
-    balance_inputs_ = ReadBalanceInputs(folder_).inputs;
+    ReadBalance();
     AfterLoadsChanged();
+}
+
+void TrimsetForm::ReadBalance() {
+    const BalanceRead read = ReadBalanceInputs(folder_);
+    balance_inputs_ = read.inputs;
+    folder_problem_.clear();
+    if (!read.failure) return;
+    std::error_code error;
+    std::filesystem::path shown = std::filesystem::absolute(folder_.root(), error);
+    if (error) shown = folder_.root();
+    const std::u8string folder_text = shown.make_preferred().u8string();
+    folder_problem_ = "Not an aircraft folder: Aircraft.cfg could not be read in " +
+                      std::string(folder_text.begin(), folder_text.end()) + " (" +
+                      read.failure->reason +
+                      "). Save and Reset write nothing here: start Trimset in the aircraft's "
+                      "own folder.";
 }
 
 void TrimsetForm::MarkShown() { settings_.loads.set_loads_ready(true); }
@@ -73,9 +89,10 @@ bool TrimsetForm::option_selected(FormOption option) const {
 
 namespace {
 
-FormMessage SaveMessage(const WriteFailures& failures, const AircraftFolder& folder) {
-    return {SaveResultMessage(failures, folder), std::string(kSaveCaption),
-            failures.empty() ? FormMessage::Kind::Information : FormMessage::Kind::Warning};
+FormMessage SaveMessage(const SaveOutcome& outcome, const AircraftFolder& folder) {
+    return {SaveResultMessage(outcome, folder), std::string(kSaveCaption),
+            outcome.failures.empty() ? FormMessage::Kind::Information
+                                     : FormMessage::Kind::Warning};
 }
 
 }  // namespace
@@ -83,19 +100,19 @@ FormMessage SaveMessage(const WriteFailures& failures, const AircraftFolder& fol
 FormMessage TrimsetForm::Save() {
     settings_.loads.FinishAllEntries();
     AfterLoadsChanged();
-    const WriteFailures failures = SaveSettings(folder_, settings_);
+    const SaveOutcome outcome = SaveSettings(folder_, settings_);
     // The station lines now hold the positions Save wrote.
-    balance_inputs_ = ReadBalanceInputs(folder_).inputs;
+    ReadBalance();
     AfterLoadsChanged();
-    return SaveMessage(failures, folder_);
+    return SaveMessage(outcome, folder_);
 }
 
 FormMessage TrimsetForm::Reset() {
     settings_.loads.FinishAllEntries();
-    const WriteFailures failures = ResetToDefaults(folder_, settings_);
-    balance_inputs_ = ReadBalanceInputs(folder_).inputs;
+    const SaveOutcome outcome = ResetToDefaults(folder_, settings_);
+    ReadBalance();
     AfterLoadsChanged();
-    return SaveMessage(failures, folder_);
+    return SaveMessage(outcome, folder_);
 }
 
 CommandAnswer TrimsetForm::Run(ButtonCommand command) {

@@ -30,8 +30,9 @@ enum class FormOption { VcHigh, VcLow, AirNoSpin, AirSpin, ModelNoPants, ModelPa
 enum class ButtonCommand { Save, Reset, Exit, Close };
 
 // What a label of the window shows: its own fixed text, the unit of the
-// weight boxes, the empty, fuel or total weight, the over-weight message, or
-// the centre of gravity's line and its warning.
+// weight boxes, the empty, fuel or total weight, the over-weight message, the
+// centre of gravity's line and its warning, or why the folder is not taken
+// for an aircraft's.
 enum class LabelShows {
     FixedText,
     Unit,
@@ -40,7 +41,8 @@ enum class LabelShows {
     TotalWeight,
     OverWeightMessage,
     CgLine,
-    CgWarning
+    CgWarning,
+    FolderProblem
 };
 
 // A message box to show: its text, its caption and whether it reports a
@@ -104,6 +106,9 @@ class TrimsetForm {
     const CgDescription& cg() const { return cg_; }
     bool cg_line_visible() const { return !cg_.outside_limits || flash_shown_; }
     bool cg_warning_visible() const { return cg_.outside_limits && flash_shown_; }
+    // Which folder and why, when its Aircraft.cfg could not be read (Save and
+    // Reset then write nothing there); empty for an aircraft's folder.
+    const std::string& folder_problem() const { return folder_problem_; }
     bool kilograms_ticked() const { return !loads().use_pounds; }
     bool option_selected(FormOption option) const;
 
@@ -112,6 +117,9 @@ class TrimsetForm {
     const AircraftFolder& folder() const { return folder_; }
 
    private:
+    // Reads what the aircraft file gives for the centre of gravity, and
+    // whether the folder is an aircraft's at all.
+    void ReadBalance();
     void AfterLoadsChanged();
 
     AircraftFolder folder_;
@@ -120,6 +128,7 @@ class TrimsetForm {
     // written), and the description of the current loading.
     BalanceInputs balance_inputs_;
     CgDescription cg_;
+    std::string folder_problem_;
     // Whether the total and the message are shown in the flash cycle.
     bool flash_shown_ = true;
 };

@@ -2,9 +2,13 @@
 // under the window's controls and the envelope's panel) and the button strips (three 211 x 51
 // states stacked without gaps; three 18 x 18 close states 20 pixels apart).
 //
-//   trimset_media OUTPUT_FOLDER
+//   trimset_media FOLDER
+//
+// writes them where the program looks for them in an aircraft folder
+// (FOLDER/Media/Main_BG.bmp, ...).
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +16,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
+#include <string_view>
+
+#include "aircraft_files.h"
 
 namespace {
 
@@ -163,7 +170,12 @@ QImage CloseStrip() {
     return image;
 }
 
-bool Save(const QImage& image, const QString& path) {
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool Save(const QImage& image, const QDir& folder, std::string_view in_folder) {
+    const QString path = folder.filePath(Text(in_folder));
     if (image.save(path, "BMP")) return true;
     std::fprintf(stderr, "trimset_media: cannot write %s\n", qPrintable(path));
     return false;
@@ -172,21 +184,21 @@ bool Save(const QImage& image, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace trimset::media_path;
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: trimset_media OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: trimset_media FOLDER\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(".")) {
-        std::fprintf(stderr, "trimset_media: cannot make the folder %s\n", argv[1]);
+    if (!folder.mkpath(QFileInfo(folder.filePath(Text(kBackground))).path())) {
+        std::fprintf(stderr, "trimset_media: cannot make the pictures' folder in %s\n", argv[1]);
         return 1;
     }
-    bool saved =
-        Save(Background().convertToFormat(QImage::Format_Indexed8), folder.filePath("Main_BG.bmp"));
-    saved = Save(ButtonStrip("RESET"), folder.filePath("btn_reset.bmp")) && saved;
-    saved = Save(ButtonStrip("SAVE"), folder.filePath("btn_save.bmp")) && saved;
-    saved = Save(ButtonStrip("EXIT"), folder.filePath("btn_exit.bmp")) && saved;
-    saved = Save(CloseStrip(), folder.filePath("btn_close.bmp")) && saved;
+    bool saved = Save(Background().convertToFormat(QImage::Format_Indexed8), folder, kBackground);
+    saved = Save(ButtonStrip("RESET"), folder, kResetButton) && saved;
+    saved = Save(ButtonStrip("SAVE"), folder, kSaveButton) && saved;
+    saved = Save(ButtonStrip("EXIT"), folder, kExitButton) && saved;
+    saved = Save(CloseStrip(), folder, kCloseButton) && saved;
     return saved ? 0 : 1;
 }

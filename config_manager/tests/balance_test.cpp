@@ -72,7 +72,8 @@ TEST(SampleAircraftBalanceTest, LoadingsAgainstTheLimits) {
         EXPECT_NEAR(*balance.cg_percent_mac, c.cg_percent, 0.01) << c.loading;
         EXPECT_EQ(balance.cg_verdict, c.verdict) << c.loading;
         EXPECT_EQ(balance.within_weight, c.within_weight) << c.loading;
-        EXPECT_EQ(balance.within_limits(), c.within_weight && c.verdict == CgVerdict::WithinLimits)
+        EXPECT_EQ(balance.outside_limits(),
+                  !c.within_weight || c.verdict != CgVerdict::WithinLimits)
             << c.loading;
     }
 }
@@ -115,10 +116,10 @@ TEST(BalanceTest, FuelIsSpreadOverTheTanksByUsableGallons) {
     const LoadRow& left = balance.rows[kStationCount + 1];
     const LoadRow& right = balance.rows[kStationCount + 2];
     EXPECT_EQ(left.name, "Fuel, LeftMain");
-    EXPECT_DOUBLE_EQ(left.weight_lbs, 84.0);
+    EXPECT_DOUBLE_EQ(*left.weight_lbs, 84.0);
     EXPECT_DOUBLE_EQ(*left.moment_lbs_ft, -168.0);
     EXPECT_EQ(right.name, "Fuel, RightMain");
-    EXPECT_DOUBLE_EQ(right.weight_lbs, 252.0);
+    EXPECT_DOUBLE_EQ(*right.weight_lbs, 252.0);
     EXPECT_DOUBLE_EQ(*right.moment_lbs_ft, -1260.0);
     // Empty weight 1650 at -0.25 and the fuel: 1986 lbs at -1840.5 lbs ft.
     EXPECT_DOUBLE_EQ(balance.total_lbs, 1986.0);
@@ -126,7 +127,8 @@ TEST(BalanceTest, FuelIsSpreadOverTheTanksByUsableGallons) {
 }
 
 // Every key read is needed; a missing one makes the CG "not available" and
-// names the key, and the weights are still added up.
+// names the key, and the weights are still added up where the file gives its
+// own.
 TEST(BalanceTest, EachMissingKeyMakesTheCgNotAvailable) {
     const struct {
         const char* key;
@@ -153,13 +155,73 @@ TEST(BalanceTest, EachMissingKeyMakesTheCgNotAvailable) {
         EXPECT_FALSE(balance.cg_percent_mac) << c.key;
         EXPECT_NE(balance.unavailable_reason.find(c.named), std::string::npos)
             << c.key << ": " << balance.unavailable_reason;
-        EXPECT_FLOAT_EQ(balance.total_lbs, 2331.0f) << c.key;
+        // Without the file's own weights there is no total; otherwise it is there.
+        if (std::string_view(c.key) == "empty_weight" ||
+            std::string_view(c.key) == "max_gross_weight") {
+            EXPECT_FALSE(balance.weights_read) << c.key;
+        } else {
+            EXPECT_FLOAT_EQ(balance.total_lbs, 2331.0f) << c.key;
+        }
         for (const LoadRow& row : balance.rows) EXPECT_FALSE(row.moment_lbs_ft) << c.key;
     }
     std::string no_tanks = test::WithKey(test::kBalanceCfg, "LeftMain", std::nullopt);
     no_tanks = test::WithKey(no_tanks, "RightMain", std::nullopt);
     const Balance balance = WorkOutBalance(ReadBalanceInputs(no_tanks), Weights{}, kFuelLbs);
     EXPECT_EQ(balance.unavailable_reason, "[fuel] names no fuel tank");
+}
+
+// The one limit of the total is the load manager's 2450 lbs. The aircraft
+// file must give its own empty and maximum gross weights, or nothing is
+// judged; where its maximum differs, the figure is named and not used.
+TEST(BalanceTest, TheWeightIsJudgedAgainstTheLoadManagersLimit) {
+    const struct {
+        const char* max_gross_weight;  // nullptr: the key is missing
+        const char* empty_weight;
+        Weights loads;
+        bool weights_read;
+        bool within_weight;
+        const char* note;
+    } cases[] = {
+        {"2450", "1650", {175, 140, 0, 0, 30}, true, true, ""},
+        {"2450", "1650", {300, 164, 0, 0, 1}, true, false, ""},
+        {"2550", "1650", {300, 164, 0, 0, 0}, true, true,
+         "Aircraft.cfg gives max_gross_weight 2550 lbs"},
+        {"2550", "1650", {300, 164, 0, 0, 1}, true, false,
+         "Aircraft.cfg gives max_gross_weight 2550 lbs, which is not used: the limit is the load "
+         "manager's 2450 lbs"},
+        {"2300.5", "1650", {175, 140, 0, 0, 30}, true, true,
+         "Aircraft.cfg gives max_gross_weight 2300.5 lbs"},
+        {nullptr, "1650", {175, 140, 0, 0, 30}, false, true, ""},
+        {"2450", nullptr, {175, 140, 0, 0, 30}, false, true, ""},
+        {"heavy", "1650", {175, 140, 0, 0, 30}, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.max_gross_weight ? c.max_gross_weight : "no maximum") + ", " +
+                     (c.empty_weight ? c.empty_weight : "no empty weight"));
+        std::string cfg = test::WithKey(test::kBalanceCfg, "max_gross_weight",
+                                        c.max_gross_weight ? std::optional<std::string_view>(
+                                                                 c.max_gross_weight)
+                                                           : std::nullopt);
+        cfg = test::WithKey(cfg, "empty_weight",
+                            c.empty_weight ? std::optional<std::string_view>(c.empty_weight)
+                                           : std::nullopt);
+        const Balance balance = WorkOutBalance(ReadBalanceInputs(cfg), c.loads, kFuelLbs);
+        EXPECT_EQ(balance.max_gross_weight_lbs, 2450.0);
+        EXPECT_EQ(balance.weights_read, c.weights_read);
+        if (c.weights_read) {
+            EXPECT_EQ(balance.within_weight, c.within_weight);
+            EXPECT_EQ(balance.weights_reason, "");
+            EXPECT_EQ(balance.cg_available(), true) << balance.unavailable_reason;
+        } else {
+            EXPECT_NE(balance.weights_reason.find("cannot be read from Aircraft.cfg"),
+                      std::string::npos)
+                << balance.weights_reason;
+            EXPECT_FALSE(balance.outside_limits()) << "no verdict from weights not read";
+            EXPECT_FALSE(balance.cg_available());
+        }
+        EXPECT_TRUE(balance.limit_note.starts_with(c.note)) << balance.limit_note;
+        EXPECT_EQ(balance.limit_note.empty(), std::string_view(c.note).empty());
+    }
 }
 
 // Numbers that give no sensible CG: "not available" with a reason, never a
@@ -191,7 +253,7 @@ TEST(BalanceTest, DegenerateAndHostileNumbersGiveNoCg) {
         {"empty_weight", "0"},
         {"empty_weight", "-1650"},
         {"empty_weight", "1e308"},
-        {"max_gross_weight", "1650"},
+        {"empty_weight", "2450"},
         {"CG_forward_limit", "0.38"},
         {"CG_forward_limit", "0.5"},
         {"CG_forward_limit", "-1e307"},

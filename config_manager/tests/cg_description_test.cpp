@@ -88,6 +88,24 @@ TEST(CgDescriptionTest, NotAvailableGivesTheReasonAndNoPoint) {
                      .envelope);
 }
 
+// The envelope's top is the load manager's limit whatever the aircraft file
+// says; a figure of its own is named in the CG line's tool tip.
+TEST(CgDescriptionTest, AnotherMaximumInTheFileIsNamedAndNotUsed) {
+    const std::string note =
+        "Aircraft.cfg gives max_gross_weight 2550 lbs, which is not used: the limit is the load "
+        "manager's 2450 lbs";
+    const std::string cfg = test::WithKey(test::kBalanceCfg, "max_gross_weight", "2550");
+    const CgDescription known = Describe(cfg, {175, 140, 0, 0, 30});
+    EXPECT_EQ(known.tool_tip, note);
+    ASSERT_TRUE(known.envelope);
+    EXPECT_EQ(known.envelope->max_gross_weight_text, "2450 lbs");
+    EXPECT_DOUBLE_EQ(known.envelope->top_weight, 2450 + 160);
+
+    const CgDescription unknown =
+        Describe(test::WithKey(cfg, "wing_span", "0"), {175, 140, 0, 0, 30});
+    EXPECT_EQ(unknown.tool_tip, "the wing span is not positive\n" + note);
+}
+
 // The box spans the limits and empty to maximum gross weight with a margin of
 // a fifth of its size around it; the point sits where its loading lies.
 TEST(CgDescriptionTest, EnvelopePlacesTheBoxAndPointInEitherUnit) {

@@ -56,13 +56,21 @@ TEST(LoadSheetTest, VerdictAndExitStatus) {
          "CG aft of the aft limit: move load forward"},
         {"over weight", CfgWithLoads("300", "300", "300", "75"), 1, "false", "false",
          "over the maximum gross weight: remove load; CG aft of the aft limit: move load forward"},
-        {"no CG, within weight", test::WithKey(test::kBalanceCfg, "wing_area", std::nullopt), 0,
+        {"no CG, within weight", test::WithKey(test::kBalanceCfg, "wing_area", std::nullopt), 3,
          "true", "null",
          "CG not available: [airplane_geometry] wing_area is missing from "
          "Aircraft.cfg"},
         {"no CG, over weight",
          test::WithKey(CfgWithLoads("300", "300", "0", "0"), "CG_aft_limit", "0.1"), 1, "false",
          "null", "over the maximum gross weight: remove load"},
+        {"no empty weight", test::WithKey(test::kBalanceCfg, "empty_weight", std::nullopt), 2,
+         "null", "null", "[WEIGHT_AND_BALANCE] empty_weight cannot be read from Aircraft.cfg"},
+        {"no maximum gross weight",
+         test::WithKey(test::kBalanceCfg, "max_gross_weight", std::nullopt), 2, "null", "null",
+         "[WEIGHT_AND_BALANCE] max_gross_weight cannot be read from Aircraft.cfg"},
+        {"another maximum in the file, over 2450",
+         test::WithKey(CfgWithLoads("300", "90", "75", "0"), "max_gross_weight", "2550"), 1,
+         "false", "true", "over the maximum gross weight: remove load"},
     };
     for (const auto& c : cases) {
         const LoadSheet text = SheetOf(c.cfg, LoadSheetFormat::Text);
@@ -71,7 +79,7 @@ TEST(LoadSheetTest, VerdictAndExitStatus) {
         EXPECT_EQ(json.exit_status, c.status) << c.loading;
         for (const std::string& field : {std::string("\"within_weight\": ") + c.within_weight,
                                          std::string("\"within_cg\": ") + c.within_cg,
-                                         std::string("\"reason\": \"") + c.reason + "\"}\n"})
+                                         std::string("\"reason\": \"") + c.reason + "\", "})
             EXPECT_NE(json.output.find(field), std::string::npos)
                 << c.loading << ": " << field << "\n"
                 << json.output;
@@ -95,6 +103,53 @@ TEST(LoadSheetTest, JsonHoldsTheNumbersAndNullsWhatIsUnknown) {
           "\"cg_position_ft\": null, \"cg_percent_mac\": null, \"cg_forward_limit_percent\": null, "
           "\"cg_aft_limit_percent\": 38, "})
         EXPECT_NE(unknown.output.find(field), std::string::npos) << field << "\n" << unknown.output;
+}
+
+// Without the aircraft's own empty or maximum gross weight the sheet gives
+// no verdict: it says what is not available and why, and the total and the
+// verdicts are null.
+TEST(LoadSheetTest, WithoutTheAircraftsWeightsThereIsNoVerdict) {
+    const std::string cfg = test::WithKey(test::kBalanceCfg, "empty_weight", std::nullopt);
+    const LoadSheet text = SheetOf(cfg, LoadSheetFormat::Text);
+    for (const char* line : {
+             "Empty weight                       -               -               -\n",
+             "Total                              -               -\n",
+             "Total not available: [WEIGHT_AND_BALANCE] empty_weight cannot be read from "
+             "Aircraft.cfg\n",
+             "Verdict: not available ([WEIGHT_AND_BALANCE] empty_weight cannot be read from "
+             "Aircraft.cfg)\n",
+         })
+        EXPECT_NE(text.output.find(line), std::string::npos) << line << "\n" << text.output;
+    EXPECT_EQ(text.output.find("within"), std::string::npos) << text.output;
+
+    const LoadSheet json = SheetOf(cfg, LoadSheetFormat::Json);
+    for (const char* field : {"{\"name\": \"Empty weight\", \"weight_lbs\": null, ",
+                              "\"total_lbs\": null, \"max_gross_lbs\": 2450, ",
+                              "\"within_weight\": null, \"within_cg\": null, "})
+        EXPECT_NE(json.output.find(field), std::string::npos) << field << "\n" << json.output;
+}
+
+// The aircraft file's own maximum is named and not used.
+TEST(LoadSheetTest, AnotherMaximumInTheFileIsNamedAndNotUsed) {
+    const std::string cfg = test::WithKey(test::kBalanceCfg, "max_gross_weight", "2550");
+    const LoadSheet text = SheetOf(cfg, LoadSheetFormat::Text);
+    EXPECT_EQ(text.exit_status, 0);
+    for (const char* line : {
+             "Total 2331.0 lbs, maximum gross weight 2450.0 lbs: within the weight limit\n",
+             "Note: Aircraft.cfg gives max_gross_weight 2550 lbs, which is not used: the limit is "
+             "the load manager's 2450 lbs\n",
+         })
+        EXPECT_NE(text.output.find(line), std::string::npos) << line << "\n" << text.output;
+    const LoadSheet json = SheetOf(cfg, LoadSheetFormat::Json);
+    EXPECT_NE(json.output.find("\"max_gross_lbs\": 2450, "), std::string::npos) << json.output;
+    EXPECT_NE(json.output.find("\"max_gross_note\": \"Aircraft.cfg gives max_gross_weight 2550 "
+                               "lbs, which is not used: the limit is the load manager's 2450 "
+                               "lbs\"}\n"),
+              std::string::npos)
+        << json.output;
+    EXPECT_NE(SheetOf(std::string(test::kBalanceCfg), LoadSheetFormat::Json)
+                  .output.find("\"max_gross_note\": null}\n"),
+              std::string::npos);
 }
 
 TEST(LoadSheetTest, UnreadableFolderIsStatusTwoWithAMessage) {

@@ -97,6 +97,23 @@ TEST(ProfileFileTest, MissingKeysAndSectionsAreAddedInTheFilesLineEnding) {
     }
 }
 
+// A section left out: its header, its lines and the blank lines a writer put
+// before it, every copy of it, its name matched without regard to case.
+TEST(ProfileFileTest, ASectionIsLeftOutWithTheBlankLinesBeforeIt) {
+    const struct {
+        const char* text;
+        const char* without;
+    } cases[] = {
+        {"[a]\r\nk=1\r\n\r\n[Own]\r\nx=1\r\n", "[a]\r\nk=1\r\n"},
+        {"[a]\nk=1\n[own]\nx=1\n\n[b]\nm=2\n[OWN]\ny=2", "[a]\nk=1\n[b]\nm=2\n"},
+        {"\xEF\xBB\xBF[Own]\r\nx=1\r\n[a]\r\n", "\xEF\xBB\xBF[a]\r\n"},
+        {"[a]\r\nOwn=1\r\n[Owner]\r\n", "[a]\r\nOwn=1\r\n[Owner]\r\n"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutProfileSection(c.text, "Own"), c.without) << c.text;
+}
+
 TEST(ProfileFileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
     const struct {
         const char* section;

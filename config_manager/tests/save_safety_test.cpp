@@ -1,7 +1,8 @@
 // Save stopped at every step of its writes: killed outright in a child
 // process, or failed there as a full disk or a refused folder would fail it.
 // Afterwards every file of the aircraft is either the old one or the new one,
-// byte for byte, and a failure names its file.
+// byte for byte, a hand-edited file's copy (NAME.bak) is whole or absent and
+// is in place whenever the file was replaced, and a failure names its file.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,14 +22,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files Save replaces.
+// The files Save replaces, and the copies it keeps of hand-edited ones.
 const char* const kSavedFiles[] = {"Aircraft.cfg", "Panel/Panel.cfg", "U4_Dorvan_580.air",
                                    "Model/Model.cfg"};
+const std::pair<const char*, const char*> kCopies[] = {
+    {"Panel/Panel.cfg", "Panel/Panel.cfg.bak"}, {"U4_Dorvan_580.air", "U4_Dorvan_580.air.bak"}};
 
 const std::string kPanelHigh = "[Vcockpit01]\r\npixel_size=1024,1024\r\n";
 const std::string kPanelLow = "[Vcockpit01]\r\npixel_size=512,512\r\n";
 
-void FillAircraft(const test::TempFolder& folder) {
+// The aircraft as Trimset left it, or with the panel and flight-dynamics
+// files edited by hand, so that Save keeps copies of both.
+void FillAircraft(const test::TempFolder& folder, bool hand_edited) {
     // Longer than a stdio buffer, so that a kill after the write but before
     // the flush leaves a part of it on disk.
     folder.Write("Aircraft.cfg", "[fltsim.0]\r\ntitle=Q580T Fennick\r\n" + std::string(20000, ';') +
@@ -38,8 +43,11 @@ void FillAircraft(const test::TempFolder& folder) {
     folder.Write("Panel/PanelOptions/panel_low_res.cfg", kPanelLow);
     folder.Write("Panel/PanelOptions/U4_Dorvan_580_0.air", std::string("stable\0\1", 8));
     folder.Write("Panel/PanelOptions/U4_Dorvan_580_1.air", std::string("spin\0\2", 6));
-    folder.Write("U4_Dorvan_580.air", std::string("stable\0\1", 8));
-    folder.Write("Panel/Panel.cfg", kPanelHigh + "[ConfigurationManager]\r\nUseKilograms=0\r\n");
+    folder.Write("U4_Dorvan_580.air",
+                 hand_edited ? std::string(30000, 'e') : std::string("stable\0\1", 8));
+    folder.Write("Panel/Panel.cfg", kPanelHigh +
+                                        (hand_edited ? std::string(20000, ';') + "\r\n" : "") +
+                                        "[ConfigurationManager]\r\nUseKilograms=0\r\n");
     folder.Write("Model/Model.cfg", "[models]\r\nnormal=U4_Dorvan_580\r\n");
 }
 
@@ -51,16 +59,6 @@ TrimsetSettings ChangedSettings(const AircraftFolder& aircraft) {
     settings.loads.use_pounds = false;
     settings.loads.weight_lbs(Station::Pilot) = 200;
     return settings;
-}
-
-std::map<std::string, std::string> Snapshot(const test::TempFolder& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
-        if (!entry.is_regular_file()) continue;
-        const std::string relative = fs::relative(entry.path(), folder.path()).generic_string();
-        files[relative] = folder.Read(relative);
-    }
-    return files;
 }
 
 // The file-step hooks: count the steps, and kill the process or fail the
@@ -91,30 +89,40 @@ class HookGuard {
 
 // The state before and after a complete Save.
 struct SaveStates {
+    bool hand_edited = false;
     std::map<std::string, std::string> old_files, new_files;
     int steps = 0;  // file steps of the whole save
 };
 
-SaveStates CompleteSave() {
+SaveStates CompleteSave(bool hand_edited) {
     test::TempFolder folder;
-    FillAircraft(folder);
-    SaveStates states{Snapshot(folder), {}};
+    FillAircraft(folder, hand_edited);
+    SaveStates states{hand_edited, test::Snapshot(folder), {}};
     const AircraftFolder aircraft(folder.path());
     const TrimsetSettings settings = ChangedSettings(aircraft);
     steps_seen = 0;
     SetFileStepHook(CountStep);
-    EXPECT_TRUE(SaveSettings(aircraft, settings).empty());
+    const SaveOutcome outcome = SaveSettings(aircraft, settings);
+    EXPECT_TRUE(outcome.failures.empty());
     SetFileStepHook(nullptr);
     states.steps = steps_seen;
-    // Four steps for each of the four files, each replaced once.
-    EXPECT_EQ(states.steps, 4 * 4);
-    states.new_files = Snapshot(folder);
+    // Four steps for each file replaced once: the four files, and the copies
+    // of the two edited by hand.
+    EXPECT_EQ(states.steps, 4 * (hand_edited ? 6 : 4));
+    EXPECT_EQ(outcome.kept.size(), hand_edited ? 2u : 0u);
+    states.new_files = test::Snapshot(folder);
     for (const char* file : kSavedFiles)
         EXPECT_NE(states.old_files[file], states.new_files[file]) << file << " is not changed";
+    for (const auto& [file, copy] : kCopies) {
+        if (hand_edited) {
+            EXPECT_EQ(states.new_files[copy], states.old_files[file]) << copy;
+        }
+    }
     return states;
 }
 
 // Each saved file is whole, old or new; `must_be_old` must not have changed.
+// A copy is whole or absent, and present wherever its file was replaced.
 void ExpectOldOrNew(const test::TempFolder& folder, const SaveStates& states,
                     const std::string& must_be_old = {}) {
     for (const char* file : kSavedFiles) {
@@ -127,81 +135,103 @@ void ExpectOldOrNew(const test::TempFolder& folder, const SaveStates& states,
                 << file << " is neither the old nor the new file (" << bytes.size() << " bytes)";
         }
     }
+    for (const auto& [file, copy] : kCopies) {
+        if (!states.hand_edited) {
+            EXPECT_FALSE(folder.Exists(copy)) << copy << " of a file Trimset wrote";
+            continue;
+        }
+        if (folder.Exists(copy)) {
+            EXPECT_EQ(folder.Read(copy), states.old_files.at(file)) << copy << " is not whole";
+        }
+        if (folder.Read(file) != states.old_files.at(file)) {
+            EXPECT_TRUE(folder.Exists(copy)) << file << " was replaced without its copy";
+        }
+    }
 }
 
 TEST(SaveSafetyTest, KilledAtEveryStepEachFileIsTheOldOrTheNewOne) {
-    const SaveStates states = CompleteSave();
-    int kills = 0;
-    for (stop_at_step = 0;; ++stop_at_step) {
-        test::TempFolder folder;
-        FillAircraft(folder);
-        const AircraftFolder aircraft(folder.path());
-        const TrimsetSettings settings = ChangedSettings(aircraft);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0) << std::strerror(errno);
-        if (child == 0) {
-            steps_seen = 0;
-            SetFileStepHook(KillAtStep);
-            _exit(SaveSettings(aircraft, settings).empty() ? 0 : 1);
+    for (const bool hand_edited : {false, true}) {
+        SCOPED_TRACE(hand_edited ? "files edited by hand" : "files as Trimset left them");
+        const SaveStates states = CompleteSave(hand_edited);
+        int kills = 0;
+        for (stop_at_step = 0;; ++stop_at_step) {
+            test::TempFolder folder;
+            FillAircraft(folder, hand_edited);
+            const AircraftFolder aircraft(folder.path());
+            const TrimsetSettings settings = ChangedSettings(aircraft);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0) << std::strerror(errno);
+            if (child == 0) {
+                steps_seen = 0;
+                SetFileStepHook(KillAtStep);
+                _exit(SaveSettings(aircraft, settings).failures.empty() ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            SCOPED_TRACE("killed before step " + std::to_string(stop_at_step));
+            ExpectOldOrNew(folder, states);
+            if (WIFEXITED(status)) {
+                EXPECT_EQ(WEXITSTATUS(status), 0) << "the save ran to its end but failed";
+                for (const auto& [file, bytes] : states.new_files)
+                    EXPECT_EQ(folder.Read(file), bytes) << file;
+                break;
+            }
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            ++kills;
         }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        SCOPED_TRACE("killed before step " + std::to_string(stop_at_step));
-        ExpectOldOrNew(folder, states);
-        if (WIFEXITED(status)) {
-            EXPECT_EQ(WEXITSTATUS(status), 0) << "the save ran to its end but failed";
-            for (const char* file : kSavedFiles)
-                EXPECT_EQ(folder.Read(file), states.new_files.at(file)) << file;
-            break;
-        }
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        ++kills;
+        EXPECT_EQ(kills, states.steps);
     }
-    EXPECT_EQ(kills, states.steps);
 }
 
 TEST(SaveSafetyTest, AWriteFailingAtAnyStepNamesItsFileAndLosesNothing) {
-    const SaveStates states = CompleteSave();
     const HookGuard guard(FailAtStep);
-    for (const int error : {ENOSPC, EACCES, EROFS, EIO}) {
-        injected_error = error;
-        for (stop_at_step = 0; stop_at_step < states.steps; ++stop_at_step) {
-            SCOPED_TRACE(std::string(std::strerror(error)) + " at step " +
-                         std::to_string(stop_at_step));
-            test::TempFolder folder;
-            FillAircraft(folder);
-            const AircraftFolder aircraft(folder.path());
-            steps_seen = 0;
-            const WriteFailures failures = SaveSettings(aircraft, ChangedSettings(aircraft));
-            ASSERT_EQ(failures.size(), 1u);
-            const std::string message = SaveResultMessage(failures, aircraft);
-            EXPECT_NE(message.find(aircraft.Shown(failures[0].path)), std::string::npos) << message;
-            EXPECT_NE(message.find(std::strerror(error)), std::string::npos) << message;
-            ExpectOldOrNew(folder, states);
-            // Nothing half-written is left beside the files.
-            for (const auto& [file, bytes] : Snapshot(folder))
-                EXPECT_EQ(file.find(".trimset-"), std::string::npos) << file;
+    for (const bool hand_edited : {false, true}) {
+        SCOPED_TRACE(hand_edited ? "files edited by hand" : "files as Trimset left them");
+        SetFileStepHook(nullptr);
+        const SaveStates states = CompleteSave(hand_edited);
+        SetFileStepHook(FailAtStep);
+        for (const int error : {ENOSPC, EACCES, EROFS, EIO}) {
+            injected_error = error;
+            for (stop_at_step = 0; stop_at_step < states.steps; ++stop_at_step) {
+                SCOPED_TRACE(std::string(std::strerror(error)) + " at step " +
+                             std::to_string(stop_at_step));
+                test::TempFolder folder;
+                FillAircraft(folder, hand_edited);
+                const AircraftFolder aircraft(folder.path());
+                steps_seen = 0;
+                const SaveOutcome outcome = SaveSettings(aircraft, ChangedSettings(aircraft));
+                ASSERT_EQ(outcome.failures.size(), 1u);
+                const std::string message = SaveResultMessage(outcome, aircraft);
+                EXPECT_NE(message.find(aircraft.Shown(outcome.failures[0].path)),
+                          std::string::npos)
+                    << message;
+                EXPECT_NE(message.find(std::strerror(error)), std::string::npos) << message;
+                ExpectOldOrNew(folder, states);
+                // Nothing half-written is left beside the files.
+                for (const auto& [file, bytes] : test::Snapshot(folder))
+                    EXPECT_EQ(file.find(".trimset-"), std::string::npos) << file;
+            }
         }
     }
 }
 
 TEST(SaveSafetyTest, AReadOnlyFileStaysAsItWasAndTheRestIsSaved) {
-    const SaveStates states = CompleteSave();
+    const SaveStates states = CompleteSave(false);
     for (const char* file : kSavedFiles) {
         SCOPED_TRACE(file);
         test::TempFolder folder;
-        FillAircraft(folder);
+        FillAircraft(folder, false);
         fs::permissions(folder / file, fs::perms::owner_read | fs::perms::group_read);
         const AircraftFolder aircraft(folder.path());
 
-        const WriteFailures failures = SaveSettings(aircraft, ChangedSettings(aircraft));
+        const WriteFailures failures = SaveSettings(aircraft, ChangedSettings(aircraft)).failures;
 
         ASSERT_FALSE(failures.empty());
         for (const FileFailure& failure : failures) {
             EXPECT_EQ(failure.path, folder / file);
             EXPECT_NE(failure.reason.find("the file is read-only"), std::string::npos);
         }
-        EXPECT_NE(SaveResultMessage(failures, aircraft)
+        EXPECT_NE(SaveResultMessage({failures, {}}, aircraft)
                       .find(std::filesystem::path(file).make_preferred().string()),
                   std::string::npos);
         ExpectOldOrNew(folder, states, file);
@@ -213,18 +243,17 @@ TEST(SaveSafetyTest, AReadOnlyFileStaysAsItWasAndTheRestIsSaved) {
 }
 
 TEST(SaveSafetyTest, AMissingOrUnwritablePanelFolderIsNamedAndNothingElseIsLost) {
-    const SaveStates states = CompleteSave();
+    const SaveStates states = CompleteSave(false);
     for (const bool panel_is_a_file : {false, true}) {
         SCOPED_TRACE(panel_is_a_file ? "Panel is a file" : "no Panel folder");
         test::TempFolder folder;
-        FillAircraft(folder);
+        FillAircraft(folder, false);
         fs::remove_all(folder / "Panel");
         if (panel_is_a_file) folder.Write("Panel", "not a folder");
         const AircraftFolder aircraft(folder.path());
 
-        const WriteFailures failures = SaveSettings(aircraft, ChangedSettings(aircraft));
-
-        const std::string message = SaveResultMessage(failures, aircraft);
+        const std::string message =
+            SaveResultMessage(SaveSettings(aircraft, ChangedSettings(aircraft)), aircraft);
         EXPECT_EQ(message.find(kSavedMessage), std::string::npos);
         EXPECT_NE(message.find(std::filesystem::path("Panel/Panel.cfg").make_preferred().string()),
                   std::string::npos)

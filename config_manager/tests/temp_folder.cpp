@@ -35,4 +35,14 @@ std::string TempFolder::Read(const std::string& relative) const {
 
 bool TempFolder::Exists(const std::string& relative) const { return fs::exists(path_ / relative); }
 
+std::map<std::string, std::string> Snapshot(const TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+        if (!entry.is_regular_file()) continue;
+        const std::string relative = fs::relative(entry.path(), folder.path()).generic_string();
+        files[relative] = folder.Read(relative);
+    }
+    return files;
+}
+
 }  // namespace trimset::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace trimset::test {
@@ -25,5 +26,8 @@ class TempFolder {
    private:
     std::filesystem::path path_;
 };
+
+// Every file of the folder (by its path inside it, with '/') and its bytes.
+std::map<std::string, std::string> Snapshot(const TempFolder& folder);
 
 }  // namespace trimset::test

@@ -121,6 +121,49 @@ TEST_F(TrimsetFormTest, AFailedSaveWarnsAndNamesFilesInsideTheAircraftFolder) {
     EXPECT_TRUE(form.option_selected(FormOption::AirSpin));
 }
 
+// Started in a folder without Aircraft.cfg (an unzipped archive), the form
+// says so on its face, naming the folder and the reason; Save and Reset write
+// nothing and say why, while the unit and the options still work on screen.
+TEST_F(TrimsetFormTest, AFolderWithoutAircraftCfgIsNamedAndNothingIsWritten) {
+    const auto folder_line = [](const TrimsetForm& form) {
+        for (const layout::Label& label : layout::kLabels) {
+            if (label.shows == LabelShows::FolderProblem) return ViewOf(label, form);
+        }
+        ADD_FAILURE() << "no label shows the folder's problem";
+        return LabelView{};
+    };
+    EXPECT_EQ(Shown().folder_problem(), "");
+    EXPECT_FALSE(folder_line(Shown()).visible);
+
+    std::filesystem::remove(folder_ / "Aircraft.cfg");
+    const auto before = test::Snapshot(folder_);
+    TrimsetForm form = Shown();
+    const LabelView line = folder_line(form);
+    EXPECT_TRUE(line.visible);
+    EXPECT_EQ(line.colour, layout::kRed);
+    EXPECT_EQ(line.text,
+              "Not an aircraft folder: Aircraft.cfg could not be read in " +
+                  folder_.path().string() +
+                  " (the file does not exist). Save and Reset write nothing here: start Trimset "
+                  "in the aircraft's own folder.");
+
+    form.UnitCheckBoxClicked(true);
+    form.OptionPicked(FormOption::AirSpin);
+    EXPECT_EQ(form.unit_text(), "kgs");
+    EXPECT_TRUE(form.option_selected(FormOption::AirSpin));
+    for (const ButtonCommand command : {ButtonCommand::Save, ButtonCommand::Reset}) {
+        const CommandAnswer answer = form.Run(command);
+        ASSERT_TRUE(answer.message);
+        EXPECT_EQ(answer.message->kind, FormMessage::Kind::Warning);
+        EXPECT_NE(answer.message->text.find("Aircraft.cfg\nthe file does not exist, so this "
+                                            "folder is not taken for an aircraft's folder"),
+                  std::string::npos)
+            << answer.message->text;
+    }
+    EXPECT_EQ(test::Snapshot(folder_), before);
+    EXPECT_TRUE(folder_line(form).visible);
+}
+
 TEST_F(TrimsetFormTest, TotalAndMessageBlinkTogetherOnlyOverTheLimit) {
     folder_.Write("Aircraft.cfg", AircraftCfg(175, 120, 110, 85, 75));
     TrimsetForm form = Shown();

@@ -467,8 +467,10 @@ void FormWindow::PaintLabels(HDC dc) {
         const UINT align = label.align == layout::Align::Centre  ? DT_CENTER
                            : label.align == layout::Align::Right ? DT_RIGHT
                                                                  : DT_LEFT;
+        // The folder's path is one long word: broken where it reaches the edge.
+        const UINT long_words = label.shows == LabelShows::FolderProblem ? DT_EDITCONTROL : 0;
         const std::wstring text = Wide(view.text);
-        DrawTextW(dc, text.c_str(), -1, &area, align | DT_WORDBREAK | DT_NOPREFIX);
+        DrawTextW(dc, text.c_str(), -1, &area, align | DT_WORDBREAK | DT_NOPREFIX | long_words);
         SelectObject(dc, old_font);
     }
 }

@@ -8,6 +8,7 @@
 #include "element_sources.h"
 #include "hostile_values.h"
 #include "script_runner.h"
+#include "simulator_variables.h"
 
 namespace orrin::fuzz {
 namespace {
@@ -71,7 +72,8 @@ TokenDriver::TokenDriver(host::PanelHost& host) : host_(host), probe_(host) {
     std::set<uint32_t> ids;
     for (double volts : {0.0, 28.0}) {
         for (uint32_t id : ids) host_.tokens().set_float64(id, volts);
-        for (uint32_t id : {753u, 755u}) host_.tokens().set_float64(id, volts);
+        for (uint32_t id : {ORRIN_TOKEN_MAIN_BUS_VOLTS, ORRIN_TOKEN_AVIONICS_BUS_VOLTS})
+            host_.tokens().set_float64(id, volts);
         for (GAUGEHDR* g : gauges_) {
             host_.update(g);
             for (const host::ElementView& view : host_.elements(g))

@@ -20,6 +20,7 @@
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -77,7 +78,7 @@ constinit StaticElement kap140_face = static_element(
 // 2: button backlighting
 constinit IconElement backlighting_icon =
     radio_backlight(&gauge_kap140_autopilot, kAutopilotBacklight.number, backlighting,
-                    backlighting_children, kEngagedToken);
+                    backlighting_children, ORRIN_TOKEN_AP_ENGAGED);
 
 // 3: engage lamp, green (kAutopilotLampGreen) or dark (kAutopilotLampDark); the one element with
 // two children: the "AP" icon and the chain of display lines.
@@ -88,7 +89,7 @@ constinit IconElement lamp_icon = icon_element(
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = kRadioStackFailures,
      .children = lamp_children},
-    {.source = kEngagedToken, .icon_count = 2, .update = engage_lamp});
+    {.source = ORRIN_TOKEN_AP_ENGAGED, .icon_count = 2, .update = engage_lamp});
 
 // 4: "AP" in a box (kAutopilotApAnnunciation), or blank (kAutopilotApBlank)
 constinit IconElement ap_icon =
@@ -98,27 +99,29 @@ constinit IconElement ap_icon =
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT |
                                  ORRIN_IMAGE_OWN_SURFACE,
                   .failures = kRadioStackFailures},
-                 {.source = kEngagedToken, .icon_count = 2, .update = ap_annunciator});
+                 {.source = ORRIN_TOKEN_AP_ENGAGED, .icon_count = 2, .update = ap_annunciator});
 
 // 5: lateral mode
 constinit StringElement lateral_mode_text_element = string_element(
     &gauge_kap140_autopilot, radio_display_place({140, 30}, lateral_line_children, kLineImageFlags),
-    radio_display_text({.sources = {kEngagedToken, kNavToken, kHeadingToken},
-                        .box_width = 112,
-                        .box_height = 55,
-                        .max_chars = 3,
-                        .draw_text_flags = kLineDrawTextFlags,
-                        .update = lateral_mode_line}));
+    radio_display_text(
+        {.sources = {ORRIN_TOKEN_AP_ENGAGED, ORRIN_TOKEN_AP_NAV_MODE, ORRIN_TOKEN_AP_HEADING_MODE},
+         .box_width = 112,
+         .box_height = 55,
+         .max_chars = 3,
+         .draw_text_flags = kLineDrawTextFlags,
+         .update = lateral_mode_line}));
 
 // 6: armed mode
 constinit StringElement armed_mode_text_element = string_element(
     &gauge_kap140_autopilot, radio_display_place({140, 82}, armed_line_children, kLineImageFlags),
-    radio_display_text({.sources = {kEngagedToken, kNavToken, kHeadingToken},
-                        .box_width = 112,
-                        .box_height = 55,
-                        .max_chars = 3,
-                        .draw_text_flags = kLineDrawTextFlags,
-                        .update = armed_mode_line}));
+    radio_display_text(
+        {.sources = {ORRIN_TOKEN_AP_ENGAGED, ORRIN_TOKEN_AP_NAV_MODE, ORRIN_TOKEN_AP_HEADING_MODE},
+         .box_width = 112,
+         .box_height = 55,
+         .max_chars = 3,
+         .draw_text_flags = kLineDrawTextFlags,
+         .update = armed_mode_line}));
 
 // 7: "ARM" written downward (kAutopilotArmAnnunciation), or blank (kAutopilotArmBlank)
 constinit IconElement arm_icon =
@@ -129,14 +132,15 @@ constinit IconElement arm_icon =
                                  ORRIN_IMAGE_OWN_SURFACE,
                   .failures = kRadioStackFailures,
                   .children = arm_children},
-                 {.source = kEngagedToken, .icon_count = 2, .update = arm_annunciator});
+                 {.source = ORRIN_TOKEN_AP_ENGAGED, .icon_count = 2, .update = arm_annunciator});
 
 // 8: selected altitude
 constinit StringElement altitude_text = string_element(
     &gauge_kap140_autopilot,
     radio_display_place({478, 19}, altitude_children, ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT),
     radio_display_text(
-        {.sources = {kSelectedAltitudeToken, kSelectedVerticalSpeedToken, kEngagedToken},
+        {.sources = {ORRIN_TOKEN_AP_SELECTED_ALTITUDE_FT,
+                     ORRIN_TOKEN_AP_SELECTED_VERTICAL_SPEED_FPM, ORRIN_TOKEN_AP_ENGAGED},
          .box_width = 219,
          .box_height = 74,
          .max_chars = 5,
@@ -147,7 +151,7 @@ constinit StringElement altitude_text = string_element(
 constinit StringElement vertical_speed_text =
     string_element(&gauge_kap140_autopilot,
                    radio_display_place({529, 91}, vertical_speed_children, kLineImageFlags),
-                   radio_display_text({.sources = {kSelectedVerticalSpeedToken},
+                   radio_display_text({.sources = {ORRIN_TOKEN_AP_SELECTED_VERTICAL_SPEED_FPM},
                                        .box_width = 140,
                                        .box_height = 52,
                                        .max_chars = 5,
@@ -157,7 +161,7 @@ constinit StringElement vertical_speed_text =
 // 10: vertical mode
 constinit StringElement vertical_mode_text_element = string_element(
     &gauge_kap140_autopilot, radio_display_place({337, 30}, nullptr, kLineImageFlags),
-    radio_display_text({.sources = {kAltitudeHoldToken},
+    radio_display_text({.sources = {ORRIN_TOKEN_AP_ALTITUDE_HOLD},
                         .box_width = 112,
                         .box_height = 55,
                         .max_chars = 3,
@@ -281,7 +285,7 @@ double ORRIN_CALL selected_altitude(ElementHeader* element) {
         return 0.0;
     }
     StringElement& string = element_as<StringElement>(element);
-    const double altitude_ft = read_token(kSelectedAltitudeToken).var_value.as_float64;
+    const double altitude_ft = read_token(ORRIN_TOKEN_AP_SELECTED_ALTITUDE_FT).var_value.as_float64;
     hold_to_window(element, format_whole(string.text, string.max_chars + 1, "%5.0f", altitude_ft));
     return 0.0;
 }
@@ -292,8 +296,8 @@ double ORRIN_CALL selected_vertical_speed(ElementHeader* element) {
         return 0.0;
     }
     StringElement& string = element_as<StringElement>(element);
-    const int32_t vertical_speed_fpm =
-        truncate_to_int32(read_token(kSelectedVerticalSpeedToken).var_value.as_float64);
+    const int32_t vertical_speed_fpm = truncate_to_int32(
+        read_token(ORRIN_TOKEN_AP_SELECTED_VERTICAL_SPEED_FPM).var_value.as_float64);
     hold_to_window(element,
                    format_text(string.text, string.max_chars + 1, "%5d", vertical_speed_fpm));
     return 0.0;

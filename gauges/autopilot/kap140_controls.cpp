@@ -7,6 +7,7 @@
 #include "kap140_modes.h"
 #include "numeric.h"
 #include "shared_services.h"
+#include "simulator_variables.h"
 
 namespace orrin::kap140 {
 namespace {
@@ -29,10 +30,10 @@ int32_t saturating_add(int32_t a, int32_t b) {
 
 int32_t ORRIN_CALL ap_button(const PixelPoint*, uint32_t) {
     if ((bits_now() & kEngagedBit) != 0) {
-        trigger_key_event(kKeyAutopilotOff);
+        trigger_key_event(ORRIN_EVENT_AP_OFF);
         note_disconnect(calendar_seconds());
     } else {
-        trigger_key_event(kKeyAutopilotOn);
+        trigger_key_event(ORRIN_EVENT_AP_ON);
     }
     return kClickPassed;
 }
@@ -40,52 +41,53 @@ int32_t ORRIN_CALL ap_button(const PixelPoint*, uint32_t) {
 int32_t ORRIN_CALL hdg_button(const PixelPoint*, uint32_t) {
     const uint32_t bits = bits_now();
     if ((bits & kRollBit) != 0)
-        trigger_key_event(kKeyHeadingFromRoll);
+        trigger_key_event(ORRIN_EVENT_AP_HEADING_FROM_ROLL);
     else if ((bits & kHeadingBit) != 0)
-        trigger_key_event(kKeyHeadingToRoll);
+        trigger_key_event(ORRIN_EVENT_AP_ROLL_FROM_HEADING);
     else
-        trigger_key_event(kKeyHeadingSelect);
+        trigger_key_event(ORRIN_EVENT_AP_HEADING_SELECT);
     return kClickPassed;
 }
 
 int32_t ORRIN_CALL nav_button(const PixelPoint*, uint32_t) {
-    trigger_key_event(kKeyNavSelect);
+    trigger_key_event(ORRIN_EVENT_AP_NAV_SELECT);
     note_nav_press(calendar_seconds());
     return kClickPassed;
 }
 
 int32_t ORRIN_CALL apr_button(const PixelPoint*, uint32_t) {
-    trigger_key_event(kKeyApproachSelect);
-    trigger_key_event(kKeyApproachFollowUp);
+    trigger_key_event(ORRIN_EVENT_AP_APPROACH_SELECT);
+    trigger_key_event(ORRIN_EVENT_AP_GLIDE_SLOPE_FOLLOWS_APPROACH);
     return kClickPassed;
 }
 
 int32_t ORRIN_CALL rev_button(const PixelPoint*, uint32_t) {
-    trigger_key_event(kKeyBackCourseSelect);
-    trigger_key_event(kKeyApproachFollowUp);
+    trigger_key_event(ORRIN_EVENT_AP_BACK_COURSE_SELECT);
+    trigger_key_event(ORRIN_EVENT_AP_GLIDE_SLOPE_FOLLOWS_APPROACH);
     return kClickPassed;
 }
 
 int32_t ORRIN_CALL alt_button(const PixelPoint*, uint32_t) {
-    trigger_key_event(kKeyAltitudeHold);
+    trigger_key_event(ORRIN_EVENT_AP_TOGGLE_ALTITUDE_HOLD);
     return kClickPassed;
 }
 
 int32_t ORRIN_CALL up_button(const PixelPoint*, uint32_t) {
-    trigger_key_event(kKeyVerticalSpeedUp);
+    trigger_key_event(ORRIN_EVENT_AP_VERTICAL_SPEED_UP);
     return kClickPassed;
 }
 
 int32_t ORRIN_CALL dn_button(const PixelPoint*, uint32_t) {
-    trigger_key_event(kKeyVerticalSpeedDown);
+    trigger_key_event(ORRIN_EVENT_AP_VERTICAL_SPEED_DOWN);
     return kClickPassed;
 }
 
 void turn_altitude_knob(int32_t step_ft) {
     if (altitude_alerter_armed != nullptr) *altitude_alerter_armed = 0;
     const int32_t selected_ft =
-        truncate_to_int32(read_token(kSelectedAltitudeToken).var_value.as_float64);
-    trigger_key_event(kKeyAltitudeSet, event_value(saturating_add(selected_ft, step_ft)));
+        truncate_to_int32(read_token(ORRIN_TOKEN_AP_SELECTED_ALTITUDE_FT).var_value.as_float64);
+    trigger_key_event(ORRIN_EVENT_AP_ALTITUDE_SET,
+                      event_value(saturating_add(selected_ft, step_ft)));
 }
 
 void find_altitude_alerter() {

@@ -4,6 +4,7 @@
 
 #include "host_calls.h"
 #include "shared_services.h"
+#include "simulator_variables.h"
 
 namespace orrin::kap140 {
 namespace {
@@ -56,14 +57,14 @@ const char* navigation_mode(const AutopilotReading& r) {
 
 AutopilotReading read_autopilot() {
     return {
-        .engaged = mode_on(kEngagedToken),
-        .roll = mode_on(kRollToken),
-        .nav = mode_on(kNavToken),
-        .heading = mode_on(kHeadingToken),
-        .altitude_hold = mode_on(kAltitudeHoldToken),
-        .glideslope = mode_on(kGlideslopeToken),
-        .approach = mode_on(kApproachToken),
-        .back_course = mode_on(kBackCourseToken),
+        .engaged = mode_on(ORRIN_TOKEN_AP_ENGAGED),
+        .roll = mode_on(ORRIN_TOKEN_AP_ROLL_MODE),
+        .nav = mode_on(ORRIN_TOKEN_AP_NAV_MODE),
+        .heading = mode_on(ORRIN_TOKEN_AP_HEADING_MODE),
+        .altitude_hold = mode_on(ORRIN_TOKEN_AP_ALTITUDE_HOLD),
+        .glideslope = mode_on(ORRIN_TOKEN_AP_GLIDE_SLOPE_MODE),
+        .approach = mode_on(ORRIN_TOKEN_AP_APPROACH_MODE),
+        .back_course = mode_on(ORRIN_TOKEN_AP_BACK_COURSE_MODE),
     };
 }
 

@@ -11,18 +11,6 @@
 
 namespace orrin::kap140 {
 
-// Simulator tokens, each a float64.
-inline constexpr uint32_t kEngagedToken = 103;                // "AP", > 0 = engaged
-inline constexpr uint32_t kRollToken = 104;                   // "ROL", > 0 = active
-inline constexpr uint32_t kNavToken = 105;                    // "NAV"
-inline constexpr uint32_t kHeadingToken = 106;                // "HDG"
-inline constexpr uint32_t kAltitudeHoldToken = 108;           // "ALT"
-inline constexpr uint32_t kSelectedAltitudeToken = 109;       // feet
-inline constexpr uint32_t kGlideslopeToken = 111;             // "GS"
-inline constexpr uint32_t kApproachToken = 112;               // "APR"
-inline constexpr uint32_t kBackCourseToken = 113;             // "REV" together with APR
-inline constexpr uint32_t kSelectedVerticalSpeedToken = 120;  // feet per minute
-
 // Mode bits: each set while its mode is on.
 inline constexpr uint32_t kRollBit = 0x001;
 inline constexpr uint32_t kNavBit = 0x002;

@@ -24,21 +24,11 @@
 #include "host_calls.h"
 #include "narrow_text.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 #include "text_format.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kLeftTankToken = 304;       // US gallons
-constexpr uint32_t kRightTankToken = 303;      // US gallons
-constexpr uint32_t kMainBusVoltsToken = 753;   // volts
-constexpr uint32_t kOilPressureToken = 418;    // pounds per square foot
-constexpr uint32_t kSuctionToken = 353;        // inches of mercury
-constexpr uint32_t kBatteryMasterToken = 364;  // above 0 when on
-// Sources the host refreshes for the dim lower row and the switch lever;
-// the callbacks do not read them.
-constexpr uint32_t kDimRowThirdSourceToken = 740;
-constexpr uint32_t kSwitchSourceToken = 769;
 
 constexpr double kLowFuelGallons = 5.0;
 constexpr double kLowBusVolts = 24.5;
@@ -95,31 +85,33 @@ constinit StaticElement annunciator_background = static_element(
                          .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                          .failures = annunciator_failures,
                          .children = annunciator_background_children});
-constinit StringElement bright_lower =
-    string_element(&gauge_annunciator,
-                   {.position = {10, 40},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                    .failures = annunciator_failures,
-                    .children = bright_lower_children},
-                   narrow_text({.sources = {kOilPressureToken, kSuctionToken, 0},
-                                .box_width = 302,
-                                .box_height = 36,
-                                .color = kBrightRed,
-                                .max_chars = kLowerRowChars,
-                                .update = bright_lower_row}));
-constinit StringElement dim_lower = string_element(
+constinit StringElement bright_lower = string_element(
     &gauge_annunciator,
     {.position = {10, 40},
-     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+     .image_flags =
+         ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
      .failures = annunciator_failures,
-     .children = dim_lower_children},
-    narrow_text({.sources = {kOilPressureToken, kSuctionToken, kDimRowThirdSourceToken},
+     .children = bright_lower_children},
+    narrow_text({.sources = {ORRIN_TOKEN_OIL_PRESSURE_PSF, ORRIN_TOKEN_SUCTION_INHG, 0},
                  .box_width = 302,
                  .box_height = 36,
-                 .color = kDimRed,
+                 .color = kBrightRed,
                  .max_chars = kLowerRowChars,
-                 .update = dim_lower_row}));
+                 .update = bright_lower_row}));
+constinit StringElement dim_lower =
+    string_element(&gauge_annunciator,
+                   {.position = {10, 40},
+                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
+                    .failures = annunciator_failures,
+                    .children = dim_lower_children},
+                   // The third source is refreshed by the host and not read.
+                   narrow_text({.sources = {ORRIN_TOKEN_OIL_PRESSURE_PSF, ORRIN_TOKEN_SUCTION_INHG,
+                                            ORRIN_TOKEN_AVIONICS_MASTER_SWITCH},
+                                .box_width = 302,
+                                .box_height = 36,
+                                .color = kDimRed,
+                                .max_chars = kLowerRowChars,
+                                .update = dim_lower_row}));
 constinit StringElement bright_upper =
     string_element(&gauge_annunciator,
                    {.position = {13, 12},
@@ -127,7 +119,8 @@ constinit StringElement bright_upper =
                                    ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = annunciator_failures,
                     .children = bright_upper_children},
-                   narrow_text({.sources = {kLeftTankToken, kRightTankToken, kMainBusVoltsToken},
+                   narrow_text({.sources = {ORRIN_TOKEN_LEFT_TANK_GAL, ORRIN_TOKEN_RIGHT_TANK_GAL,
+                                            ORRIN_TOKEN_MAIN_BUS_VOLTS},
                                 .box_width = 301,
                                 .box_height = 33,
                                 .color = kBrightRed,
@@ -138,7 +131,8 @@ constinit StringElement dim_upper =
                    {.position = {13, 12},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = annunciator_failures},
-                   narrow_text({.sources = {kLeftTankToken, kRightTankToken, kMainBusVoltsToken},
+                   narrow_text({.sources = {ORRIN_TOKEN_LEFT_TANK_GAL, ORRIN_TOKEN_RIGHT_TANK_GAL,
+                                            ORRIN_TOKEN_MAIN_BUS_VOLTS},
                                 .box_width = 301,
                                 .box_height = 33,
                                 .color = kDimRed,
@@ -173,7 +167,10 @@ constinit IconElement switch_lever = icon_element(
     &gauge_annunciator_switch,
     {.bitmap = kAnnunciatorSwitchTest.number,
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
-    {.source = kSwitchSourceToken, .icon_count = kLeverImages, .update = switch_icon});
+    // The lever's source is refreshed by the host, not read: it shows the annunciator's mode.
+    {.source = ORRIN_TOKEN_TURN_COORDINATOR_POWERED,
+     .icon_count = kLeverImages,
+     .update = switch_icon});
 
 ElementHeader* switch_plate_children[2] = {&switch_lever.header, nullptr};
 
@@ -246,7 +243,8 @@ double ORRIN_CALL bright_lower_row(ElementHeader* element) {
 // while the master stays on, and shows the warnings in dim mode.
 double ORRIN_CALL dim_lower_row(ElementHeader* element) {
     auto& row_element = element_as<StringElement>(element);
-    const double battery_master = read_token(kBatteryMasterToken).var_value.as_float64;
+    const double battery_master =
+        read_token(ORRIN_TOKEN_BATTERY_MASTER_SWITCH).var_value.as_float64;
     if (!annunciator_armed) start_test();
     annunciator_armed = battery_master > 0.0;
     if (annunciator_mode == kDimMode)

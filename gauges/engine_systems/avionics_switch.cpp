@@ -3,12 +3,10 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kAvionicsMasterToken = 740;
-constexpr uint32_t kToggleAvionicsMasterEvent = 0x102f5;
 
 // Rocker images kAvionicsSwitchOn and kAvionicsSwitchOff.
 constexpr double kRockerOn = 0.0;
@@ -28,11 +26,11 @@ constinit GAUGEHDR gauge_avionics_switch =
                             .lever_bitmap = kAvionicsSwitchOn.number,
                             .lever_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                            ORRIN_IMAGE_OWN_SURFACE,
-                            .source = kAvionicsMasterToken,
+                            .source = ORRIN_TOKEN_AVIONICS_MASTER_SWITCH,
                             .icon_count = 2},
                  ClickSpec{.box = {0, 0, 140, 240},
                            .help_id = help::kAvionicsSwitch,
-                           .event_id = kToggleAvionicsMasterEvent},
+                           .event_id = ORRIN_EVENT_TOGGLE_AVIONICS_MASTER},
                  nullptr, rocker_image>("Avionics Switch", 50);
 
 }  // namespace orrin

@@ -10,16 +10,11 @@
 #include "narrow_text.h"
 #include "numeric.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 #include "text_format.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kLocalHourToken = 3;
-constexpr uint32_t kMinuteToken = 4;
-constexpr uint32_t kUniversalHourToken = 6;
-constexpr uint32_t kMainBusVoltsToken = 753;
-constexpr uint32_t kOutsideAirCelsiusToken = 341;
 
 // What the upper line shows, in the order the O.A.T./VOLTS button steps it.
 enum UpperLineMode : int32_t { kShowVolts, kShowFahrenheit, kShowCelsius, kUpperLineModes };
@@ -67,31 +62,32 @@ constinit StaticElement clock_display = static_element(
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = clock_failures,
      .children = clock_display_children});
-constinit StringElement clock_lower_line =
-    string_element(&gauge_clock,
-                   {.position = {73, 263},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                    .failures = clock_failures,
-                    .children = clock_lower_line_children},
-                   narrow_text({.sources = {kLocalHourToken, kMinuteToken, kUniversalHourToken},
-                                .box_width = 477,
-                                .box_height = 161,
-                                .color = rgb(0, 0, 0),
-                                .max_chars = 8,
-                                .update = time_line}));
-constinit StringElement clock_upper_line =
-    string_element(&gauge_clock,
-                   {.position = {123, 116},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                   ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
-                    .failures = clock_failures},
-                   narrow_text({.sources = {kMainBusVoltsToken, kOutsideAirCelsiusToken, 0},
-                                .box_width = 357,
-                                .box_height = 193,
-                                .color = rgb(0, 0, 0),
-                                .max_chars = 5,
-                                .update = upper_line}));
+constinit StringElement clock_lower_line = string_element(
+    &gauge_clock,
+    {.position = {73, 263},
+     .image_flags =
+         ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+     .failures = clock_failures,
+     .children = clock_lower_line_children},
+    narrow_text(
+        {.sources = {ORRIN_TOKEN_LOCAL_HOUR, ORRIN_TOKEN_MINUTE, ORRIN_TOKEN_UNIVERSAL_HOUR},
+         .box_width = 477,
+         .box_height = 161,
+         .color = rgb(0, 0, 0),
+         .max_chars = 8,
+         .update = time_line}));
+constinit StringElement clock_upper_line = string_element(
+    &gauge_clock,
+    {.position = {123, 116},
+     .image_flags =
+         ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_BRIGHT | ORRIN_IMAGE_OWN_SURFACE,
+     .failures = clock_failures},
+    narrow_text({.sources = {ORRIN_TOKEN_MAIN_BUS_VOLTS, ORRIN_TOKEN_OUTSIDE_AIR_CELSIUS, 0},
+                 .box_width = 357,
+                 .box_height = 193,
+                 .color = rgb(0, 0, 0),
+                 .max_chars = 5,
+                 .update = upper_line}));
 
 ElementHeader* clock_face_children[2] = {&clock_display.header, nullptr};
 ElementHeader* clock_display_children[2] = {&clock_lower_line.header, nullptr};

@@ -4,12 +4,10 @@
 #include "engine_needles.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kExhaustGasTemperatureToken = 413;
-constexpr uint32_t kFuelFlowToken = 421;
 
 // The fuel flow reading scaled onto the printed 5 to 19 gallons per hour.
 constexpr double kFuelFlowScale = 0.6666666666666666;
@@ -63,7 +61,7 @@ constinit NeedleElement egt_temperature_needle =
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = egt_failures,
                     .children = egt_temperature_needle_children},
-                   {.source = kExhaustGasTemperatureToken,
+                   {.source = ORRIN_TOKEN_EXHAUST_GAS_TEMPERATURE,
                     .table = table_of(exhaust_gas_temperature_points),
                     .max_degrees_per_update = 6,
                     .update = exhaust_gas_temperature_value});
@@ -75,7 +73,7 @@ constinit NeedleElement egt_fuel_flow_needle =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = egt_failures},
-                   {.source = kFuelFlowToken,
+                   {.source = ORRIN_TOKEN_FUEL_FLOW_PPH,
                     .table = table_of(fuel_flow_points),
                     .max_degrees_per_update = 6,
                     .update = fuel_flow_value});

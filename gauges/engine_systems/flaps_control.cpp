@@ -8,12 +8,11 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
 
-constexpr uint32_t kFlapLeverToken = 328;  // 0 up .. 16383 full
-constexpr uint32_t kFlapPositionToken = 329;
 constexpr double kPointerPixelsPerFlapUnit = 0.012;
 
 // The lever's last image below each of these lever positions.
@@ -25,11 +24,6 @@ constexpr double kLeverUp = 0.0;
 constexpr double kLeverTen = 1.0;
 constexpr double kLeverTwenty = 2.0;
 constexpr double kLeverThirty = 3.0;
-
-constexpr uint32_t kFlapsUpEvent = 0x1003b;
-constexpr uint32_t kFlapsDecreaseEvent = 0x100df;
-constexpr uint32_t kFlapsIncreaseEvent = 0x100de;
-constexpr uint32_t kFlapsDownEvent = 0x10043;
 
 double ORRIN_CALL lever_image(ElementHeader* element);
 
@@ -49,14 +43,15 @@ constinit SliderElement flap_pointer = slider_element(
      .position = {107, 68},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = flap_pointer_children},
-    {.x = {.scale = 1.0}, .y = {.source = kFlapPositionToken, .scale = kPointerPixelsPerFlapUnit}});
+    {.x = {.scale = 1.0},
+     .y = {.source = ORRIN_TOKEN_FLAP_POSITION, .scale = kPointerPixelsPerFlapUnit}});
 
 constinit IconElement flap_lever = icon_element(
     &gauge_flaps_control,
     {.bitmap = kFlapsLeverUp.number,
      .position = {110, 70},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
-    {.source = kFlapLeverToken, .icon_count = 4, .update = lever_image});
+    {.source = ORRIN_TOKEN_FLAP_LEVER, .icon_count = 4, .update = lever_image});
 
 ElementHeader* flaps_panel_children[2] = {&flap_pointer.header, nullptr};
 ElementHeader* flap_pointer_children[2] = {&flap_lever.header, nullptr};
@@ -67,10 +62,13 @@ ElementHeader* flaps_control_elements[] = {&flaps_panel.header, nullptr};
 
 constexpr MouseArea flaps_control_mouse[] = {
     mouse_parent({0, 0, 0, 0}, help::kFlaps),
-    mouse_child_event({0, 0, 322, 101}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, kFlapsUpEvent),
-    mouse_child_event({0, 98, 322, 120}, ORRIN_CURSOR_DOWN, ORRIN_MOUSE_LEFT, kFlapsDecreaseEvent),
-    mouse_child_event({0, 217, 322, 120}, ORRIN_CURSOR_UP, ORRIN_MOUSE_LEFT, kFlapsIncreaseEvent),
-    mouse_child_event({0, 337, 321, 95}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, kFlapsDownEvent),
+    mouse_child_event({0, 0, 322, 101}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT, ORRIN_EVENT_FLAPS_UP),
+    mouse_child_event({0, 98, 322, 120}, ORRIN_CURSOR_DOWN, ORRIN_MOUSE_LEFT,
+                      ORRIN_EVENT_FLAPS_NOTCH_UP),
+    mouse_child_event({0, 217, 322, 120}, ORRIN_CURSOR_UP, ORRIN_MOUSE_LEFT,
+                      ORRIN_EVENT_FLAPS_NOTCH_DOWN),
+    mouse_child_event({0, 337, 321, 95}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
+                      ORRIN_EVENT_FLAPS_DOWN),
     mouse_end_parent(),
     mouse_end_list(),
 };

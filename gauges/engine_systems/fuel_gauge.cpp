@@ -6,12 +6,10 @@
 #include "engine_needles.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kLeftTankToken = 304;   // US gallons
-constexpr uint32_t kRightTankToken = 303;  // US gallons
 
 constexpr double kTankFullGallons = 26.0;
 
@@ -60,7 +58,7 @@ constinit NeedleElement left_tank_needle =
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = fuel_needle_failures,
                     .children = left_tank_needle_children},
-                   {.source = kLeftTankToken,
+                   {.source = ORRIN_TOKEN_LEFT_TANK_GAL,
                     .table = table_of(left_tank_points),
                     .max_degrees_per_update = 6,
                     .update = left_tank_value});
@@ -72,7 +70,7 @@ constinit NeedleElement right_tank_needle =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = fuel_needle_failures},
-                   {.source = kRightTankToken,
+                   {.source = ORRIN_TOKEN_RIGHT_TANK_GAL,
                     .table = table_of(right_tank_points),
                     .max_degrees_per_update = 6,
                     .update = right_tank_value});

@@ -11,22 +11,18 @@
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
 
 // Integer-valued selector token and its settings.
-constexpr uint32_t kFuelSelectorToken = 307;
 constexpr int32_t kSelectorOff = 0;
 constexpr int32_t kSelectorBoth = 1;
 constexpr int32_t kSelectorLeft = 2;
 constexpr int32_t kSelectorRight = 3;
 constexpr int32_t kSelectorBothAlternate = 16;  // the simulator's other value for both tanks
 
-constexpr uint32_t kSelectOffEvent = 0x101a3;
-constexpr uint32_t kSelectBothEvent = 0x101a4;
-constexpr uint32_t kSelectLeftEvent = 0x101a5;
-constexpr uint32_t kSelectRightEvent = 0x101a6;
 constexpr uint32_t kNoEvent = 0;
 
 // Handle needle values, at the three points of its table.
@@ -76,8 +72,8 @@ constinit NeedleElement selector_handle = needle_element(
     &gauge_fuel_selector,
     {.bitmap = kFuelSelectorHandle.number, .position = {507, 503}, .offset = {178, 78}, .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = handle_children},
-    {.source = kFuelSelectorToken, .table = table_of(handle_points), .max_degrees_per_update = 6,
-     .update = handle_value});
+    {.source = ORRIN_TOKEN_FUEL_SELECTOR, .table = table_of(handle_points),
+     .max_degrees_per_update = 6, .update = handle_value});
 // clang-format on
 
 constinit IconElement shutoff_knob = icon_element(
@@ -85,7 +81,7 @@ constinit IconElement shutoff_knob = icon_element(
     {.bitmap = kFuelShutoffPushedIn.number,
      .position = {792, 0},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
-    {.source = kFuelSelectorToken, .icon_count = 2, .update = knob_image});
+    {.source = ORRIN_TOKEN_FUEL_SELECTOR, .icon_count = 2, .update = knob_image});
 
 ElementHeader* selector_face_children[2] = {&selector_handle.header, nullptr};
 ElementHeader* handle_children[2] = {&shutoff_knob.header, nullptr};
@@ -111,7 +107,7 @@ constexpr MouseArea fuel_selector_mouse[] = {
 
 // ---- callbacks and handlers ----
 
-int32_t simulator_selector() { return read_token(kFuelSelectorToken).var_value.as_int32; }
+int32_t simulator_selector() { return read_token(ORRIN_TOKEN_FUEL_SELECTOR).var_value.as_int32; }
 
 int32_t shutoff_state_for(int32_t selector) {
     return selector == kSelectorOff ? kShutoffClosed : kShutoffOpen;
@@ -122,11 +118,11 @@ uint32_t selection_event(int32_t position) {
     switch (position) {
         case kSelectorBoth:
         case kSelectorBothAlternate:
-            return kSelectBothEvent;
+            return ORRIN_EVENT_FUEL_SELECT_BOTH;
         case kSelectorLeft:
-            return kSelectLeftEvent;
+            return ORRIN_EVENT_FUEL_SELECT_LEFT;
         case kSelectorRight:
-            return kSelectRightEvent;
+            return ORRIN_EVENT_FUEL_SELECT_RIGHT;
         default:
             return kNoEvent;
     }
@@ -180,7 +176,7 @@ int32_t ORRIN_CALL right_tank_clicked(const PixelPoint*, uint32_t) {
 int32_t ORRIN_CALL shutoff_knob_clicked(const PixelPoint*, uint32_t) {
     if (fuel_shutoff_closed != kShutoffClosed) {
         fuel_shutoff_closed = kShutoffClosed;
-        trigger_key_event(kSelectOffEvent);
+        trigger_key_event(ORRIN_EVENT_FUEL_SELECT_OFF);
         return kClickPassed;
     }
     fuel_shutoff_closed = kShutoffOpen;

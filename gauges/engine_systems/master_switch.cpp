@@ -8,15 +8,10 @@
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kAlternatorMasterToken = 363;
-constexpr uint32_t kBatteryMasterToken = 364;
-
-constexpr uint32_t kToggleBatteryMasterEvent = 0x102c1;
-constexpr uint32_t kToggleAlternatorMasterEvent = 0x102c2;
 
 // A master token holds exactly 1.0 while its switch is on, 0.0 while off.
 constexpr double kSwitchOn = 1.0;
@@ -38,7 +33,7 @@ constexpr SwitchSpec kRocker = {.face_bitmap = kMasterSwitchOff.number,
                                 .face_flags = ORRIN_IMAGE_OWN_SURFACE,
                                 .lever_bitmap = kMasterSwitchOff.number,
                                 .lever_flags = ORRIN_IMAGE_OWN_SURFACE,
-                                .source = kAlternatorMasterToken,
+                                .source = ORRIN_TOKEN_ALTERNATOR_MASTER_SWITCH,
                                 .icon_count = 4};
 
 // ---- mouse areas ----
@@ -55,13 +50,15 @@ constexpr MouseArea master_switch_mouse[] = {
 
 // ---- callbacks and handlers ----
 
-bool battery_on() { return read_token(kBatteryMasterToken).var_value.as_float64 == kSwitchOn; }
+bool battery_on() {
+    return read_token(ORRIN_TOKEN_BATTERY_MASTER_SWITCH).var_value.as_float64 == kSwitchOn;
+}
 bool alternator_on() {
-    return read_token(kAlternatorMasterToken).var_value.as_float64 == kSwitchOn;
+    return read_token(ORRIN_TOKEN_ALTERNATOR_MASTER_SWITCH).var_value.as_float64 == kSwitchOn;
 }
 
 double ORRIN_CALL rocker_image(ElementHeader* element) {
-    const double battery = read_token(kBatteryMasterToken).var_value.as_float64;
+    const double battery = read_token(ORRIN_TOKEN_BATTERY_MASTER_SWITCH).var_value.as_float64;
     const double alternator = element_as<IconElement>(element).source.var_value.as_float64;
     if (battery == kSwitchOn && alternator == kSwitchOff) return kRockerBatteryOnly;
     if (battery == kSwitchOff && alternator == kSwitchOn) return kRockerAlternatorOnly;
@@ -70,14 +67,14 @@ double ORRIN_CALL rocker_image(ElementHeader* element) {
 }
 
 int32_t ORRIN_CALL alternator_half_clicked(const PixelPoint*, uint32_t) {
-    if (!alternator_on() && !battery_on()) trigger_key_event(kToggleBatteryMasterEvent);
-    trigger_key_event(kToggleAlternatorMasterEvent);
+    if (!alternator_on() && !battery_on()) trigger_key_event(ORRIN_EVENT_TOGGLE_BATTERY_MASTER);
+    trigger_key_event(ORRIN_EVENT_TOGGLE_ALTERNATOR_MASTER);
     return kClickTaken;
 }
 
 int32_t ORRIN_CALL battery_half_clicked(const PixelPoint*, uint32_t) {
-    if (battery_on() && alternator_on()) trigger_key_event(kToggleAlternatorMasterEvent);
-    trigger_key_event(kToggleBatteryMasterEvent);
+    if (battery_on() && alternator_on()) trigger_key_event(ORRIN_EVENT_TOGGLE_ALTERNATOR_MASTER);
+    trigger_key_event(ORRIN_EVENT_TOGGLE_BATTERY_MASTER);
     return kClickTaken;
 }
 

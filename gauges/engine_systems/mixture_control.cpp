@@ -4,15 +4,12 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
 
-constexpr uint32_t kMixtureLeverToken = 130;
 constexpr double kKnobPixelsPerLeverUnit = -0.01;  // negative: up the panel
-
-constexpr uint32_t kMixtureRicherEvent = 0x100ef;
-constexpr uint32_t kMixtureLeanerEvent = 0x100f1;
 
 constexpr uint32_t kLeverClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
 
@@ -30,7 +27,8 @@ constinit SliderElement mixture_knob = slider_element(
     {.bitmap = kMixtureKnob.number,
      .position = {85, 260},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
-    {.x = {.scale = 1.0}, .y = {.source = kMixtureLeverToken, .scale = kKnobPixelsPerLeverUnit}});
+    {.x = {.scale = 1.0},
+     .y = {.source = ORRIN_TOKEN_MIXTURE_LEVER, .scale = kKnobPixelsPerLeverUnit}});
 
 ElementHeader* mixture_panel_children[2] = {&mixture_knob.header, nullptr};
 
@@ -40,8 +38,9 @@ ElementHeader* mixture_control_elements[] = {&mixture_panel.header, nullptr};
 
 constexpr MouseArea mixture_control_mouse[] = {
     mouse_parent({0, 0, 0, 0}, help::kMixture),
-    mouse_child_event({61, 38, 292, 245}, ORRIN_CURSOR_UP, kLeverClick, kMixtureRicherEvent),
-    mouse_child_event({61, 283, 294, 266}, ORRIN_CURSOR_DOWN, kLeverClick, kMixtureLeanerEvent),
+    mouse_child_event({61, 38, 292, 245}, ORRIN_CURSOR_UP, kLeverClick, ORRIN_EVENT_MIXTURE_RICHER),
+    mouse_child_event({61, 283, 294, 266}, ORRIN_CURSOR_DOWN, kLeverClick,
+                      ORRIN_EVENT_MIXTURE_LEANER),
     mouse_end_parent(),
     mouse_end_list(),
 };

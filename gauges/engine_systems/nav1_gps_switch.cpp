@@ -5,14 +5,13 @@
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "shared_services.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
 
 // 0: NAV1 drives the HSI (NAV legend lit white), 1: the GPS does (GPS legend
 // lit green); the value is the legend image kNav1GpsSwitchNavLit + n.
-constexpr uint32_t kGpsDrivesNav1Token = 848;
-constexpr uint32_t kToggleGpsDrivesNav1Event = 0x10347;
 
 constexpr char kTooltip[] = "GPS/NAV1 drives HSI";
 
@@ -24,7 +23,7 @@ double ORRIN_CALL legend_image(ElementHeader* element) {
 }
 
 int32_t ORRIN_CALL source_button_clicked(const PixelPoint*, uint32_t) {
-    if (!button_unpowered()) trigger_key_event(kToggleGpsDrivesNav1Event);
+    if (!button_unpowered()) trigger_key_event(ORRIN_EVENT_TOGGLE_GPS_DRIVES_NAV1);
     return kClickTaken;
 }
 
@@ -38,7 +37,7 @@ constinit GAUGEHDR gauge_nav1_gps_switch =
                             .lever_bitmap = kNav1GpsSwitchNavLit.number,
                             .lever_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                            ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                            .source = kGpsDrivesNav1Token,
+                            .source = ORRIN_TOKEN_GPS_DRIVES_NAV1,
                             .icon_count = 2},
                  ClickSpec{.box = {240, 50, 300, 300}, .tooltip = kTooltip}, source_button_clicked,
                  legend_image>("NAV1-GPS Switch", 50);

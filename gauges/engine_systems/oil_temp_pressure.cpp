@@ -7,12 +7,10 @@
 #include "engine_needles.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kOilTemperatureToken = 416;  // degrees Rankine
-constexpr uint32_t kOilPressureToken = 418;     // pounds per square foot
 
 constexpr double kRankineToFahrenheitOffset = 459.67;
 constexpr double kOilTemperatureMinF = 65.0;
@@ -67,7 +65,7 @@ constinit NeedleElement oil_temperature_needle =
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = oil_failures,
                     .children = oil_temperature_needle_children},
-                   {.source = kOilTemperatureToken,
+                   {.source = ORRIN_TOKEN_OIL_TEMPERATURE_RANKINE,
                     .table = table_of(oil_temperature_points),
                     .max_degrees_per_update = 6,
                     .update = oil_temperature_value});
@@ -79,7 +77,7 @@ constinit NeedleElement oil_pressure_needle =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = oil_failures},
-                   {.source = kOilPressureToken,
+                   {.source = ORRIN_TOKEN_OIL_PRESSURE_PSF,
                     .table = table_of(oil_pressure_points),
                     .max_degrees_per_update = 6,
                     .update = oil_pressure_value});

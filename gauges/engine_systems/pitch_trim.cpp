@@ -5,19 +5,16 @@
 #include "gauge_kit.h"
 #include "numeric.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
 
-constexpr uint32_t kElevatorTrimToken = 783;
 constexpr double kPointerPixelsPerTrimUnit = 400.0;
 
 // The wheel advances one image per thousandth of trim.
 constexpr double kWheelStepsPerTrimUnit = 1000.0;
 constexpr int32_t kWheelImages = 3;  // kPitchTrimWheelFirst..kPitchTrimWheelThird
-
-constexpr uint32_t kTrimNoseDownEvent = 0x10047;
-constexpr uint32_t kTrimNoseUpEvent = 0x1004f;
 
 constexpr uint32_t kWheelClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT;
 
@@ -39,14 +36,15 @@ constinit IconElement trim_wheel = icon_element(
      .position = {143, 8},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = trim_wheel_children},
-    {.source = kElevatorTrimToken, .icon_count = kWheelImages, .update = wheel_image});
+    {.source = ORRIN_TOKEN_ELEVATOR_TRIM, .icon_count = kWheelImages, .update = wheel_image});
 
 constinit SliderElement takeoff_pointer = slider_element(
     &gauge_pitch_trim,
     {.bitmap = kPitchTrimPointer.number,
      .position = {50, 711},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
-    {.x = {.scale = 1.0}, .y = {.source = kElevatorTrimToken, .scale = kPointerPixelsPerTrimUnit}});
+    {.x = {.scale = 1.0},
+     .y = {.source = ORRIN_TOKEN_ELEVATOR_TRIM, .scale = kPointerPixelsPerTrimUnit}});
 
 ElementHeader* trim_panel_children[2] = {&trim_wheel.header, nullptr};
 ElementHeader* trim_wheel_children[2] = {&takeoff_pointer.header, nullptr};
@@ -57,8 +55,8 @@ ElementHeader* pitch_trim_elements[] = {&trim_panel.header, nullptr};
 
 constexpr MouseArea pitch_trim_mouse[] = {
     mouse_parent({0, 0, 0, 0}, help::kPitchTrim),
-    mouse_child_event({0, 0, 331, 538}, ORRIN_CURSOR_UP, kWheelClick, kTrimNoseDownEvent),
-    mouse_child_event({0, 538, 331, 629}, ORRIN_CURSOR_DOWN, kWheelClick, kTrimNoseUpEvent),
+    mouse_child_event({0, 0, 331, 538}, ORRIN_CURSOR_UP, kWheelClick, ORRIN_EVENT_TRIM_NOSE_DOWN),
+    mouse_child_event({0, 538, 331, 629}, ORRIN_CURSOR_DOWN, kWheelClick, ORRIN_EVENT_TRIM_NOSE_UP),
     mouse_end_parent(),
     mouse_end_list(),
 };

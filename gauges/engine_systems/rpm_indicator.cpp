@@ -4,11 +4,10 @@
 #include "engine_needles.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kEngineSpeedToken = 390;  // revolutions per minute
 
 double ORRIN_CALL engine_speed_rpm(ElementHeader* element);
 
@@ -41,7 +40,7 @@ constinit NeedleElement rpm_needle =
                     .offset = {30, 24},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
-                   {.source = kEngineSpeedToken,
+                   {.source = ORRIN_TOKEN_ENGINE_RPM,
                     .table = table_of(engine_speed_points),
                     .max_degrees_per_update = 6,
                     .update = engine_speed_rpm});

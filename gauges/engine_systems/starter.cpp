@@ -3,15 +3,12 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
 
 // Integer-valued: 0 off, then clockwise up to 4 start.
-constexpr uint32_t kIgnitionKeyToken = 132;
-
-constexpr uint32_t kKeyCounterClockwiseEvent = 0x10062;
-constexpr uint32_t kKeyClockwiseEvent = 0x10063;
 
 double ORRIN_CALL key_image(ElementHeader* element);
 
@@ -22,7 +19,7 @@ constexpr SwitchSpec kKey = {.face_bitmap = kStarterFace.number,
                              .lever_bitmap = kIgnitionKeyOff.number,
                              .lever_position = {21, 30},
                              .lever_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
-                             .source = kIgnitionKeyToken,
+                             .source = ORRIN_TOKEN_IGNITION_KEY,
                              .icon_count = 5};
 
 // ---- mouse areas ----
@@ -30,8 +27,9 @@ constexpr SwitchSpec kKey = {.face_bitmap = kStarterFace.number,
 constexpr MouseArea starter_mouse[] = {
     mouse_parent({0, 0, 0, 0}, help::kStarter),
     mouse_child_event({0, 0, 82, 168}, ORRIN_CURSOR_LEFT, ORRIN_MOUSE_LEFT,
-                      kKeyCounterClockwiseEvent),
-    mouse_child_event({82, 0, 82, 168}, ORRIN_CURSOR_RIGHT, ORRIN_MOUSE_LEFT, kKeyClockwiseEvent),
+                      ORRIN_EVENT_KEY_COUNTER_CLOCKWISE),
+    mouse_child_event({82, 0, 82, 168}, ORRIN_CURSOR_RIGHT, ORRIN_MOUSE_LEFT,
+                      ORRIN_EVENT_KEY_CLOCKWISE),
     mouse_end_parent(),
     mouse_end_list(),
 };

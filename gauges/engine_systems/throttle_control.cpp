@@ -4,15 +4,12 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
 
-constexpr uint32_t kThrottleLeverToken = 128;
 constexpr double kKnobPixelsPerLeverUnit = -0.01;  // negative: up the panel
-
-constexpr uint32_t kThrottleIncreaseEvent = 0x1003e;
-constexpr uint32_t kThrottleDecreaseEvent = 0x10042;
 
 // Left click, repeated while held, with the host's bit for the throttle.
 constexpr uint32_t kLeverClick = ORRIN_MOUSE_LEFT | ORRIN_MOUSE_REPEAT | ORRIN_MOUSE_HOST_BIT;
@@ -31,7 +28,8 @@ constinit SliderElement throttle_knob = slider_element(
     {.bitmap = kThrottleKnob.number,
      .position = {0, 369},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE},
-    {.x = {.scale = 1.0}, .y = {.source = kThrottleLeverToken, .scale = kKnobPixelsPerLeverUnit}});
+    {.x = {.scale = 1.0},
+     .y = {.source = ORRIN_TOKEN_THROTTLE_LEVER, .scale = kKnobPixelsPerLeverUnit}});
 
 ElementHeader* throttle_panel_children[2] = {&throttle_knob.header, nullptr};
 
@@ -41,8 +39,9 @@ ElementHeader* throttle_control_elements[] = {&throttle_panel.header, nullptr};
 
 constexpr MouseArea throttle_control_mouse[] = {
     mouse_parent({0, 0, 0, 0}, help::kThrottle),
-    mouse_child_event({0, 0, 296, 279}, ORRIN_CURSOR_UP, kLeverClick, kThrottleIncreaseEvent),
-    mouse_child_event({0, 280, 300, 402}, ORRIN_CURSOR_DOWN, kLeverClick, kThrottleDecreaseEvent),
+    mouse_child_event({0, 0, 296, 279}, ORRIN_CURSOR_UP, kLeverClick, ORRIN_EVENT_THROTTLE_UP),
+    mouse_child_event({0, 280, 300, 402}, ORRIN_CURSOR_DOWN, kLeverClick,
+                      ORRIN_EVENT_THROTTLE_DOWN),
     mouse_end_parent(),
     mouse_end_list(),
 };

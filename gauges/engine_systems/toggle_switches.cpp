@@ -10,27 +10,15 @@
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
 
-constexpr uint32_t kFuelPumpToken = 367;
-constexpr uint32_t kBeaconToken = 368;
-constexpr uint32_t kLandingLightToken = 14;
-constexpr uint32_t kTaxiLightToken = 369;
-constexpr uint32_t kNavigationLightsToken = 619;
-constexpr uint32_t kStrobeToken = 11;
-constexpr uint32_t kPitotHeatToken = 13;
-
-constexpr uint32_t kToggleFuelPumpEvent = 0x10323;
-constexpr uint32_t kToggleBeaconEvent = 0x102bf;
-constexpr uint32_t kToggleLandingLightEvent = 0x100d7;
-constexpr uint32_t kToggleTaxiLightEvent = 0x102c0;
-constexpr uint32_t kToggleStrobeEvent = 0x10018;
-constexpr uint32_t kTogglePitotHeatEvent = 0x10142;
-
 // The navigation-light switch sends these three, in this order.
-constexpr uint32_t kNavigationLightEvents[] = {0x1034b, 0x10413, 0x100d6};
+constexpr uint32_t kNavigationLightEvents[] = {ORRIN_EVENT_TOGGLE_NAVIGATION_LIGHTS,
+                                               ORRIN_EVENT_TOGGLE_LOGO_LIGHTS,
+                                               ORRIN_EVENT_TOGGLE_PANEL_LIGHTS};
 
 int32_t ORRIN_CALL navigation_lights_clicked(const PixelPoint*, uint32_t) {
     for (const uint32_t event_id : kNavigationLightEvents) trigger_key_event(event_id);
@@ -69,29 +57,30 @@ constexpr ClickSpec whole_switch(uint32_t help_id, uint32_t event_id = 0) {
 // ---- one row per switch: name, lever, help text and what a click does ----
 
 constinit GAUGEHDR gauge_fuel_pump_switch =
-    switch_gauge<&gauge_fuel_pump_switch, plain_switch(kFuelPumpToken),
-                 whole_switch(help::kFuelPumpSwitch, kToggleFuelPumpEvent)>("Fuel Pump Switch", 50);
+    switch_gauge<&gauge_fuel_pump_switch, plain_switch(ORRIN_TOKEN_FUEL_PUMP_SWITCH),
+                 whole_switch(help::kFuelPumpSwitch, ORRIN_EVENT_TOGGLE_FUEL_PUMP)>(
+        "Fuel Pump Switch", 50);
 constinit GAUGEHDR gauge_beacon_switch =
-    switch_gauge<&gauge_beacon_switch, plain_switch(kBeaconToken),
-                 whole_switch(help::kBeaconSwitch, kToggleBeaconEvent)>("Beacon Switch", 50);
+    switch_gauge<&gauge_beacon_switch, plain_switch(ORRIN_TOKEN_BEACON_SWITCH),
+                 whole_switch(help::kBeaconSwitch, ORRIN_EVENT_TOGGLE_BEACON)>("Beacon Switch", 50);
 constinit GAUGEHDR gauge_landing_light_switch =
-    switch_gauge<&gauge_landing_light_switch, light_switch(kLandingLightToken),
-                 whole_switch(help::kLandingLightSwitch, kToggleLandingLightEvent)>(
+    switch_gauge<&gauge_landing_light_switch, light_switch(ORRIN_TOKEN_LANDING_LIGHT_SWITCH),
+                 whole_switch(help::kLandingLightSwitch, ORRIN_EVENT_TOGGLE_LANDING_LIGHT)>(
         "Landing Light Switch", 50);
 constinit GAUGEHDR gauge_taxi_light_switch =
-    switch_gauge<&gauge_taxi_light_switch, light_switch(kTaxiLightToken),
-                 whole_switch(help::kTaxiLightSwitch, kToggleTaxiLightEvent)>("Taxi Light Switch",
-                                                                              50);
+    switch_gauge<&gauge_taxi_light_switch, light_switch(ORRIN_TOKEN_TAXI_LIGHT_SWITCH),
+                 whole_switch(help::kTaxiLightSwitch, ORRIN_EVENT_TOGGLE_TAXI_LIGHT)>(
+        "Taxi Light Switch", 50);
 constinit GAUGEHDR gauge_nav_switch =
-    switch_gauge<&gauge_nav_switch, plain_switch(kNavigationLightsToken),
+    switch_gauge<&gauge_nav_switch, plain_switch(ORRIN_TOKEN_NAVIGATION_LIGHTS_SWITCH),
                  whole_switch(help::kNavigationLightsSwitch), navigation_lights_clicked>(
         "Nav Switch", 50);
 constinit GAUGEHDR gauge_strobe_switch =
-    switch_gauge<&gauge_strobe_switch, plain_switch(kStrobeToken),
-                 whole_switch(help::kStrobeSwitch, kToggleStrobeEvent)>("Strobe Switch", 50);
+    switch_gauge<&gauge_strobe_switch, plain_switch(ORRIN_TOKEN_STROBE_SWITCH),
+                 whole_switch(help::kStrobeSwitch, ORRIN_EVENT_TOGGLE_STROBE)>("Strobe Switch", 50);
 constinit GAUGEHDR gauge_pitot_heat_switch =
-    switch_gauge<&gauge_pitot_heat_switch, plain_switch(kPitotHeatToken),
-                 whole_switch(help::kPitotHeatSwitch, kTogglePitotHeatEvent)>("Pitot Heat Switch",
-                                                                              50);
+    switch_gauge<&gauge_pitot_heat_switch, plain_switch(ORRIN_TOKEN_PITOT_HEAT_SWITCH),
+                 whole_switch(help::kPitotHeatSwitch, ORRIN_EVENT_TOGGLE_PITOT_HEAT)>(
+        "Pitot Heat Switch", 50);
 
 }  // namespace orrin

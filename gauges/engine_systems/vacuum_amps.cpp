@@ -6,12 +6,10 @@
 #include "engine_needles.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kSuctionToken = 353;         // inches of mercury
-constexpr uint32_t kBatteryCurrentToken = 751;  // amperes
 
 constexpr double kSuctionMaxInHg = 7.0;
 constexpr double kAmmeterLimitAmps = 80.0;
@@ -56,7 +54,7 @@ constinit NeedleElement suction_needle =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .children = suction_needle_children},
-                   {.source = kSuctionToken,
+                   {.source = ORRIN_TOKEN_SUCTION_INHG,
                     .table = table_of(suction_points),
                     .max_degrees_per_update = 6,
                     .update = suction_value});
@@ -67,7 +65,7 @@ constinit NeedleElement ammeter_needle =
                     .offset = {5, 12},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
-                   {.source = kBatteryCurrentToken,
+                   {.source = ORRIN_TOKEN_BATTERY_AMPS,
                     .table = table_of(battery_current_points),
                     .max_degrees_per_update = 6,
                     .update = battery_current_value});

@@ -4,15 +4,10 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kIndicatedAirspeedKtToken = 61;
-constexpr uint32_t kTrueAirspeedCalibrationToken = 62;  // turns the ring and its knob
-
-constexpr uint32_t kCalibrationDecreaseEvent = 0x1015e;
-constexpr uint32_t kCalibrationIncreaseEvent = 0x1015d;
 
 constexpr FailureRecord kPitotFailures[] = {{kAirspeedFailure, ORRIN_FAILURE_FREEZE, 0},
                                             {kPitotStaticFailure, ORRIN_FAILURE_FREEZE, 0},
@@ -54,7 +49,7 @@ constinit SpriteElement true_airspeed_ring = sprite_element(
      .offset = {350, 350},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .children = ring_child},
-    {.rotation = {.source = kTrueAirspeedCalibrationToken, .scale = 1.0}});
+    {.rotation = {.source = ORRIN_TOKEN_AIRSPEED_CALIBRATION_DEG, .scale = 1.0}});
 
 constinit NeedleElement calibration_knob = needle_element(
     &gauge_airspeed,
@@ -64,7 +59,7 @@ constinit NeedleElement calibration_knob = needle_element(
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .failures = kPitotFailures,
      .children = knob_child},
-    {.source = kTrueAirspeedCalibrationToken, .max_degrees_per_update = 6});
+    {.source = ORRIN_TOKEN_AIRSPEED_CALIBRATION_DEG, .max_degrees_per_update = 6});
 
 constinit NeedleElement airspeed_pointer =
     needle_element(&gauge_airspeed,
@@ -74,7 +69,7 @@ constinit NeedleElement airspeed_pointer =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kPitotFailures},
-                   {.source = kIndicatedAirspeedKtToken,
+                   {.source = ORRIN_TOKEN_INDICATED_AIRSPEED_KT,
                     .table = table_of(airspeed_points),
                     .max_degrees_per_update = 2,
                     .update = airspeed_pointer_kt});
@@ -92,8 +87,10 @@ constexpr MouseArea airspeed_mouse[] = {
     mouse_end_parent(),
     mouse_parent({25, 525, 150, 150}, help::kAirspeedCalibrationKnob),  // calibration knob
     mouse_end_parent(),
-    mouse_child_event({25, 525, 75, 150}, ORRIN_CURSOR_DOWN, kHeldLeft, kCalibrationDecreaseEvent),
-    mouse_child_event({100, 525, 75, 150}, ORRIN_CURSOR_UP, kHeldLeft, kCalibrationIncreaseEvent),
+    mouse_child_event({25, 525, 75, 150}, ORRIN_CURSOR_DOWN, kHeldLeft,
+                      ORRIN_EVENT_AIRSPEED_CALIBRATION_DOWN),
+    mouse_child_event({100, 525, 75, 150}, ORRIN_CURSOR_UP, kHeldLeft,
+                      ORRIN_EVENT_AIRSPEED_CALIBRATION_UP),
     mouse_end_parent(),
     mouse_end_list(),
 };

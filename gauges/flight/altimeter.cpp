@@ -4,17 +4,11 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 #include "text_format.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kIndicatedAltitudeFtToken = 74;
-constexpr uint32_t kBarometricSettingInHgToken = 76;
-constexpr uint32_t kBarometricSecondSourceToken = 335;  // refreshed by the host, not read here
-
-constexpr uint32_t kBarometricDecreaseEvent = 0x1015c;
-constexpr uint32_t kBarometricIncreaseEvent = 0x1015b;
 
 // The one altitude at which the hundreds pointer is sent straight down.
 constexpr double kHundredsPointerDownAltitudeFt = 30516.0;
@@ -94,27 +88,28 @@ constinit NeedleElement ten_thousands_pointer =
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kStaticFailures,
                     .children = ten_thousands_child},
-                   {.source = kIndicatedAltitudeFtToken,
+                   {.source = ORRIN_TOKEN_INDICATED_ALTITUDE_FT,
                     .table = table_of(ten_thousands_points),
                     .max_degrees_per_update = 6});
 
-constinit StringElement barometric_window =
-    string_element(&gauge_altimeter,
-                   {.position = {481, 316},
-                    .image_flags = ORRIN_IMAGE_ERASE | ORRIN_IMAGE_LUMINOUS,
-                    .children = window_child},
-                   {.sources = {kBarometricSettingInHgToken, kBarometricSecondSourceToken, 0},
-                    .box_width = 116,
-                    .box_height = 70,
-                    .foreground_color = rgb(0xdc, 0xdc, 0xdc),
-                    .background_color = rgb(0x0a, 0x0a, 0x0a),
-                    .highlight_color = rgb(0x5c, 0x5c, 0x5c),
-                    .font_face = "ARIAL NARROW",
-                    .font_weight = 700,
-                    .char_set = 1,
-                    .draw_text_flags = ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
-                    .max_chars = kBarometricWindowChars,
-                    .update = barometric_window_inhg});
+constinit StringElement barometric_window = string_element(
+    &gauge_altimeter,
+    {.position = {481, 316},
+     .image_flags = ORRIN_IMAGE_ERASE | ORRIN_IMAGE_LUMINOUS,
+     .children = window_child},
+    // The millibars are refreshed by the host, not read.
+    {.sources = {ORRIN_TOKEN_BAROMETRIC_SETTING_INHG, ORRIN_TOKEN_BAROMETRIC_SETTING_MBAR, 0},
+     .box_width = 116,
+     .box_height = 70,
+     .foreground_color = rgb(0xdc, 0xdc, 0xdc),
+     .background_color = rgb(0x0a, 0x0a, 0x0a),
+     .highlight_color = rgb(0x5c, 0x5c, 0x5c),
+     .font_face = "ARIAL NARROW",
+     .font_weight = 700,
+     .char_set = 1,
+     .draw_text_flags = ORRIN_DT_VCENTER | ORRIN_DT_SINGLELINE,
+     .max_chars = kBarometricWindowChars,
+     .update = barometric_window_inhg});
 
 constinit NeedleElement thousands_pointer =
     needle_element(&gauge_altimeter,
@@ -125,7 +120,7 @@ constinit NeedleElement thousands_pointer =
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kStaticFailures,
                     .children = thousands_child},
-                   {.source = kIndicatedAltitudeFtToken,
+                   {.source = ORRIN_TOKEN_INDICATED_ALTITUDE_FT,
                     .table = table_of(thousands_points),
                     .max_degrees_per_update = 360});
 
@@ -137,7 +132,7 @@ constinit NeedleElement hundreds_pointer =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kStaticFailures},
-                   {.source = kIndicatedAltitudeFtToken,
+                   {.source = ORRIN_TOKEN_INDICATED_ALTITUDE_FT,
                     .table = table_of(hundreds.points),
                     .max_degrees_per_update = 5,
                     .update = hundreds_pointer_ft});
@@ -156,8 +151,8 @@ constexpr MouseArea altimeter_mouse[] = {
     mouse_end_parent(),
     mouse_parent({0, 560, 135, 135}, help::kBarometricKnob),  // barometric knob
     mouse_end_parent(),
-    mouse_child_event({0, 560, 67, 135}, ORRIN_CURSOR_DOWN, kHeldLeft, kBarometricDecreaseEvent),
-    mouse_child_event({67, 560, 67, 135}, ORRIN_CURSOR_UP, kHeldLeft, kBarometricIncreaseEvent),
+    mouse_child_event({0, 560, 67, 135}, ORRIN_CURSOR_DOWN, kHeldLeft, ORRIN_EVENT_BAROMETER_DOWN),
+    mouse_child_event({67, 560, 67, 135}, ORRIN_CURSOR_UP, kHeldLeft, ORRIN_EVENT_BAROMETER_UP),
     mouse_end_parent(),
     mouse_end_list(),
 };

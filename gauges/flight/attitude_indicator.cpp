@@ -4,17 +4,10 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kPitchToken = 78;
-constexpr uint32_t kBankToken = 80;
-constexpr uint32_t kMiniatureAircraftToken = 612;  // the knob's adjustment
-constexpr uint32_t kSuctionInHgToken = 353;
-
-constexpr uint32_t kAdjustDecreaseEvent = 0x1030f;
-constexpr uint32_t kAdjustIncreaseEvent = 0x1030e;
 
 // The gyro flag shows at this suction or less.
 constexpr double kGyroFlagSuctionInHg = 3.0;
@@ -55,39 +48,39 @@ constinit NeedleElement adjustment_knob =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = kGyroFailures,
                     .children = knob_child},
-                   {.source = kMiniatureAircraftToken, .max_degrees_per_update = 6});
+                   {.source = ORRIN_TOKEN_ATTITUDE_BARS_ADJUSTMENT, .max_degrees_per_update = 6});
 
 // Sky-ground ball with the bank scale; mask kAttitudeBallMask.
-constinit SpriteElement sky_ground_ball =
-    sprite_element(&gauge_attitude_indicator,
-                   {.bitmap = kAttitudeBall.number,
-                    .offset = {300, 300},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                    .failures = kGyroFailures,
-                    .children = ball_child},
-                   {.rotation = {.source = kBankToken, .scale = kBankRotationScale}});
+constinit SpriteElement sky_ground_ball = sprite_element(
+    &gauge_attitude_indicator,
+    {.bitmap = kAttitudeBall.number,
+     .offset = {300, 300},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
+                    ORRIN_IMAGE_LUMINOUS,
+     .failures = kGyroFailures,
+     .children = ball_child},
+    {.rotation = {.source = ORRIN_TOKEN_ATTITUDE_BANK_DEG, .scale = kBankRotationScale}});
 
 // Pitch card; mask kAttitudePitchCardMask.
-constinit SpriteElement pitch_card =
-    sprite_element(&gauge_attitude_indicator,
-                   {.bitmap = kAttitudePitchCard.number,
-                    .offset = {300, 300},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                    .failures = kGyroFailures,
-                    .children = pitch_card_child},
-                   {.y = {.source = kPitchToken, .scale = kPixelsPerPitchUnit},
-                    .rotation = {.source = kBankToken, .scale = kBankRotationScale}});
+constinit SpriteElement pitch_card = sprite_element(
+    &gauge_attitude_indicator,
+    {.bitmap = kAttitudePitchCard.number,
+     .offset = {300, 300},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
+                    ORRIN_IMAGE_LUMINOUS,
+     .failures = kGyroFailures,
+     .children = pitch_card_child},
+    {.y = {.source = ORRIN_TOKEN_ATTITUDE_PITCH_DEG, .scale = kPixelsPerPitchUnit},
+     .rotation = {.source = ORRIN_TOKEN_ATTITUDE_BANK_DEG, .scale = kBankRotationScale}});
 
-constinit SliderElement miniature_aircraft =
-    slider_element(&gauge_attitude_indicator,
-                   {.bitmap = kAttitudeMiniatureAircraft.number,
-                    .position = {170, 285},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                    .children = miniature_aircraft_child},
-                   {.y = {.source = kMiniatureAircraftToken, .scale = kPixelsPerAdjustmentUnit}});
+constinit SliderElement miniature_aircraft = slider_element(
+    &gauge_attitude_indicator,
+    {.bitmap = kAttitudeMiniatureAircraft.number,
+     .position = {170, 285},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
+                    ORRIN_IMAGE_LUMINOUS,
+     .children = miniature_aircraft_child},
+    {.y = {.source = ORRIN_TOKEN_ATTITUDE_BARS_ADJUSTMENT, .scale = kPixelsPerAdjustmentUnit}});
 
 constinit StaticElement bank_index = static_element(
     &gauge_attitude_indicator,
@@ -102,7 +95,7 @@ constinit IconElement gyro_flag =
                   .position = {133, 76},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
-                 {.source = kSuctionInHgToken,
+                 {.source = ORRIN_TOKEN_SUCTION_INHG,
                   .switch_mode = ORRIN_ICON_CLAMPED_INDEX,
                   .icon_count = kGyroFlagIcons,
                   .update = gyro_flag_icon});
@@ -118,8 +111,10 @@ ElementHeader* attitude_indicator_elements[] = {&face.header, nullptr};
 
 constexpr MouseArea attitude_indicator_mouse[] = {
     mouse_parent({0, 0, 0, 0}, help::kAttitudeIndicator),
-    mouse_child_event({245, 500, 50, 100}, ORRIN_CURSOR_DOWN, kHeldLeft, kAdjustDecreaseEvent),
-    mouse_child_event({295, 500, 50, 100}, ORRIN_CURSOR_UP, kHeldLeft, kAdjustIncreaseEvent),
+    mouse_child_event({245, 500, 50, 100}, ORRIN_CURSOR_DOWN, kHeldLeft,
+                      ORRIN_EVENT_ATTITUDE_BARS_DOWN),
+    mouse_child_event({295, 500, 50, 100}, ORRIN_CURSOR_UP, kHeldLeft,
+                      ORRIN_EVENT_ATTITUDE_BARS_UP),
     mouse_end_parent(),
     mouse_end_list(),
 };

@@ -6,11 +6,10 @@
 #include "gauge_kit.h"
 #include "host_calls.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kMagneticHeadingDegToken = 83;
 
 // The strip shows 360 at its left end and 0 at its right end.
 constexpr double kStripLeftDeg = 360.0;
@@ -51,7 +50,7 @@ constinit MovingImageElement card_strip = moving_image_element(
     {.bitmap = kCompassCardStrip.number,
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_LUMINOUS,
      .failures = kCompassFailures},
-    {.source = kMagneticHeadingDegToken,
+    {.source = ORRIN_TOKEN_MAGNETIC_COMPASS_DEG,
      .x_min = kStripLeftDeg,
      .x_max = kStripRightDeg,
      .update = card_strip_deg});

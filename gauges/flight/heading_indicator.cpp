@@ -7,16 +7,10 @@
 #include "host_calls.h"
 #include "numeric.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kCardHeadingDegToken = 84;
-constexpr uint32_t kHeadingBugDegToken = 107;
-
-constexpr uint32_t kGyroSetDecreaseEvent = 0x10156;  // left knob
-constexpr uint32_t kGyroSetIncreaseEvent = 0x10155;
-constexpr uint32_t kHeadingBugSetEvent = 0x101fa;  // value: the new bug, whole degrees
 
 constexpr double kDegreesPerTurn = 360.0;
 constexpr int64_t kWholeDegreesPerTurn = 360;
@@ -56,7 +50,7 @@ constinit NeedleElement bug_knob =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .failures = kGyroFailures,
                     .children = bug_knob_child},
-                   {.source = kHeadingBugDegToken, .max_degrees_per_update = 1});
+                   {.source = ORRIN_TOKEN_HEADING_BUG_DEG, .max_degrees_per_update = 1});
 
 // Compass card; mask kHeadingCardMask.
 constinit SpriteElement card = sprite_element(
@@ -67,7 +61,7 @@ constinit SpriteElement card = sprite_element(
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = kGyroFailures,
      .children = card_child},
-    {.rotation = {.source = kCardHeadingDegToken, .scale = 1.0}});
+    {.rotation = {.source = ORRIN_TOKEN_HEADING_INDICATOR_DEG, .scale = 1.0}});
 
 constinit NeedleElement heading_bug =
     needle_element(&gauge_heading_indicator,
@@ -77,7 +71,7 @@ constinit NeedleElement heading_bug =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kGyroFailures},
-                   {.source = kHeadingBugDegToken,
+                   {.source = ORRIN_TOKEN_HEADING_BUG_DEG,
                     .table = table_of(heading_bug_points),
                     .max_degrees_per_update = 720,
                     .update = heading_bug_on_card_deg});
@@ -94,8 +88,9 @@ constexpr MouseArea heading_indicator_mouse[] = {
     mouse_end_parent(),
     mouse_parent({485, 480, 135, 135}, help::kHeadingBugKnob),  // heading-bug knob
     mouse_end_parent(),
-    mouse_child_event({0, 480, 57, 120}, ORRIN_CURSOR_DOWN, kHeldLeft, kGyroSetDecreaseEvent),
-    mouse_child_event({57, 480, 57, 120}, ORRIN_CURSOR_UP, kHeldLeft, kGyroSetIncreaseEvent),
+    mouse_child_event({0, 480, 57, 120}, ORRIN_CURSOR_DOWN, kHeldLeft,
+                      ORRIN_EVENT_GYRO_HEADING_DOWN),
+    mouse_child_event({57, 480, 57, 120}, ORRIN_CURSOR_UP, kHeldLeft, ORRIN_EVENT_GYRO_HEADING_UP),
     mouse_child_handler({485, 480, 57, 120}, ORRIN_CURSOR_DOWN, kHeldLeft, bug_decrease),
     mouse_child_handler({542, 480, 57, 120}, ORRIN_CURSOR_UP, kHeldLeft, bug_increase),
     mouse_end_parent(),
@@ -106,7 +101,7 @@ constexpr MouseArea heading_indicator_mouse[] = {
 // bug's difference from the card heading: 0 to 361.
 double ORRIN_CALL heading_bug_on_card_deg(ElementHeader* element) {
     const double bug_deg = element_as<NeedleElement>(element).source.var_value.as_float64;
-    const double card_deg = read_token(kCardHeadingDegToken).var_value.as_float64;
+    const double card_deg = read_token(ORRIN_TOKEN_HEADING_INDICATOR_DEG).var_value.as_float64;
     const double on_card_deg = bug_deg - card_deg + kBugDrawnClockwiseDeg;
     return on_card_deg < 0 ? on_card_deg + kDegreesPerTurn : on_card_deg;
 }
@@ -114,11 +109,11 @@ double ORRIN_CALL heading_bug_on_card_deg(ElementHeader* element) {
 // Steps the bug by whole degrees, keeping it within 0 to 360 (both occur:
 // up from 359 gives 360, up from 360 gives 1, down from 0 gives 359).
 int32_t step_heading_bug(int64_t step_deg) {
-    const double bug_deg = read_token(kHeadingBugDegToken).var_value.as_float64;
+    const double bug_deg = read_token(ORRIN_TOKEN_HEADING_BUG_DEG).var_value.as_float64;
     int64_t new_bug_deg = int64_t{truncate_to_int32(bug_deg)} + step_deg;
     if (new_bug_deg > kWholeDegreesPerTurn) new_bug_deg -= kWholeDegreesPerTurn;
     if (new_bug_deg < 0) new_bug_deg += kWholeDegreesPerTurn;
-    trigger_key_event(kHeadingBugSetEvent, static_cast<uint32_t>(new_bug_deg));
+    trigger_key_event(ORRIN_EVENT_HEADING_BUG_SET, static_cast<uint32_t>(new_bug_deg));
     return kClickTaken;
 }
 

@@ -3,13 +3,10 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kInclinometerToken = 69;
-constexpr uint32_t kTurnRateToken = 70;                 // 540 is one standard-rate turn
-constexpr uint32_t kTurnCoordinatorWorkingToken = 769;  // 0 shows the "OFF" flag
 
 constexpr double kStandardRateTurn = 540.0;
 constexpr double kTurnRateStop = 2.0;  // twice standard rate, either way
@@ -50,14 +47,14 @@ constinit StaticElement inner_face = static_element(
      .failures = kTurnFailures,
      .children = inner_face_child});
 
-constinit SliderElement inclinometer_ball =
-    slider_element(&gauge_turn_coordinator,
-                   {.bitmap = kInclinometerBall.number,
-                    .position = {275, 375},
-                    .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
-                                   ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
-                    .children = ball_child},
-                   {.x = {.source = kInclinometerToken, .scale = kPixelsPerInclinometerUnit}});
+constinit SliderElement inclinometer_ball = slider_element(
+    &gauge_turn_coordinator,
+    {.bitmap = kInclinometerBall.number,
+     .position = {275, 375},
+     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
+                    ORRIN_IMAGE_LUMINOUS,
+     .children = ball_child},
+    {.x = {.source = ORRIN_TOKEN_INCLINOMETER, .scale = kPixelsPerInclinometerUnit}});
 
 // No limit per update: the aircraft follows the turn rate at once.
 constinit NeedleElement miniature_aircraft =
@@ -69,7 +66,7 @@ constinit NeedleElement miniature_aircraft =
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kTurnFailures,
                     .children = miniature_aircraft_child},
-                   {.source = kTurnRateToken,
+                   {.source = ORRIN_TOKEN_TURN_RATE,
                     .table = table_of(miniature_aircraft_points),
                     .max_degrees_per_update = 0,
                     .update = turn_rate_standard_rates});
@@ -80,7 +77,7 @@ constinit IconElement off_flag =
                   .position = {422, 247},
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS},
-                 {.source = kTurnCoordinatorWorkingToken,
+                 {.source = ORRIN_TOKEN_TURN_COORDINATOR_POWERED,
                   .switch_mode = ORRIN_ICON_CLAMPED_INDEX,
                   .icon_count = kOffFlagIcons});
 

@@ -3,11 +3,10 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kVerticalSpeedFpsToken = 556;
 
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kPointerStopFpm = 2050.0;
@@ -51,7 +50,7 @@ constinit NeedleElement pointer =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kStaticFailures},
-                   {.source = kVerticalSpeedFpsToken,
+                   {.source = ORRIN_TOKEN_VERTICAL_SPEED_FPS,
                     .table = table_of(vertical_speed_points),
                     .max_degrees_per_update = 4,
                     .update = vertical_speed_fpm});

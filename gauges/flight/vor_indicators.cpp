@@ -7,6 +7,7 @@
 #include "host_calls.h"
 #include "shared_services.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
@@ -53,16 +54,6 @@ double needle_source(ElementHeader* element) {
 
 // ---- "VOR1" ----
 
-constexpr uint32_t kNav1SignalToken = 49;
-constexpr uint32_t kNav1ToFromToken = 43;  // 32-bit integer
-constexpr uint32_t kNav1GlideSlopeFlagToken = 44;
-constexpr uint32_t kNav1ObsDegToken = 45;
-constexpr uint32_t kNav1CourseDeviationToken = 849;  // fraction of full scale
-constexpr uint32_t kNav1GlideSlopeDeviationToken = 850;
-
-constexpr uint32_t kNav1ObsDecreaseEvent = 0x1007e;
-constexpr uint32_t kNav1ObsIncreaseEvent = 0x1007f;
-
 double ORRIN_CALL vor1_flag_icon(ElementHeader* element);
 double ORRIN_CALL glide_slope_flag_icon(ElementHeader* element);
 double ORRIN_CALL vor1_course_needle(ElementHeader* element);
@@ -95,7 +86,7 @@ constinit IconElement vor1_flag =
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                   .children = vor1_flag_child},
-                 {.source = kNav1SignalToken,
+                 {.source = ORRIN_TOKEN_NAV1_SIGNAL,
                   .switch_mode = ORRIN_ICON_CLAMPED_INDEX,
                   .icon_count = kToFromFlagIcons,
                   .update = vor1_flag_icon});
@@ -107,7 +98,7 @@ constinit IconElement vor1_glide_slope_flag =
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                   .children = vor1_glide_slope_flag_child},
-                 {.source = kNav1GlideSlopeFlagToken,
+                 {.source = ORRIN_TOKEN_NAV1_GLIDE_SLOPE_RECEIVED,
                   .switch_mode = ORRIN_ICON_CLAMPED_INDEX,
                   .icon_count = kGlideSlopeFlagIcons,
                   .update = glide_slope_flag_icon});
@@ -120,7 +111,7 @@ constinit SpriteElement vor1_card = sprite_element(
      .offset = {300, 300},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .children = vor1_card_child},
-    {.rotation = {.source = kNav1ObsDegToken, .scale = 1.0}});
+    {.rotation = {.source = ORRIN_TOKEN_NAV1_OBS_DEG, .scale = 1.0}});
 
 constinit NeedleElement vor1_obs_knob =
     needle_element(&gauge_vor1,
@@ -129,7 +120,7 @@ constinit NeedleElement vor1_obs_knob =
                     .offset = {56, 56},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .children = vor1_knob_child},
-                   {.source = kNav1ObsDegToken, .max_degrees_per_update = 60});
+                   {.source = ORRIN_TOKEN_NAV1_OBS_DEG, .max_degrees_per_update = 60});
 
 // Hangs from the top of the face.
 constinit NeedleElement vor1_course =
@@ -141,7 +132,7 @@ constinit NeedleElement vor1_course =
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kRadioFailures,
                     .children = vor1_course_needle_child},
-                   {.source = kNav1CourseDeviationToken,
+                   {.source = ORRIN_TOKEN_COURSE_INDICATOR_DEVIATION,
                     .table = table_of(vor1_course_points),
                     .max_degrees_per_update = 3,
                     .update = vor1_course_needle});
@@ -155,7 +146,7 @@ constinit NeedleElement vor1_glide_slope =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kRadioFailures},
-                   {.source = kNav1GlideSlopeDeviationToken,
+                   {.source = ORRIN_TOKEN_COURSE_INDICATOR_GLIDE_SLOPE,
                     .table = table_of(glide_slope_points),
                     .max_degrees_per_update = 6,
                     .update = glide_slope_needle});
@@ -175,14 +166,14 @@ constexpr MouseArea vor1_mouse[] = {
     mouse_end_parent(),
     mouse_parent({0, 497, 112, 112}, help::kVor1ObsKnob),  // OBS knob
     mouse_end_parent(),
-    mouse_child_event({0, 497, 70, 112}, ORRIN_CURSOR_DOWN, kHeldLeft, kNav1ObsDecreaseEvent),
-    mouse_child_event({70, 497, 70, 112}, ORRIN_CURSOR_UP, kHeldLeft, kNav1ObsIncreaseEvent),
+    mouse_child_event({0, 497, 70, 112}, ORRIN_CURSOR_DOWN, kHeldLeft, ORRIN_EVENT_NAV1_OBS_DOWN),
+    mouse_child_event({70, 497, 70, 112}, ORRIN_CURSOR_UP, kHeldLeft, ORRIN_EVENT_NAV1_OBS_UP),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
 double ORRIN_CALL vor1_flag_icon(ElementHeader* element) {
-    return to_from_flag(icon_source(element), nav1_radio_on, kNav1ToFromToken);
+    return to_from_flag(icon_source(element), nav1_radio_on, ORRIN_TOKEN_NAV1_TO_FROM);
 }
 
 // Stripes without a glide slope or with the radio off; otherwise the flag
@@ -206,14 +197,6 @@ double ORRIN_CALL glide_slope_needle(ElementHeader* element) {
 }
 
 // ---- "VOR2" ----
-
-constexpr uint32_t kNav2SignalToken = 58;
-constexpr uint32_t kNav2ToFromToken = 52;  // 32-bit integer
-constexpr uint32_t kNav2ObsDegToken = 54;
-constexpr uint32_t kNav2CourseDeviationToken = 50;  // -127 to 127
-
-constexpr uint32_t kNav2ObsDecreaseEvent = 0x10080;
-constexpr uint32_t kNav2ObsIncreaseEvent = 0x10081;
 
 double ORRIN_CALL vor2_flag_icon(ElementHeader* element);
 double ORRIN_CALL vor2_course_needle(ElementHeader* element);
@@ -239,7 +222,7 @@ constinit IconElement vor2_flag =
                   .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                  ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                   .children = vor2_flag_child},
-                 {.source = kNav2SignalToken,
+                 {.source = ORRIN_TOKEN_NAV2_SIGNAL,
                   .switch_mode = ORRIN_ICON_CLAMPED_INDEX,
                   .icon_count = kToFromFlagIcons,
                   .update = vor2_flag_icon});
@@ -252,7 +235,7 @@ constinit SpriteElement vor2_card = sprite_element(
      .offset = {300, 300},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .children = vor2_card_child},
-    {.rotation = {.source = kNav2ObsDegToken, .scale = 1.0}});
+    {.rotation = {.source = ORRIN_TOKEN_NAV2_OBS_DEG, .scale = 1.0}});
 
 constinit NeedleElement vor2_obs_knob = needle_element(
     &gauge_vor2,
@@ -261,7 +244,7 @@ constinit NeedleElement vor2_obs_knob = needle_element(
      .offset = {56, 56},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = vor2_knob_child},
-    {.source = kNav2ObsDegToken, .max_degrees_per_update = 60});
+    {.source = ORRIN_TOKEN_NAV2_OBS_DEG, .max_degrees_per_update = 60});
 
 constinit NeedleElement vor2_course =
     needle_element(&gauge_vor2,
@@ -271,7 +254,7 @@ constinit NeedleElement vor2_course =
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE |
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kRadioFailures},
-                   {.source = kNav2CourseDeviationToken,
+                   {.source = ORRIN_TOKEN_NAV2_COURSE_DEVIATION,
                     .table = table_of(vor2_course_points),
                     .max_degrees_per_update = 3,
                     .update = vor2_course_needle});
@@ -289,14 +272,14 @@ constexpr MouseArea vor2_mouse[] = {
     mouse_end_parent(),
     mouse_parent({0, 497, 112, 112}, help::kVor2ObsKnob),  // OBS knob
     mouse_end_parent(),
-    mouse_child_event({0, 497, 70, 112}, ORRIN_CURSOR_DOWN, kHeldLeft, kNav2ObsDecreaseEvent),
-    mouse_child_event({70, 497, 70, 112}, ORRIN_CURSOR_UP, kHeldLeft, kNav2ObsIncreaseEvent),
+    mouse_child_event({0, 497, 70, 112}, ORRIN_CURSOR_DOWN, kHeldLeft, ORRIN_EVENT_NAV2_OBS_DOWN),
+    mouse_child_event({70, 497, 70, 112}, ORRIN_CURSOR_UP, kHeldLeft, ORRIN_EVENT_NAV2_OBS_UP),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
 double ORRIN_CALL vor2_flag_icon(ElementHeader* element) {
-    return to_from_flag(icon_source(element), nav2_radio_on, kNav2ToFromToken);
+    return to_from_flag(icon_source(element), nav2_radio_on, ORRIN_TOKEN_NAV2_TO_FROM);
 }
 
 // Already on the needle's scale: a positive deviation swings it left.

@@ -7,8 +7,8 @@
 //        .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE |
 //                       ORRIN_IMAGE_LUMINOUS,
 //        .failures = airspeed_failures},
-//       {.source = 61, .table = table_of(airspeed_points), .max_degrees_per_update = 2,
-//        .update = airspeed_value});
+//       {.source = ORRIN_TOKEN_INDICATED_AIRSPEED_KT, .table = table_of(airspeed_points),
+//        .max_degrees_per_update = 2, .update = airspeed_value});
 //
 // Every helper is constexpr, so the records are constant-initialised data of
 // the module: nothing runs at load time and nothing is allocated.

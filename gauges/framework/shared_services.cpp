@@ -2,20 +2,21 @@
 
 #include "host_calls.h"
 #include "numeric.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 
 int32_t main_bus_volts() {
-    return truncate_to_int32(read_token(kMainBusVoltsToken).var_value.as_float64);
+    return truncate_to_int32(read_token(ORRIN_TOKEN_MAIN_BUS_VOLTS).var_value.as_float64);
 }
 
 int32_t avionics_bus_volts() {
-    return truncate_to_int32(read_token(kAvionicsBusVoltsToken).var_value.as_float64);
+    return truncate_to_int32(read_token(ORRIN_TOKEN_AVIONICS_BUS_VOLTS).var_value.as_float64);
 }
 
 int32_t main_bus_dead() {
     // A reading that is not a number powers nothing.
-    return read_token(kMainBusVoltsToken).var_value.as_float64 >= 6.0 ? 0 : 1;
+    return read_token(ORRIN_TOKEN_MAIN_BUS_VOLTS).var_value.as_float64 >= 6.0 ? 0 : 1;
 }
 
 int32_t avionics_bus_dead() { return avionics_bus_volts() < 6 ? 1 : 0; }

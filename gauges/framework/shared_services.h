@@ -9,20 +9,17 @@
 
 namespace orrin {
 
-// Simulator tokens of the two electrical buses, float64 volts.
-inline constexpr uint32_t kMainBusVoltsToken = 753;
-inline constexpr uint32_t kAvionicsBusVoltsToken = 755;
-
 // A bus powers its gauges when its reading is greater than 5 (6 volts or more).
 inline constexpr int32_t kBusPoweredAboveVolts = 5;
 
 // Named variables, written exactly as the module passes them to the host.
 namespace named {
-inline constexpr const char* kNavcom1On = "KX165A_NAV1_ON";  // our nav/com 1 power flag
-inline constexpr const char* kNavcom2On = "KX165A_NAV2_ON";  // our nav/com 2 power flag
+inline constexpr const char* kNavcom1On = "KX165A_NAV1_ON";    // our nav/com 1 power flag
+inline constexpr const char* kNavcom2On = "KX165A_NAV2_ON";    // our nav/com 2 power flag
 inline constexpr const char* kOtherNav1On = "KX155A_NAV1_ON";  // another module's radio
 inline constexpr const char* kOtherNav2On = "KX155A_NAV2_ON";
-inline constexpr const char* kAdfReceiverOnPublished = "kr87_ADF1_ON";  // as "KR87 ADF" registers it
+inline constexpr const char* kAdfReceiverOnPublished =
+    "kr87_ADF1_ON";                                            // as "KR87 ADF" registers it
 inline constexpr const char* kAdfReceiverOn = "KR87_ADF1_ON";  // as the "ADF" indicator reads it
 inline constexpr const char* kAutopilotVerticalMode = "KAP140_VERTMODE";
 inline constexpr const char* kAltitudeAlerterArmed = "ALTITUDE_ALERTER_ARMED";

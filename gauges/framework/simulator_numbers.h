@@ -1,7 +1,8 @@
-// simulator_numbers.h - the simulator's own numbers that the gauges carry:
-// the failure keys on their elements, the help ids of their mouse areas and
-// the key events that more than one gauge sends. Each stands here once, named
-// after what it is on the panel; the module passes them on unchanged.
+// simulator_numbers.h - the simulator's own numbers that the gauges carry on
+// their records: the failure keys on their elements and the help ids of their
+// mouse areas. Each stands here once, named after what it is on the panel; the
+// module passes them on unchanged. The token variables and key events are the
+// table in simulator_variables.h.
 #pragma once
 
 #include <cstdint>
@@ -92,12 +93,5 @@ inline constexpr uint32_t kAutopilotRevButton = 0xad82;
 inline constexpr uint32_t kAutopilotAltButton = 0xad8c;
 
 }  // namespace help
-
-// ---- key events that more than one gauge sends ------------------------------
-
-// The NAV receivers' ident audio, toggled by the audio panels' NAV buttons
-// and by pulling the nav/com's volume knob.
-inline constexpr uint32_t kNav1AudioEvent = 0x10132;
-inline constexpr uint32_t kNav2AudioEvent = 0x10133;
 
 }  // namespace orrin

@@ -3,12 +3,11 @@
 #include "bitmap_list.h"
 #include "gauge_kit.h"
 #include "radio_stack_toggle.h"
+#include "simulator_variables.h"
 #include "window_actions.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kShowChecklistEvent = 0x10154;
 
 // ---- elements ----
 
@@ -39,7 +38,7 @@ constexpr MouseArea panel_manager_mouse[] = {
     window_tile<kGpsWindow>(4),
     window_tile<kRadioStackWindow>(5),
     mouse_child_event({0, 6 * kTileSize, kTileSize, kTileSize}, ORRIN_CURSOR_HAND, ORRIN_MOUSE_LEFT,
-                      kShowChecklistEvent),
+                      ORRIN_EVENT_SHOW_CHECKLIST),
     mouse_end_parent(),
     mouse_end_list(),
 };

@@ -10,16 +10,10 @@
 #include "host_calls.h"
 #include "shared_services.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kReceptionToken = 20;  // 0: nothing received
-constexpr uint32_t kCardRotationToken = 22;
-constexpr uint32_t kStationBearingToken = 39;  // degrees
-
-constexpr uint32_t kCardDownEvent = 0x1015a;
-constexpr uint32_t kCardUpEvent = 0x10159;
 
 constexpr double kParkedNeedle = 90;
 
@@ -52,7 +46,7 @@ constinit SpriteElement card = sprite_element(
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
      .failures = kIndicatorFailures,
      .children = card_child},
-    {.rotation = {.source = kCardRotationToken, .scale = 1.0}});
+    {.rotation = {.source = ORRIN_TOKEN_ADF_CARD_DEG, .scale = 1.0}});
 
 constinit NeedleElement needle =
     needle_element(&gauge_adf,
@@ -63,7 +57,7 @@ constinit NeedleElement needle =
                                    ORRIN_IMAGE_OWN_SURFACE | ORRIN_IMAGE_LUMINOUS,
                     .failures = kIndicatorFailures,
                     .children = needle_child},
-                   {.source = kStationBearingToken,
+                   {.source = ORRIN_TOKEN_ADF_BEARING_DEG,
                     .table = table_of(bearing_points),
                     .max_degrees_per_update = 6,
                     .update = bearing_needle});
@@ -76,7 +70,7 @@ constinit NeedleElement card_knob =
                     .offset = {55, 55},
                     .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                     .children = knob_child},
-                   {.source = kCardRotationToken, .max_degrees_per_update = 360});
+                   {.source = ORRIN_TOKEN_ADF_CARD_DEG, .max_degrees_per_update = 360});
 
 constinit StaticElement aircraft_symbol = static_element(
     &gauge_adf,
@@ -93,15 +87,15 @@ ElementHeader* adf_elements[] = {&bezel.header, nullptr};
 
 constexpr MouseArea adf_mouse[] = {
     mouse_parent({0, 0, 0, 0}, help::kAdf),
-    mouse_child_event({0, 455, 83, 138}, ORRIN_CURSOR_DOWN, kHeldLeft, kCardDownEvent),
-    mouse_child_event({87, 455, 99, 126}, ORRIN_CURSOR_UP, kHeldLeft, kCardUpEvent),
+    mouse_child_event({0, 455, 83, 138}, ORRIN_CURSOR_DOWN, kHeldLeft, ORRIN_EVENT_ADF_CARD_DOWN),
+    mouse_child_event({87, 455, 99, 126}, ORRIN_CURSOR_UP, kHeldLeft, ORRIN_EVENT_ADF_CARD_UP),
     mouse_end_parent(),
     mouse_end_list(),
 };
 
 double ORRIN_CALL bearing_needle(ElementHeader* element) {
     const bool receiver_off = named_flag_or(named::kAdfReceiverOn, 1) == 0;
-    const bool nothing_received = read_token(kReceptionToken).var_value.as_float64 == 0;
+    const bool nothing_received = read_token(ORRIN_TOKEN_ADF_RECEPTION).var_value.as_float64 == 0;
     if (receiver_off || nothing_received) return kParkedNeedle;
     return element_as<NeedleElement>(element).source.var_value.as_float64;
 }

@@ -8,7 +8,7 @@
 
 #include "gauge_kit.h"
 #include "radio_display.h"
-#include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin::audio {
 
@@ -17,14 +17,22 @@ struct AudioButton {
     uint32_t lamp_token;    // float64, non-zero while selected
 };
 
-inline constexpr AudioButton kCom1{.select_event = 0x1039f, .lamp_token = 874};
-inline constexpr AudioButton kCom2{.select_event = 0x103a0, .lamp_token = 875};
-inline constexpr AudioButton kBoth{.select_event = 0x103a1, .lamp_token = 876};
-inline constexpr AudioButton kNav1{.select_event = kNav1AudioEvent, .lamp_token = 877};
-inline constexpr AudioButton kNav2{.select_event = kNav2AudioEvent, .lamp_token = 878};
-inline constexpr AudioButton kMarker{.select_event = 0x103ad, .lamp_token = 881};
-inline constexpr AudioButton kDme{.select_event = 0x10134, .lamp_token = 879};
-inline constexpr AudioButton kAdf{.select_event = 0x10136, .lamp_token = 880};
+inline constexpr AudioButton kCom1{.select_event = ORRIN_EVENT_TRANSMIT_COM1,
+                                   .lamp_token = ORRIN_TOKEN_AUDIO_COM1};
+inline constexpr AudioButton kCom2{.select_event = ORRIN_EVENT_TRANSMIT_COM2,
+                                   .lamp_token = ORRIN_TOKEN_AUDIO_COM2};
+inline constexpr AudioButton kBoth{.select_event = ORRIN_EVENT_TOGGLE_BOTH_COMS_AUDIO,
+                                   .lamp_token = ORRIN_TOKEN_AUDIO_BOTH_COMS};
+inline constexpr AudioButton kNav1{.select_event = ORRIN_EVENT_TOGGLE_NAV1_AUDIO,
+                                   .lamp_token = ORRIN_TOKEN_AUDIO_NAV1};
+inline constexpr AudioButton kNav2{.select_event = ORRIN_EVENT_TOGGLE_NAV2_AUDIO,
+                                   .lamp_token = ORRIN_TOKEN_AUDIO_NAV2};
+inline constexpr AudioButton kMarker{.select_event = ORRIN_EVENT_TOGGLE_MARKER_AUDIO,
+                                     .lamp_token = ORRIN_TOKEN_AUDIO_MARKER};
+inline constexpr AudioButton kDme{.select_event = ORRIN_EVENT_TOGGLE_DME_AUDIO,
+                                  .lamp_token = ORRIN_TOKEN_AUDIO_DME};
+inline constexpr AudioButton kAdf{.select_event = ORRIN_EVENT_TOGGLE_ADF_AUDIO,
+                                  .lamp_token = ORRIN_TOKEN_AUDIO_ADF};
 
 // Lamp images of both panels.
 inline constexpr int32_t kLampLitImage = 0;

@@ -14,11 +14,10 @@
 #include "host_calls.h"
 #include "radio_display.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kMarkerBeaconToken = 354;  // 0 none, 1 outer, 2 middle, 3 inner
 
 constexpr int32_t kPowerOff = 0;
 constexpr int32_t kPowerOn = 1;
@@ -76,8 +75,8 @@ constinit StaticElement face = static_element(
     &gauge_kma28_audio_panel, {.bitmap = kKma28Face.number,
                                .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_OWN_SURFACE,
                                .children = face_child});
-constinit IconElement legends = radio_backlight(
-    &gauge_kma28_audio_panel, kKma28Backlight.number, legends_shown, legends_child);
+constinit IconElement legends =
+    radio_backlight(&gauge_kma28_audio_panel, kKma28Backlight.number, legends_shown, legends_child);
 constinit IconElement test_switch = icon_element(  // marker lamp test
     &gauge_kma28_audio_panel,
     {.bitmap = kKma28TestSwitchHeld.number,
@@ -107,7 +106,7 @@ constinit IconElement marker_lamps = icon_element(  // O, M and I
                     ORRIN_IMAGE_LUMINOUS,
      .failures = kRadioStackFailures,
      .children = marker_lamps_child},
-    {.source = kMarkerBeaconToken, .icon_count = 5, .update = marker_lamps_image});
+    {.source = ORRIN_TOKEN_MARKER_BEACON, .icon_count = 5, .update = marker_lamps_image});
 constinit IconElement selector_knob = icon_element(  // transmit selector
     &gauge_kma28_audio_panel,
     {.bitmap = kKma28SelectorCom1.number,

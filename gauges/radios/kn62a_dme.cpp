@@ -12,16 +12,13 @@
 #include "radio_display.h"
 #include "shared_services.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 #include "text_format.h"
 
 namespace orrin {
 namespace {
 
 // DME readings of the two receivers, float64.
-constexpr uint32_t kNav1DistanceNmToken = 31;
-constexpr uint32_t kNav1SpeedKtToken = 32;
-constexpr uint32_t kNav2DistanceNmToken = 35;
-constexpr uint32_t kNav2SpeedKtToken = 36;
 
 // Receiver shown.
 constexpr int32_t kSourceNav1 = 3;
@@ -108,17 +105,18 @@ constinit StringElement speed_unit_label = string_element(
 constinit StringElement time_unit_label = string_element(
     &gauge_kn62a_dme, radio_display_place({385, 96}, time_unit_child),
     radio_display_text({.box_width = 89, .box_height = 25, .max_chars = 5, .update = time_unit}));
-constinit StringElement time_to_station =
-    string_element(&gauge_kn62a_dme, radio_display_place({408, 29}, time_child),
-                   radio_display_text({.sources = {kNav1SpeedKtToken, kNav1DistanceNmToken},
-                                       .box_width = 200,
-                                       .box_height = 68,
-                                       .max_chars = 6,
-                                       .draw_text_flags = kFromTopLeft,
-                                       .update = time_text}));
+constinit StringElement time_to_station = string_element(
+    &gauge_kn62a_dme, radio_display_place({408, 29}, time_child),
+    radio_display_text(
+        {.sources = {ORRIN_TOKEN_NAV1_DME_SPEED_KT, ORRIN_TOKEN_NAV1_DME_DISTANCE_NM},
+         .box_width = 200,
+         .box_height = 68,
+         .max_chars = 6,
+         .draw_text_flags = kFromTopLeft,
+         .update = time_text}));
 constinit StringElement ground_speed =
     string_element(&gauge_kn62a_dme, radio_display_place({221, 29}, speed_child),
-                   radio_display_text({.sources = {kNav1SpeedKtToken},
+                   radio_display_text({.sources = {ORRIN_TOKEN_NAV1_DME_SPEED_KT},
                                        .box_width = 200,
                                        .box_height = 68,
                                        .max_chars = 6,
@@ -126,7 +124,7 @@ constinit StringElement ground_speed =
                                        .update = speed_text}));
 constinit StringElement distance =
     string_element(&gauge_kn62a_dme, radio_display_place({45, 29}),
-                   radio_display_text({.sources = {kNav1DistanceNmToken},
+                   radio_display_text({.sources = {ORRIN_TOKEN_NAV1_DME_DISTANCE_NM},
                                        .box_width = 200,
                                        .box_height = 68,
                                        .max_chars = 6,
@@ -175,8 +173,10 @@ DmeReading selected_reading() {
     const bool nav1 = dme_source == kSourceNav1;
     return {
         .distance_nm =
-            read_token(nav1 ? kNav1DistanceNmToken : kNav2DistanceNmToken).var_value.as_float64,
-        .speed_kt = read_token(nav1 ? kNav1SpeedKtToken : kNav2SpeedKtToken).var_value.as_float64};
+            read_token(nav1 ? ORRIN_TOKEN_NAV1_DME_DISTANCE_NM : ORRIN_TOKEN_NAV2_DME_DISTANCE_NM)
+                .var_value.as_float64,
+        .speed_kt = read_token(nav1 ? ORRIN_TOKEN_NAV1_DME_SPEED_KT : ORRIN_TOKEN_NAV2_DME_SPEED_KT)
+                        .var_value.as_float64};
 }
 
 // ---- callbacks ----

@@ -14,16 +14,11 @@
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 #include "text_format.h"
 
 namespace orrin {
 namespace {
-
-// Hundreds, tens and units of kHz, one BCD digit per four bits.
-constexpr uint32_t kFrequencyToken = 16;
-// Thousands of kHz in the second byte, tenths of kHz in the low byte.
-constexpr uint32_t kFrequencyExtensionToken = 18;
-constexpr uint32_t kFrequencyExtraSourceToken = 17;
 
 // The receiver's own state.
 int32_t receiver_on = 1;         // the power knob; published by name
@@ -72,7 +67,7 @@ constinit IconElement power_knob = icon_element(
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .failures = kRadioStackFailures,
      .children = knob_child},
-    {.source = kFrequencyToken, .icon_count = 1, .update = power_knob_picture});
+    {.source = ORRIN_TOKEN_ADF_FREQUENCY_BCD, .icon_count = 1, .update = power_knob_picture});
 
 constinit StringElement standby_text =
     string_element(&gauge_kr87_adf, radio_display_place({434, 40}, standby_child),
@@ -81,14 +76,15 @@ constinit StringElement standby_text =
                                        .max_chars = kFrequencyChars,
                                        .update = standby_frequency}));
 
-constinit StringElement active_text = string_element(
-    &gauge_kr87_adf, radio_display_place({160, 40}, active_child),
-    radio_display_text(
-        {.sources = {kFrequencyToken, kFrequencyExtensionToken, kFrequencyExtraSourceToken},
-         .box_width = 171,
-         .box_height = 62,
-         .max_chars = kFrequencyChars,
-         .update = active_frequency}));
+constinit StringElement active_text =
+    string_element(&gauge_kr87_adf, radio_display_place({160, 40}, active_child),
+                   radio_display_text({.sources = {ORRIN_TOKEN_ADF_FREQUENCY_BCD,
+                                                   ORRIN_TOKEN_ADF_FREQUENCY_EXTENSION,
+                                                   ORRIN_TOKEN_ADF_FREQUENCY_SOURCE},
+                                       .box_width = 171,
+                                       .box_height = 62,
+                                       .max_chars = kFrequencyChars,
+                                       .update = active_frequency}));
 
 constinit StringElement mode_text = string_element(
     &gauge_kr87_adf, radio_display_place({66, 68}),
@@ -128,8 +124,8 @@ constexpr MouseArea kr87_adf_mouse[] = {
 // from the most significant nibble down. A nibble above 9 is no digit: the
 // number ends before it (0x12a45 reads 12).
 int32_t active_tenths_khz() {
-    const uint32_t digits = read_token(kFrequencyToken).var_value.as_uint32;
-    const uint32_t extension = read_token(kFrequencyExtensionToken).var_value.as_uint32;
+    const uint32_t digits = read_token(ORRIN_TOKEN_ADF_FREQUENCY_BCD).var_value.as_uint32;
+    const uint32_t extension = read_token(ORRIN_TOKEN_ADF_FREQUENCY_EXTENSION).var_value.as_uint32;
     const uint32_t bcd = ((extension & ~0xffu) << 8) | (digits << 4) | (extension & 0xffu);
     int32_t tenths_khz = 0;  // eight decimal digits at most: always within int32
     for (int shift = 28; shift >= 0; shift -= 4) {
@@ -158,10 +154,22 @@ struct DigitGroup {
 };
 
 constexpr DigitGroup kDigitGroups[] = {
-    {.divisor = 1, .modulus = 10, .down_event = 0x1039d, .up_event = 0x1039e},      // tenths
-    {.divisor = 10, .modulus = 10, .down_event = 0x10084, .up_event = 0x10072},     // units
-    {.divisor = 100, .modulus = 10, .down_event = 0x10083, .up_event = 0x10071},    // tens
-    {.divisor = 1000, .modulus = 100, .down_event = 0x10082, .up_event = 0x10070},  // hundreds
+    {.divisor = 1,
+     .modulus = 10,
+     .down_event = ORRIN_EVENT_ADF_TENTHS_DOWN,
+     .up_event = ORRIN_EVENT_ADF_TENTHS_UP},  // tenths
+    {.divisor = 10,
+     .modulus = 10,
+     .down_event = ORRIN_EVENT_ADF_UNITS_DOWN,
+     .up_event = ORRIN_EVENT_ADF_UNITS_UP},  // units
+    {.divisor = 100,
+     .modulus = 10,
+     .down_event = ORRIN_EVENT_ADF_TENS_DOWN,
+     .up_event = ORRIN_EVENT_ADF_TENS_UP},  // tens
+    {.divisor = 1000,
+     .modulus = 100,
+     .down_event = ORRIN_EVENT_ADF_HUNDREDS_DOWN,
+     .up_event = ORRIN_EVENT_ADF_HUNDREDS_UP},  // hundreds
 };
 
 // Tunes the simulator to target, digit group by digit group.

@@ -17,13 +17,11 @@
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 #include "text_format.h"
 
 namespace orrin {
 namespace {
-
-constexpr uint32_t kSquawkCodeToken = 38;  // 32-bit integer, 0x1200 is code 1200
-constexpr uint32_t kAltitudeFtToken = 74;  // float64, feet
 
 // Mode knob positions; the knob icon shows positions 1 to 4, OFF as 0.
 constexpr int32_t kModeOff = 0;
@@ -46,10 +44,11 @@ struct CodeDigitEvents {
     uint32_t up;
 };
 constexpr CodeDigitEvents kCodeDigitEvents[kCodeDigits] = {
-    {.down = 0x1039a, .up = 0x10076},  // ones
-    {.down = 0x10399, .up = 0x10075},  // tens
-    {.down = 0x10398, .up = 0x10074},  // hundreds
-    {.down = 0x10397, .up = 0x10073},  // thousands
+    {.down = ORRIN_EVENT_SQUAWK_ONES_DOWN, .up = ORRIN_EVENT_SQUAWK_ONES_UP},          // ones
+    {.down = ORRIN_EVENT_SQUAWK_TENS_DOWN, .up = ORRIN_EVENT_SQUAWK_TENS_UP},          // tens
+    {.down = ORRIN_EVENT_SQUAWK_HUNDREDS_DOWN, .up = ORRIN_EVENT_SQUAWK_HUNDREDS_UP},  // hundreds
+    {.down = ORRIN_EVENT_SQUAWK_THOUSANDS_DOWN,
+     .up = ORRIN_EVENT_SQUAWK_THOUSANDS_UP},  // thousands
 };
 
 // ---- state shared by every instance ----
@@ -95,7 +94,7 @@ constinit IconElement mode_knob =
                  {.icon_count = kModeCount, .update = mode_knob_position});
 constinit StringElement code =
     string_element(&gauge_kt76c_transponder, radio_display_place({539, 25}, code_child),
-                   radio_display_text({.sources = {kSquawkCodeToken},
+                   radio_display_text({.sources = {ORRIN_TOKEN_SQUAWK_CODE},
                                        .box_width = 139,
                                        .box_height = 73,
                                        .max_chars = 4,
@@ -113,7 +112,7 @@ constinit StringElement alt_label = string_element(
         {.box_width = 55, .box_height = 31, .max_chars = 3, .update = altitude_label}));
 constinit StringElement altitude =
     string_element(&gauge_kt76c_transponder, radio_display_place({226, 27}),
-                   radio_display_text({.sources = {kAltitudeFtToken},
+                   radio_display_text({.sources = {ORRIN_TOKEN_INDICATED_ALTITUDE_FT},
                                        .box_width = 101,
                                        .box_height = 71,
                                        .max_chars = 3,
@@ -182,7 +181,7 @@ int32_t code_digit(uint32_t code, int32_t place) {
 // Steps the simulator's code to target (four decimal digits, 1200 is code
 // 1200), each digit by its own up or down event.
 void set_code(int32_t target) {
-    const uint32_t current = read_token(kSquawkCodeToken).var_value.as_uint32;
+    const uint32_t current = read_token(ORRIN_TOKEN_SQUAWK_CODE).var_value.as_uint32;
     int32_t target_rest = target;
     for (int32_t place = 0; place < kCodeDigits; ++place, target_rest /= 10) {
         const int32_t steps = target_rest % 10 - code_digit(current, place);

@@ -20,6 +20,7 @@
 #include "radio_stack_toggle.h"
 #include "shared_services.h"
 #include "simulator_numbers.h"
+#include "simulator_variables.h"
 #include "text_format.h"
 
 namespace orrin {
@@ -84,21 +85,22 @@ constexpr NavcomUnit kUnits[kUnitCount] = {
         .power_flag_name = named::kNavcom1On,
         .com_tooltip = "Bendix/King KX165A Com 1",
         .nav_tooltip = "Bendix/King KX165A Nav 1",
-        .com_active_token = 23,
-        .com_standby_token = 617,
-        .nav_active_token = 24,
-        .nav_standby_token = 872,
-        .station_bearing_token = 550,
-        .to_from_token = 43,
-        .course_deviation_token = 40,
-        .com_flip_flop_event = 0x10344,
-        .com_whole_down_event = 0x10064,
-        .com_whole_up_event = 0x10065,
-        .com_fraction_down_event = 0x10382,
-        .com_fraction_up_event = 0x10383,
-        .nav_flip_flop_event = 0x10390,
-        .nav_knob_events = {0x10068, 0x10069, 0x1038d, 0x1038e},
-        .ident_event = kNav1AudioEvent,
+        .com_active_token = ORRIN_TOKEN_COM1_ACTIVE_BCD,
+        .com_standby_token = ORRIN_TOKEN_COM1_STANDBY_BCD,
+        .nav_active_token = ORRIN_TOKEN_NAV1_ACTIVE_BCD,
+        .nav_standby_token = ORRIN_TOKEN_NAV1_STANDBY_BCD,
+        .station_bearing_token = ORRIN_TOKEN_NAV1_STATION_BEARING_DEG,
+        .to_from_token = ORRIN_TOKEN_NAV1_TO_FROM,
+        .course_deviation_token = ORRIN_TOKEN_NAV1_COURSE_DEVIATION,
+        .com_flip_flop_event = ORRIN_EVENT_COM1_SWAP,
+        .com_whole_down_event = ORRIN_EVENT_COM1_MHZ_DOWN,
+        .com_whole_up_event = ORRIN_EVENT_COM1_MHZ_UP,
+        .com_fraction_down_event = ORRIN_EVENT_COM1_CHANNEL_DOWN,
+        .com_fraction_up_event = ORRIN_EVENT_COM1_CHANNEL_UP,
+        .nav_flip_flop_event = ORRIN_EVENT_NAV1_SWAP,
+        .nav_knob_events = {ORRIN_EVENT_NAV1_MHZ_DOWN, ORRIN_EVENT_NAV1_MHZ_UP,
+                            ORRIN_EVENT_NAV1_CHANNEL_DOWN, ORRIN_EVENT_NAV1_CHANNEL_UP},
+        .ident_event = ORRIN_EVENT_TOGGLE_NAV1_AUDIO,
     },
     {
         .gauge = &gauge_kx165a_navcom2,
@@ -106,28 +108,24 @@ constexpr NavcomUnit kUnits[kUnitCount] = {
         .power_flag_name = named::kNavcom2On,
         .com_tooltip = "Bendix/King KX165A Com 2",
         .nav_tooltip = "Bendix/King KX165A Nav 2",
-        .com_active_token = 870,
-        .com_standby_token = 871,
-        .nav_active_token = 27,
-        .nav_standby_token = 873,
-        .station_bearing_token = 59,
-        .to_from_token = 52,
-        .course_deviation_token = 50,
-        .com_flip_flop_event = 0x1038c,
-        .com_whole_down_event = 0x10384,
-        .com_whole_up_event = 0x10385,
-        .com_fraction_down_event = 0x10387,
-        .com_fraction_up_event = 0x10389,
-        .nav_flip_flop_event = 0x10394,
-        .nav_knob_events = {0x1006c, 0x1006d, 0x1006e, 0x1006f},
-        .ident_event = kNav2AudioEvent,
+        .com_active_token = ORRIN_TOKEN_COM2_ACTIVE_BCD,
+        .com_standby_token = ORRIN_TOKEN_COM2_STANDBY_BCD,
+        .nav_active_token = ORRIN_TOKEN_NAV2_ACTIVE_BCD,
+        .nav_standby_token = ORRIN_TOKEN_NAV2_STANDBY_BCD,
+        .station_bearing_token = ORRIN_TOKEN_NAV2_STATION_BEARING_DEG,
+        .to_from_token = ORRIN_TOKEN_NAV2_TO_FROM,
+        .course_deviation_token = ORRIN_TOKEN_NAV2_COURSE_DEVIATION,
+        .com_flip_flop_event = ORRIN_EVENT_COM2_SWAP,
+        .com_whole_down_event = ORRIN_EVENT_COM2_MHZ_DOWN,
+        .com_whole_up_event = ORRIN_EVENT_COM2_MHZ_UP,
+        .com_fraction_down_event = ORRIN_EVENT_COM2_CHANNEL_DOWN,
+        .com_fraction_up_event = ORRIN_EVENT_COM2_CHANNEL_UP,
+        .nav_flip_flop_event = ORRIN_EVENT_NAV2_SWAP,
+        .nav_knob_events = {ORRIN_EVENT_NAV2_MHZ_DOWN, ORRIN_EVENT_NAV2_MHZ_UP,
+                            ORRIN_EVENT_NAV2_CHANNEL_DOWN, ORRIN_EVENT_NAV2_CHANNEL_UP},
+        .ident_event = ORRIN_EVENT_TOGGLE_NAV2_AUDIO,
     },
 };
-
-// Added to the station bearing term of either unit.
-constexpr uint32_t kSecondBearingTermToken = 81;
-// Source of the ident knob's icon; the knob shows the unit's own ident flag.
-constexpr uint32_t kNavVolumeToken = 623;
 
 constexpr uint32_t kKnobIcons = 2;
 constexpr double kKnobIconOn = 0;
@@ -215,7 +213,7 @@ constinit IconElement NavcomTree<U>::ident_knob = icon_element(
      .position = {596, 235},
      .image_flags = ORRIN_IMAGE_TRANSPARENT | ORRIN_IMAGE_ERASE | ORRIN_IMAGE_OWN_SURFACE,
      .children = ident_knob_child},
-    {.source = kNavVolumeToken, .icon_count = kKnobIcons, .update = ident_knob_icon<U>});
+    {.source = ORRIN_TOKEN_NAV_VOLUME, .icon_count = kKnobIcons, .update = ident_knob_icon<U>});
 
 template <UnitIndex U>
 constinit StringElement NavcomTree<U>::com_text = string_element(
@@ -386,8 +384,9 @@ double ORRIN_CALL nav_line(ElementHeader* element) {
     if (mode == kx165a::kFrequencyMode) {
         kx165a::write_frequency_text(read_bcd(unit.nav_standby_token), second);
     } else {
-        const double bearing_deg = read_token(kSecondBearingTermToken).var_value.as_float64 +
-                                   read_token(unit.station_bearing_token).var_value.as_float64;
+        const double bearing_deg =
+            read_token(ORRIN_TOKEN_STATION_BEARING_ADDEND_DEG).var_value.as_float64 +
+            read_token(unit.station_bearing_token).var_value.as_float64;
         kx165a::write_bearing_text(second, sizeof second, mode, nav_active_khz(unit),
                                    read_to_from(unit), bearing_deg);
     }

@@ -2,71 +2,28 @@
 
 #include <cstring>
 #include <string>
-#include <tuple>
-#include <type_traits>
 #include <utility>
 
-#include "little_endian.h"
+#include "bitmap_resource.h"
+#include "guest_record.h"
 #include "module_clock.h"
-#include "panel_function_list.h"
+#include "panel_call_marshalling.h"
 #include "win32_record_layout.h"
 
 namespace orrin::host {
-
-// A record of the DLL read at once, its fields taken by their offsets.
-class GuestRecord {
-   public:
-    GuestRecord(const EmulatedDll& dll, uint32_t address, std::size_t size)
-        : address_(address), bytes_(size) {
-        dll.read(address, bytes_.data(), size);
-    }
-    uint32_t address() const { return address_; }
-    uint32_t u32(std::size_t offset) const { return field<uint32_t>(offset); }
-    int32_t i32(std::size_t offset) const { return field<int32_t>(offset); }
-    double f64(std::size_t offset) const { return field<double>(offset); }
-    float f32(std::size_t offset) const { return field<float>(offset); }
-    void bytes(std::size_t offset, void* out, std::size_t size) const {
-        std::memcpy(out, bytes_.data() + offset, size);
-    }
-
-   private:
-    template <typename T>
-    T field(std::size_t offset) const {
-        T value;
-        std::memcpy(&value, bytes_.data() + offset, sizeof value);
-        return value;
-    }
-    uint32_t address_;
-    std::vector<uint8_t> bytes_;
-};
 
 namespace {
 
 // Bounds on what a module's records may hold; a record past them is a
 // broken module, refused with a message rather than read on and on.
-constexpr int kMaxTreeDepth = 32;
 constexpr std::size_t kMaxListEntries = 4096;
-constexpr std::size_t kMaxNameLength = 256;
 constexpr std::size_t kMaxTooltipLength = 1024;
 
 // A pointer of the DLL: the entries of the gauge table and of element lists.
 constexpr uint32_t kGuestPointerSize = 4;
 
-// The bitmap resources: RT_BITMAP in US English.
-constexpr uint32_t kBitmapResourceType = 2;
-constexpr uint16_t kResourceLanguage = 1033;
-
-// The mirror's function fields and named-variable addresses hold the DLL's
-// 32-bit addresses; they are never called or dereferenced by the host.
-template <typename Function>
-Function opaque(uint32_t guest) {
-    return reinterpret_cast<Function>(static_cast<uintptr_t>(guest));
-}
-
-template <typename Pointer>
-uint32_t guest_address(Pointer pointer) {
-    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pointer));
-}
+// The module's bitmaps are resources in US English.
+constexpr uint16_t kBitmapLanguage = 1033;
 
 // A token variable's record: the module fills the id only; the rest is the host's.
 MODULE_VAR read_var(const GuestRecord& r, std::size_t offset) {
@@ -81,129 +38,6 @@ AxisSource read_axis(const GuestRecord& r, std::size_t offset) {
     axis.update = opaque<UpdateCallback>(r.u32(offset + ORRIN_W32_AXIS_UPDATE));
     axis.scale = r.f64(offset + ORRIN_W32_AXIS_SCALE);
     return axis;
-}
-
-// A bitmap resource is a BMP file without its 14-byte file header; the
-// header's offset to the pixels follows the info header and colour table.
-std::optional<std::vector<uint8_t>> as_bmp_file(const std::vector<uint8_t>& resource) {
-    if (resource.size() < 40) return std::nullopt;
-    auto u32_at = [&](std::size_t o) { return le32(resource.data() + o); };
-    auto u16_at = [&](std::size_t o) { return le16(resource.data() + o); };
-    const uint32_t info_size = u32_at(0);
-    if (info_size < 40 || info_size > resource.size()) return std::nullopt;
-    const uint16_t bit_count = u16_at(14);
-    const uint32_t compression = u32_at(16);
-    uint32_t colours = u32_at(32);
-    if (colours == 0 && bit_count <= 8) colours = 1u << bit_count;
-    if (colours > 256) return std::nullopt;
-    uint64_t pixels_at = 14ull + info_size + 4ull * colours;
-    if (info_size == 40 && compression == 3) pixels_at += 12;  // BI_BITFIELDS masks
-    const uint64_t file_size = 14ull + resource.size();
-    if (pixels_at > file_size) return std::nullopt;
-    std::vector<uint8_t> file(14);
-    file[0] = 'B';
-    file[1] = 'M';
-    const auto size32 = static_cast<uint32_t>(file_size);
-    const auto offset32 = static_cast<uint32_t>(pixels_at);
-    std::memcpy(file.data() + 2, &size32, 4);
-    std::memcpy(file.data() + 10, &offset32, 4);
-    file.insert(file.end(), resource.begin(), resource.end());
-    return file;
-}
-
-// What a call from the DLL into the panel function table reaches: its memory,
-// and the mirror of each of its elements.
-struct GuestSide {
-    EmulatedDll& dll;
-    const std::unordered_map<uint32_t, ElementHeader*>& elements;
-};
-
-// One argument of such a call, from its 32-bit word to the host's type and,
-// for records the host fills, back into the DLL's record after the call.
-template <typename T>
-struct GuestArgument;
-
-template <>
-struct GuestArgument<uint32_t> {
-    GuestArgument(const GuestSide&, uint32_t word) : value(word) {}
-    uint32_t host() { return value; }
-    void write_back(const GuestSide&) const {}
-    uint32_t value;
-};
-
-template <>
-struct GuestArgument<void*> {
-    GuestArgument(const GuestSide&, uint32_t word) : address(word) {}
-    void* host() const { return opaque<void*>(address); }
-    void write_back(const GuestSide&) const {}
-    uint32_t address;
-};
-
-template <>
-struct GuestArgument<ElementHeader*> {
-    GuestArgument(const GuestSide& side, uint32_t word) {
-        const auto it = side.elements.find(word);
-        element = it == side.elements.end() ? nullptr : it->second;
-    }
-    ElementHeader* host() const { return element; }
-    void write_back(const GuestSide&) const {}
-    ElementHeader* element = nullptr;
-};
-
-// A name: read up to its end, or null.
-template <>
-struct GuestArgument<const char*> {
-    GuestArgument(const GuestSide& side, uint32_t word) : present(word != 0) {
-        if (present) text = side.dll.read_string(word, kMaxNameLength);
-    }
-    const char* host() const { return present ? text.c_str() : nullptr; }
-    void write_back(const GuestSide&) const {}
-    bool present;
-    std::string text;
-};
-
-// A token variable: the host reads and fills the whole record.
-template <>
-struct GuestArgument<MODULE_VAR*> {
-    GuestArgument(const GuestSide& side, uint32_t word) : address(word) {
-        const GuestRecord r(side.dll, address, ORRIN_W32_VAR_SIZE);
-        var.id = r.u32(ORRIN_W32_VAR_ID);
-        var.var_ptr = opaque<void*>(r.u32(ORRIN_W32_VAR_PTR));
-        var.var_type = r.u32(ORRIN_W32_VAR_TYPE);
-        r.bytes(ORRIN_W32_VAR_VALUE, &var.var_value, sizeof var.var_value);
-        r.bytes(ORRIN_W32_VAR_OLD, &var.var_old, sizeof var.var_old);
-    }
-    MODULE_VAR* host() { return &var; }
-    void write_back(const GuestSide& side) const {
-        side.dll.write_u32(address + ORRIN_W32_VAR_PTR, guest_address(var.var_ptr));
-        side.dll.write_u32(address + ORRIN_W32_VAR_TYPE, var.var_type);
-        side.dll.write(address + ORRIN_W32_VAR_VALUE, &var.var_value, sizeof var.var_value);
-        side.dll.write(address + ORRIN_W32_VAR_OLD, &var.var_old, sizeof var.var_old);
-    }
-    uint32_t address;
-    MODULE_VAR var{};
-};
-
-template <typename Result, typename... Args, std::size_t... I>
-uint32_t call_from_guest(const GuestSide& side, Result(ORRIN_CALL* entry)(Args...),
-                         const uint32_t* words, std::index_sequence<I...>) {
-    std::tuple<GuestArgument<Args>...> args{GuestArgument<Args>(side, words[I])...};
-    if constexpr (std::is_void_v<Result>) {
-        entry(std::get<I>(args).host()...);
-        (std::get<I>(args).write_back(side), ...);
-        return 0;
-    } else {
-        const Result result = entry(std::get<I>(args).host()...);
-        (std::get<I>(args).write_back(side), ...);
-        return static_cast<uint32_t>(result);
-    }
-}
-
-// Calls the host's entry with the DLL's argument words; its result for EAX.
-template <typename Result, typename... Args>
-uint32_t call_from_guest(const GuestSide& side, Result(ORRIN_CALL* entry)(Args...),
-                         const uint32_t* words) {
-    return call_from_guest(side, entry, words, std::index_sequence_for<Args...>{});
 }
 
 }  // namespace
@@ -487,22 +321,10 @@ ElementHeader* EmulatedModule::element_at(uint32_t guest) const {
 
 void EmulatedModule::connect(PanelFunctionTable* table) {
     panels_ = table;
-    if (table != nullptr && panels_guest_ == 0) install_panel_functions();
+    if (table != nullptr && panels_guest_ == 0)
+        panels_guest_ = install_panel_call_table(*dll_, {panels_, element_at_});
     dll_->write_u32(import_guest_ + ORRIN_W32_IMPORT_PANELS, table != nullptr ? panels_guest_ : 0);
     import_.panels = table;
-}
-
-void EmulatedModule::install_panel_functions() {
-    panels_guest_ = dll_->allocate(ORRIN_W32_PANEL_TABLE_SIZE, 4);
-    for_each_panel_function([this](const auto& row) {
-        const uint32_t stub = dll_->host_function(
-            std::string(row.name), row.arg_words,
-            [this, row](EmulatedDll& dll, const uint32_t* args) -> uint32_t {
-                const GuestSide side{dll, element_at_};
-                return call_from_guest(side, panels_->*row.member, args);
-            });
-        dll_->write_u32(panels_guest_ + 4 * static_cast<uint32_t>(panel_slot(row.member)), stub);
-    });
 }
 
 void EmulatedModule::init() {
@@ -561,9 +383,9 @@ void EmulatedModule::write_variable(void* address, int32_t value) {
 void* EmulatedModule::allocate_variable() { return opaque<void*>(dll_->allocate(4, 4)); }
 
 std::optional<std::vector<uint8_t>> EmulatedModule::bitmap_file(uint32_t number) const {
-    const auto resource = dll_->resource(kBitmapResourceType, number, kResourceLanguage);
+    const auto resource = dll_->resource(kBitmapResourceType, number, kBitmapLanguage);
     if (!resource) return std::nullopt;
-    return as_bmp_file(*resource);
+    return bmp_file_from_resource(*resource);
 }
 
 std::unique_ptr<GaugeModule> load_emulated_module(const std::filesystem::path& file,

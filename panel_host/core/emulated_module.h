@@ -10,7 +10,9 @@
 // it the element's image_flags and a string's text come back. Function fields
 // of the mirror hold the DLL's addresses and are only handed back here. The
 // module's calls into the panel function table arrive as host functions that
-// read and write the DLL's records and forward to the host's own table.
+// read and write the DLL's records and forward to the host's own table
+// (panel_call_marshalling); its bitmaps are read from its resources as BMP
+// files (bitmap_resource).
 #pragma once
 
 #include <deque>
@@ -90,7 +92,6 @@ class EmulatedModule final : public GaugeModule {
     const MouseArea* read_mouse_list(uint32_t guest);
     const FailureRecord* read_failures(uint32_t guest);
     const char* read_text(uint32_t guest, std::size_t max_length);
-    void install_panel_functions();
     void refresh_image_flags();
     ElementHeader* element_at(uint32_t guest) const;
 

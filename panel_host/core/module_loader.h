@@ -39,6 +39,10 @@ HostError module_error(const std::filesystem::path& file, const std::string& why
 // A string element's text buffer is max_chars + 1 bytes; no element asks for more.
 constexpr uint32_t kMaxTextChars = 4096;
 
+// Element trees of a module are at most a few levels deep; a deeper tree is
+// a broken module, neither mirrored nor walked below this depth.
+constexpr int kMaxTreeDepth = 32;
+
 // The precision of the x87 unit an emulated 32-bit module computes with.
 enum class X87Precision;
 

@@ -34,10 +34,6 @@ namespace {
 
 PanelHost* active_host = nullptr;
 
-// Element trees of the module are at most a few levels deep; a deeper tree
-// is a broken module and is not walked further.
-constexpr int kMaxTreeDepth = 32;
-
 }  // namespace
 
 // The panel function table handed to the module: each entry forwards to the

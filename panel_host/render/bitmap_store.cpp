@@ -1,40 +1,18 @@
 #include "bitmap_store.h"
 
-#include <QString>
-
 namespace orrin::render {
-
-BitmapStore::BitmapStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-BitmapStore::BitmapStore(const host::GaugeModule& module)
-    : folder_(module.file()), module_(&module) {}
 
 std::unique_ptr<BitmapStore> BitmapStore::for_module(const host::GaugeModule& module,
                                                      const std::filesystem::path& folder) {
-    if (!folder.empty()) return std::make_unique<BitmapStore>(folder);
-    if (module.has_bitmap_resources()) return std::make_unique<BitmapStore>(module);
-    return std::make_unique<BitmapStore>(default_folder(module.file()));
-}
-
-std::string BitmapStore::source() const {
-    return module_ != nullptr ? "the resources of " + folder_.string() : folder_.string();
-}
-
-std::filesystem::path BitmapStore::default_folder(const std::filesystem::path& module_file) {
-    return module_file.parent_path() / "bitmaps";
+    return std::make_unique<BitmapStore>(host::BitmapFiles::for_module(module, folder));
 }
 
 BitmapStore::Entry* BitmapStore::entry(uint32_t number) {
     if (const auto it = entries_.find(number); it != entries_.end()) return &it->second;
     if (missing_.count(number)) return nullptr;
     QImage image;
-    if (module_ != nullptr) {
-        if (const auto file = module_->bitmap_file(number))
-            image.loadFromData(file->data(), static_cast<int>(file->size()), "BMP");
-    } else {
-        const auto path = folder_ / (QString::number(number, 16).toStdString() + ".bmp");
-        image.load(QString::fromStdString(path.string()), "BMP");
-    }
+    if (const auto file = files_.read(number))
+        image.loadFromData(file->data(), static_cast<int>(file->size()), "BMP");
     if (image.isNull()) {
         missing_.insert(number);
         return nullptr;

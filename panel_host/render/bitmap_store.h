@@ -1,8 +1,8 @@
-// bitmap_store.h - the module's bitmaps as the renderer draws them: read once
-// from a folder of <number in hex>.bmp files (the artwork generator's output,
-// by default the "bitmaps" folder beside the loaded module) or from the
-// bitmap resources of a Windows DLL, each kept as it is, with pure black made
-// transparent, and as a mask.
+// bitmap_store.h - the module's bitmaps as the renderer draws them: decoded
+// once from their BMP files (bitmap_files.h: a folder, by default the
+// "bitmaps" folder beside the loaded module, or the bitmap resources of a
+// Windows DLL), each kept as it is, with pure black made transparent, and as
+// a mask.
 #pragma once
 
 #include <QImage>
@@ -13,17 +13,19 @@
 #include <set>
 #include <string>
 
+#include "bitmap_files.h"
 #include "module_loader.h"
 
 namespace orrin::render {
 
 class BitmapStore {
    public:
-    explicit BitmapStore(std::filesystem::path folder);
-    // The bitmaps the module carries as resources; the module outlives the store.
-    explicit BitmapStore(const host::GaugeModule& module);
+    explicit BitmapStore(host::BitmapFiles files) : files_(std::move(files)) {}
+    explicit BitmapStore(std::filesystem::path folder) : files_(std::move(folder)) {}
 
-    static std::filesystem::path default_folder(const std::filesystem::path& module_file);
+    static std::filesystem::path default_folder(const std::filesystem::path& module_file) {
+        return host::BitmapFiles::default_folder(module_file);
+    }
 
     // The bitmaps a module is drawn with: those of folder when one is given,
     // else the module's own resources when it has them, else the folder
@@ -40,7 +42,8 @@ class BitmapStore {
     // Every number asked for that could not be read.
     const std::set<uint32_t>& missing() const { return missing_; }
     // Where the bitmaps are read from: the folder, or the module file.
-    std::string source() const;
+    std::string source() const { return files_.source(); }
+    const host::BitmapFiles& files() const { return files_; }
 
    private:
     struct Entry {
@@ -48,8 +51,7 @@ class BitmapStore {
     };
     Entry* entry(uint32_t number);
 
-    std::filesystem::path folder_;
-    const host::GaugeModule* module_ = nullptr;  // reads resources when set
+    host::BitmapFiles files_;
     std::map<uint32_t, Entry> entries_;
     std::set<uint32_t> missing_;
 };

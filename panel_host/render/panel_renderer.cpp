@@ -61,7 +61,8 @@ void PanelRenderer::paint(QImage& screen, const QRegion* dirty, const std::vecto
             const QRect area = whole_pixels(w.place);
             if (!area.intersects(part)) continue;
             Canvas in_window = canvas.clipped(area);
-            in_window.fill(area, w.window->window->background.rgb());
+            const host::RgbColour& background = w.window->window->background;
+            in_window.fill(area, qRgb(background.red, background.green, background.blue));
             for (const PlacedGauge& g : w.window->gauges) {
                 const QRect pixels =
                     whole_pixels(scaled(g.box, scale).translated(w.place.topLeft()));

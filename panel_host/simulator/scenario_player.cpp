@@ -1,19 +1,21 @@
 #include "scenario_player.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <fstream>
 #include <map>
-#include <sstream>
+
+#include "words.h"
 
 namespace orrin::host {
 namespace {
 
 constexpr double kFullCircleDeg = 360.0;
 
-// Reads one scenario line at a time, naming the line in every error.
+// Reads one scenario line at a time, naming the line in every error. Words
+// and numbers go by the host's one set of rules (words.h); their errors name
+// the field: "value: 'nan' is not a finite number".
 class LineReader {
    public:
     LineReader(const std::string& file_name, int line) : file_name_(file_name), line_(line) {}
@@ -23,64 +25,42 @@ class LineReader {
     }
 
     double seconds(const std::string& word) const {
-        const double value = number(word, "a time in seconds");
+        const double value = field("time", [&] { return read_finite(word); });
         if (value < 0.0) fail("time " + word + " lies before the start of the flight");
         return value;
     }
 
-    double number(const std::string& word, const std::string& what) const {
-        char* end = nullptr;
-        errno = 0;
-        const double value = std::strtod(word.c_str(), &end);
-        if (word.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value))
-            fail("expected " + what + ", not '" + word + "'");
-        return value;
+    double value(const std::string& word) const {
+        return field("value", [&] { return read_finite(word); });
     }
 
-    long long whole(const std::string& word, long long min, long long max,
-                    const std::string& what) const {
-        const bool is_hex = word.rfind("0x", 0) == 0 || word.rfind("0X", 0) == 0;
-        char* end = nullptr;
-        errno = 0;
-        const long long value = std::strtoll(word.c_str(), &end, is_hex ? 16 : 10);
-        if (word.empty() || *end != '\0' || errno == ERANGE || value < min || value > max)
-            fail("expected " + what + ", not '" + word + "'");
-        return value;
+    // A 32-bit integer: signed decimal, or any 32-bit pattern.
+    long long int32_bits(const std::string& word) const {
+        return field("value", [&] { return read_whole(word, INT32_MIN, 0xffffffffLL); });
     }
 
     uint32_t token(const std::string& word) const {
-        return static_cast<uint32_t>(whole(word, 0, 0xffffffffLL, "a token number"));
+        return static_cast<uint32_t>(
+            field("token", [&] { return read_whole(word, 0, 0xffffffffLL); }));
+    }
+
+    LineWords words(const std::string& line, std::size_t most = SIZE_MAX) const {
+        return field("line", [&] { return split_words(line, most); });
     }
 
    private:
+    template <typename Read>
+    auto field(const char* name, Read read) const -> decltype(read()) {
+        try {
+            return read();
+        } catch (const WordError& e) {
+            fail(std::string(name) + ": " + e.what());
+        }
+    }
+
     const std::string& file_name_;
     int line_;
 };
-
-std::string strip_comment(const std::string& line) {
-    const auto hash = line.find('#');
-    return hash == std::string::npos ? line : line.substr(0, hash);
-}
-
-std::vector<std::string> words_of(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
-
-// The rest of the line after its first n words, without outer blanks.
-std::string text_after_words(const std::string& text, int n) {
-    std::size_t pos = 0;
-    for (int i = 0; i < n; ++i) {
-        pos = text.find_first_not_of(" \t", pos);
-        pos = text.find_first_of(" \t", pos);
-    }
-    const auto first = text.find_first_not_of(" \t\r", pos);
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
 
 double normalized_deg(double deg) {
     double d = std::fmod(deg, kFullCircleDeg);
@@ -112,8 +92,9 @@ Scenario Scenario::parse(std::istream& text, const std::string& file_name) {
     std::string raw;
     for (int line = 1; std::getline(text, raw); ++line) {
         const LineReader reader(file_name, line);
-        const std::string content = strip_comment(raw);
-        const std::vector<std::string> w = words_of(content);
+        // at SECONDS COMMAND, then a note's text or the command's words.
+        const LineWords words = reader.words(raw, 3);
+        const std::vector<std::string>& w = words.words;
         if (w.empty()) continue;
         if (w[0] != "at" || w.size() < 3)
             reader.fail("expected 'at SECONDS token|token-int|ramp|turn|note ...'");
@@ -124,9 +105,8 @@ Scenario Scenario::parse(std::istream& text, const std::string& file_name) {
 
         const std::string& command = w[2];
         if (command == "note") {
-            const std::string note = text_after_words(content, 3);
-            if (note.empty()) reader.fail("a note needs a text");
-            scenario.notes_.push_back({time_s, note});
+            if (words.rest.empty()) reader.fail("a note needs a text");
+            scenario.notes_.push_back({time_s, words.rest});
             continue;
         }
 
@@ -140,12 +120,13 @@ Scenario Scenario::parse(std::istream& text, const std::string& file_name) {
             shape = ScenarioShape::turn;
         else if (command != "token")
             reader.fail("unknown command '" + command + "'");
-        if (w.size() != 5) reader.fail("'" + command + "' takes a token number and a value");
+        const std::vector<std::string> args = reader.words(words.rest).words;
+        if (args.size() != 2) reader.fail("'" + command + "' takes a token number and a value");
 
-        const uint32_t token = reader.token(w[3]);
-        double value = is_int32 ? static_cast<double>(reader.whole(w[4], INT32_MIN, 0xffffffffLL,
-                                                                   "a 32-bit integer"))
-                                : reader.number(w[4], "a value");
+        const std::string& token_word = args[0];
+        const uint32_t token = reader.token(token_word);
+        double value =
+            is_int32 ? static_cast<double>(reader.int32_bits(args[1])) : reader.value(args[1]);
         if (shape == ScenarioShape::turn) value = normalized_deg(value);
 
         const auto [found, is_new] = track_of_token.try_emplace(token, scenario.tracks_.size());
@@ -153,13 +134,14 @@ Scenario Scenario::parse(std::istream& text, const std::string& file_name) {
             scenario.tracks_.push_back({.token = token, .is_int32 = is_int32, .keyframes = {}});
         ScenarioTrack& track = scenario.tracks_[found->second];
         if (track.is_int32 != is_int32)
-            reader.fail("token " + w[3] + " is " + (track.is_int32 ? "an integer" : "a float64") +
+            reader.fail("token " + token_word + " is " +
+                        (track.is_int32 ? "an integer" : "a float64") +
                         " token on an earlier line");
         if (shape != ScenarioShape::step && track.keyframes.empty())
-            reader.fail("'" + command + "' of token " + w[3] +
+            reader.fail("'" + command + "' of token " + token_word +
                         " has no earlier value to start from");
         if (!track.keyframes.empty() && track.keyframes.back().time_s == time_s)
-            reader.fail("token " + w[3] + " already has a value at " + w[1] + " s");
+            reader.fail("token " + token_word + " already has a value at " + w[1] + " s");
         track.keyframes.push_back({.time_s = time_s, .shape = shape, .value = value});
     }
     return scenario;

@@ -6,12 +6,10 @@
 
 #include "numeric.h"
 #include "simulator_model.h"
-#include "simulator_tokens.h"
+#include "simulator_variables.h"
 
 namespace orrin::host::sim_action {
 namespace {
-
-using namespace sim_token;
 
 // The flap lever's detents: up, 10, 20 and 30 degrees.
 constexpr std::array<double, 4> kFlapDetents = {0.0, 5461.0, 10922.0, 16383.0};
@@ -33,21 +31,22 @@ double grid_value(int64_t steps, double step) {
 void set_mode(TokenStore& tokens, uint32_t mode, bool on) { set_on(tokens, mode, on); }
 
 bool any_lateral_mode(const TokenStore& tokens) {
-    return is_on(tokens, kRollMode) || is_on(tokens, kNavMode) || is_on(tokens, kHeadingMode) ||
-           is_on(tokens, kApproachMode);
+    return is_on(tokens, ORRIN_TOKEN_AP_ROLL_MODE) || is_on(tokens, ORRIN_TOKEN_AP_NAV_MODE) ||
+           is_on(tokens, ORRIN_TOKEN_AP_HEADING_MODE) ||
+           is_on(tokens, ORRIN_TOKEN_AP_APPROACH_MODE);
 }
 
 // An engaged autopilot always flies some lateral mode: roll, when the pilot
 // has just dropped the last other one.
 void keep_lateral_mode(TokenStore& tokens) {
-    if (is_on(tokens, kAutopilotEngaged) && !any_lateral_mode(tokens))
-        set_mode(tokens, kRollMode, true);
+    if (is_on(tokens, ORRIN_TOKEN_AP_ENGAGED) && !any_lateral_mode(tokens))
+        set_mode(tokens, ORRIN_TOKEN_AP_ROLL_MODE, true);
 }
 
 void drop_approach(TokenStore& tokens) {
-    set_mode(tokens, kApproachMode, false);
-    set_mode(tokens, kBackCourseMode, false);
-    set_mode(tokens, kGlideSlopeMode, false);
+    set_mode(tokens, ORRIN_TOKEN_AP_APPROACH_MODE, false);
+    set_mode(tokens, ORRIN_TOKEN_AP_BACK_COURSE_MODE, false);
+    set_mode(tokens, ORRIN_TOKEN_AP_GLIDE_SLOPE_MODE, false);
 }
 
 }  // namespace
@@ -98,16 +97,17 @@ void tune(TokenStore& tokens, uint32_t token, const RadioBand& band, Knob knob, 
 }
 
 void step_adf(TokenStore& tokens, AdfGroup group, int direction) {
-    const AdfFrequency now{.digits = read_int(tokens, kAdfDigits),
-                           .extension = read_int(tokens, kAdfExtension)};
+    const AdfFrequency now{.digits = read_int(tokens, ORRIN_TOKEN_ADF_FREQUENCY_BCD),
+                           .extension = read_int(tokens, ORRIN_TOKEN_ADF_FREQUENCY_EXTENSION)};
     const AdfFrequency stepped = step_adf_group(now, group, direction);
-    tokens.set_int32(kAdfDigits, stepped.digits);
-    tokens.set_int32(kAdfExtension, stepped.extension);
+    tokens.set_int32(ORRIN_TOKEN_ADF_FREQUENCY_BCD, stepped.digits);
+    tokens.set_int32(ORRIN_TOKEN_ADF_FREQUENCY_EXTENSION, stepped.extension);
 }
 
 void step_squawk(TokenStore& tokens, int digit, int direction) {
-    tokens.set_int32(kSquawkCode,
-                     step_squawk_digit(read_int(tokens, kSquawkCode), digit, direction));
+    tokens.set_int32(
+        ORRIN_TOKEN_SQUAWK_CODE,
+        step_squawk_digit(read_int(tokens, ORRIN_TOKEN_SQUAWK_CODE), digit, direction));
 }
 
 void turn(TokenStore& tokens, uint32_t token, const Travel& travel, int direction) {
@@ -128,18 +128,18 @@ void turn(TokenStore& tokens, uint32_t token, const Travel& travel, int directio
 }
 
 void step_barometer(TokenStore& tokens, int direction) {
-    double setting = tokens.number(kBarometricInHg);
+    double setting = tokens.number(ORRIN_TOKEN_BAROMETRIC_SETTING_INHG);
     if (!std::isfinite(setting)) setting = 29.92;
     const int32_t hundredths = std::clamp(
         truncate_to_int32(std::round(std::clamp(setting, 0.0, 100.0) * 100.0)) + direction,
         kLowestSettingHundredthsInHg, kHighestSettingHundredthsInHg);
     const double in_hg = hundredths / 100.0;
-    tokens.set_float64(kBarometricInHg, in_hg);
-    tokens.set_float64(kBarometricMillibars, in_hg * kMillibarsPerInHg);
+    tokens.set_float64(ORRIN_TOKEN_BAROMETRIC_SETTING_INHG, in_hg);
+    tokens.set_float64(ORRIN_TOKEN_BAROMETRIC_SETTING_MBAR, in_hg * kMillibarsPerInHg);
 }
 
 void step_flaps(TokenStore& tokens, int direction) {
-    const double lever = tokens.number(kFlapsLever);
+    const double lever = tokens.number(ORRIN_TOKEN_FLAP_LEVER);
     double detent = direction > 0 ? kFlapDetents.back() : kFlapDetents.front();
     if (direction > 0) {
         const auto next = std::find_if(kFlapDetents.begin(), kFlapDetents.end(),
@@ -150,19 +150,19 @@ void step_flaps(TokenStore& tokens, int direction) {
                                        [lever](double d) { return d < lever - 0.5; });
         if (next != kFlapDetents.rend()) detent = *next;
     }
-    tokens.set_float64(kFlapsLever, detent);
-    tokens.set_float64(kFlapsPosition, detent);
+    tokens.set_float64(ORRIN_TOKEN_FLAP_LEVER, detent);
+    tokens.set_float64(ORRIN_TOKEN_FLAP_POSITION, detent);
 }
 
 void set_flaps_fully(TokenStore& tokens, bool down) {
     const double detent = down ? kFlapDetents.back() : kFlapDetents.front();
-    tokens.set_float64(kFlapsLever, detent);
-    tokens.set_float64(kFlapsPosition, detent);
+    tokens.set_float64(ORRIN_TOKEN_FLAP_LEVER, detent);
+    tokens.set_float64(ORRIN_TOKEN_FLAP_POSITION, detent);
 }
 
 void turn_key(TokenStore& tokens, int direction) {
-    const int32_t key = std::clamp(read_int(tokens, kIgnitionKey), kKeyOff, kKeyStart);
-    tokens.set_int32(kIgnitionKey, std::clamp(key + direction, kKeyOff, kKeyStart));
+    const int32_t key = std::clamp(read_int(tokens, ORRIN_TOKEN_IGNITION_KEY), kKeyOff, kKeyStart);
+    tokens.set_int32(ORRIN_TOKEN_IGNITION_KEY, std::clamp(key + direction, kKeyOff, kKeyStart));
 }
 
 void select_transmitter(TokenStore& tokens, uint32_t chosen, uint32_t other) {
@@ -171,63 +171,67 @@ void select_transmitter(TokenStore& tokens, uint32_t chosen, uint32_t other) {
 }
 
 void autopilot_on(TokenStore& tokens, int32_t) {
-    set_mode(tokens, kAutopilotEngaged, true);
+    set_mode(tokens, ORRIN_TOKEN_AP_ENGAGED, true);
     keep_lateral_mode(tokens);
 }
 
 void autopilot_off(TokenStore& tokens, int32_t) {
-    for (uint32_t mode : {kAutopilotEngaged, kRollMode, kNavMode, kHeadingMode, kAltitudeHold,
-                          kGlideSlopeMode, kApproachMode, kBackCourseMode})
+    for (uint32_t mode : {ORRIN_TOKEN_AP_ENGAGED, ORRIN_TOKEN_AP_ROLL_MODE, ORRIN_TOKEN_AP_NAV_MODE,
+                          ORRIN_TOKEN_AP_HEADING_MODE, ORRIN_TOKEN_AP_ALTITUDE_HOLD,
+                          ORRIN_TOKEN_AP_GLIDE_SLOPE_MODE, ORRIN_TOKEN_AP_APPROACH_MODE,
+                          ORRIN_TOKEN_AP_BACK_COURSE_MODE})
         set_mode(tokens, mode, false);
 }
 
 void heading_from_roll(TokenStore& tokens, int32_t) {
-    set_mode(tokens, kRollMode, false);
-    set_mode(tokens, kHeadingMode, true);
+    set_mode(tokens, ORRIN_TOKEN_AP_ROLL_MODE, false);
+    set_mode(tokens, ORRIN_TOKEN_AP_HEADING_MODE, true);
 }
 
 void roll_from_heading(TokenStore& tokens, int32_t) {
-    set_mode(tokens, kHeadingMode, false);
-    set_mode(tokens, kRollMode, true);
+    set_mode(tokens, ORRIN_TOKEN_AP_HEADING_MODE, false);
+    set_mode(tokens, ORRIN_TOKEN_AP_ROLL_MODE, true);
 }
 
 void heading_select(TokenStore& tokens, int32_t value) { heading_from_roll(tokens, value); }
 
 void nav_select(TokenStore& tokens, int32_t) {
-    const bool on = !is_on(tokens, kNavMode);
-    set_mode(tokens, kNavMode, on);
+    const bool on = !is_on(tokens, ORRIN_TOKEN_AP_NAV_MODE);
+    set_mode(tokens, ORRIN_TOKEN_AP_NAV_MODE, on);
     if (on) drop_approach(tokens);
     keep_lateral_mode(tokens);
 }
 
 void approach_select(TokenStore& tokens, int32_t) {
-    const bool on = !is_on(tokens, kApproachMode);
+    const bool on = !is_on(tokens, ORRIN_TOKEN_AP_APPROACH_MODE);
     drop_approach(tokens);
     if (on) {
-        set_mode(tokens, kApproachMode, true);
-        set_mode(tokens, kNavMode, false);
+        set_mode(tokens, ORRIN_TOKEN_AP_APPROACH_MODE, true);
+        set_mode(tokens, ORRIN_TOKEN_AP_NAV_MODE, false);
     }
     keep_lateral_mode(tokens);
 }
 
 void back_course_select(TokenStore& tokens, int32_t) {
-    const bool on = !(is_on(tokens, kApproachMode) && is_on(tokens, kBackCourseMode));
+    const bool on = !(is_on(tokens, ORRIN_TOKEN_AP_APPROACH_MODE) &&
+                      is_on(tokens, ORRIN_TOKEN_AP_BACK_COURSE_MODE));
     drop_approach(tokens);
     if (on) {
-        set_mode(tokens, kApproachMode, true);
-        set_mode(tokens, kBackCourseMode, true);
-        set_mode(tokens, kNavMode, false);
+        set_mode(tokens, ORRIN_TOKEN_AP_APPROACH_MODE, true);
+        set_mode(tokens, ORRIN_TOKEN_AP_BACK_COURSE_MODE, true);
+        set_mode(tokens, ORRIN_TOKEN_AP_NAV_MODE, false);
     }
     keep_lateral_mode(tokens);
 }
 
 void glide_slope_follows_approach(TokenStore& tokens, int32_t) {
-    set_mode(tokens, kGlideSlopeMode,
-             is_on(tokens, kApproachMode) && !is_on(tokens, kBackCourseMode));
+    set_mode(tokens, ORRIN_TOKEN_AP_GLIDE_SLOPE_MODE,
+             is_on(tokens, ORRIN_TOKEN_AP_APPROACH_MODE) &&
+                 !is_on(tokens, ORRIN_TOKEN_AP_BACK_COURSE_MODE));
 }
 
 void altitude_hold(TokenStore& tokens, int32_t) {
-    set_mode(tokens, kAltitudeHold, !is_on(tokens, kAltitudeHold));
+    set_mode(tokens, ORRIN_TOKEN_AP_ALTITUDE_HOLD, !is_on(tokens, ORRIN_TOKEN_AP_ALTITUDE_HOLD));
 }
 
 }  // namespace orrin::host::sim_action

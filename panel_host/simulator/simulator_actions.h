@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "simulator_tokens.h"
 #include "simulator_tuning.h"
 #include "token_store.h"
 

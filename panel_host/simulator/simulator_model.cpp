@@ -1,12 +1,10 @@
 #include "simulator_model.h"
 
 #include "simulator_actions.h"
-#include "simulator_tokens.h"
+#include "simulator_variables.h"
 
 namespace orrin::host {
 namespace {
-
-using namespace sim_token;
 
 constexpr double kBatteryVolts = 24.0;
 constexpr double kAlternatorVolts = 28.0;
@@ -33,21 +31,22 @@ bool apply_key_event(TokenStore& tokens, const KeyEvent& event) {
 }
 
 void refresh_electrical(TokenStore& tokens) {
-    const bool battery = sim_action::is_on(tokens, kBatteryMaster);
-    const bool charging = battery && sim_action::is_on(tokens, kAlternatorMaster) &&
-                          tokens.number(kEngineRpm) >= kAlternatorMinimumRpm;
-    const bool avionics = battery && sim_action::is_on(tokens, kAvionicsMaster);
+    const bool battery = sim_action::is_on(tokens, ORRIN_TOKEN_BATTERY_MASTER_SWITCH);
+    const bool charging = battery &&
+                          sim_action::is_on(tokens, ORRIN_TOKEN_ALTERNATOR_MASTER_SWITCH) &&
+                          tokens.number(ORRIN_TOKEN_ENGINE_RPM) >= kAlternatorMinimumRpm;
+    const bool avionics = battery && sim_action::is_on(tokens, ORRIN_TOKEN_AVIONICS_MASTER_SWITCH);
     const double main_volts = charging ? kAlternatorVolts : battery ? kBatteryVolts : 0.0;
-    tokens.set_float64(kMainBusVolts, main_volts);
-    tokens.set_float64(kAvionicsBusVolts, avionics ? main_volts : 0.0);
+    tokens.set_float64(ORRIN_TOKEN_MAIN_BUS_VOLTS, main_volts);
+    tokens.set_float64(ORRIN_TOKEN_AVIONICS_BUS_VOLTS, avionics ? main_volts : 0.0);
 
     double amps = 0.0;
     if (charging)
         amps = kChargingAmps;
     else if (battery)
         amps = kMainLoadAmps + (avionics ? kAvionicsLoadAmps : 0.0);
-    tokens.set_float64(kBatteryAmps, amps);
-    sim_action::set_on(tokens, kTurnCoordinatorWorking, battery);
+    tokens.set_float64(ORRIN_TOKEN_BATTERY_AMPS, amps);
+    sim_action::set_on(tokens, ORRIN_TOKEN_TURN_COORDINATOR_POWERED, battery);
 }
 
 void attach_simulator_model(PanelHost& host) {

@@ -1,9 +1,10 @@
 // simulator_model.h - what the simulator does with the key events the gauge
 // module sends: tunes the radios, steps the ADF and transponder digits, works
 // the autopilot's modes, sets knobs and dials, throws switches, and keeps a
-// small electrical system whose bus voltages (tokens 753 and 755) follow the
-// battery, alternator and avionics masters. Every event it knows stands in
-// one table (simulator_events.cpp). All of its state lives in the tokens.
+// small electrical system whose bus voltages follow the battery, alternator
+// and avionics masters. It answers every key event of simulator_variables.h,
+// each in one row of its table (simulator_events.cpp). All of its state lives
+// in the tokens.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,9 @@
 
 namespace orrin::host {
 
-// One key event of the table: its id, a short name, what it does to which
-// tokens, and the action that does it (value: the event's 32-bit value).
+// One key event of the table: its id, its name (the event's meaning in
+// simulator_variables.h), what it does to which tokens, and the action that
+// does it (value: the event's 32-bit value).
 struct SimulatorEvent {
     uint32_t id;
     std::string_view name;
@@ -29,7 +31,7 @@ std::span<const SimulatorEvent> simulator_events();
 // The table's row for an event id, or null.
 const SimulatorEvent* find_simulator_event(uint32_t id);
 
-// The table's name for an event id ("NAV1 standby whole up"), or empty.
+// The table's name for an event id ("NAV 1 MHz down"), or empty.
 std::string_view simulator_event_name(uint32_t id);
 
 // Applies one key event to the tokens. Returns false, and changes nothing,
@@ -40,7 +42,7 @@ bool apply_key_event(TokenStore& tokens, const KeyEvent& event);
 // carries the battery's 24 V while the battery master is on, 28 V when the
 // alternator is on too and the engine turns at 500 rpm or more; the avionics
 // bus carries the main bus while the avionics master is on. Also sets the
-// battery current (751) and the electric turn coordinator's power (769).
+// battery current and the electric turn coordinator's power.
 // The switch events call it; call it after changing the switches or the
 // engine speed by other means.
 void refresh_electrical(TokenStore& tokens);

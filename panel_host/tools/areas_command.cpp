@@ -1,6 +1,10 @@
 #include "areas_command.h"
 
+#include <iostream>
+
+#include "exit_status.h"
 #include "gauge_areas.h"
+#include "gauge_names.h"
 #include "json_line.h"
 #include "simulator_model.h"
 
@@ -38,19 +42,19 @@ std::string area_line(const char* gauge_name, const AreaDescription& area) {
 
 }  // namespace
 
-int areas_command(PanelHost& host, const std::vector<std::string>& args, std::ostream& out,
-                  std::ostream& err) {
-    if (args.size() != 1) {
-        err << "orrin-host: areas needs one gauge name (in quotes when it has spaces)\n";
-        return 1;
-    }
-    GAUGEHDR* gauge = host.find_gauge(args[0]);
-    if (gauge == nullptr) throw HostError("no gauge named \"" + args[0] + "\" in the module");
+int areas_command(const ModuleChoice& module, const CommandOptions& options) {
+    options.expect_words(1, "one gauge name is needed (in quotes when it has spaces)");
+    const std::string& wanted = options.words().front();
+    PanelHost host(module.file, module.options);
+    GAUGEHDR* gauge = host.find_gauge(wanted);
+    if (gauge == nullptr)
+        throw HostError("no gauge named \"" + wanted + "\" in the module" +
+                        gauge_name_hint(host, wanted));
     const char* name = gauge->name != nullptr ? gauge->name : "";
     for (const AreaDescription& area :
          describe_areas(host.mouse_layout(gauge), simulator_event_name))
-        out << area_line(name, area) << '\n';
-    return 0;
+        std::cout << area_line(name, area) << '\n';
+    return kExitDone;
 }
 
 }  // namespace orrin::host

@@ -8,20 +8,17 @@
 // x, y, width and height are the gauge's pixels, as clicks address them.
 // "event" is the key event a click sends, or "handler" when the gauge's own
 // handler answers it; "name" is the simulator's name for the event, when it
-// has one. A gauge the module lacks is an error (exit 2).
+// has one.
 #pragma once
 
-#include <ostream>
-#include <string>
-#include <vector>
-
-#include "panel_host.h"
+#include "command_options.h"
+#include "module_options.h"
 
 namespace orrin::host {
 
-// args: the gauge's name, in any letter case. Returns the exit status: 0, or
-// 1 for bad arguments; throws HostError for a gauge the module lacks.
-int areas_command(PanelHost& host, const std::vector<std::string>& args, std::ostream& out,
-                  std::ostream& err);
+// The one word is the gauge's name, in any letter case. Returns the exit
+// status, 0; throws UsageError without one gauge name, HostError for a gauge
+// the module lacks (with the names near it) or a module that does not load.
+int areas_command(const ModuleChoice& module, const CommandOptions& options);
 
 }  // namespace orrin::host

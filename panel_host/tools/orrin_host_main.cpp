@@ -5,19 +5,23 @@
 //
 // Loads Orrin.gau (by default the one beside this program) and runs a
 // command against it: a host script (run), a picture of a gauge or a panel
-// (render), what each gauge's update costs (profile), its mouse areas (areas). The module is a shared
-// object of this machine or the simulator's 32-bit Windows DLL, which runs
-// under the CPU emulator with the x87 precision given (double, Windows' own,
-// by default). Exit status of run: 0 on success, 2 for a bad script line, a
-// module that cannot be loaded or one that went wrong while running, 1 for
-// bad arguments or a missing script; render and profile give their own.
+// (render), what each gauge's update costs (profile), its mouse areas
+// (areas). The module is a shared object of this machine or the simulator's
+// 32-bit Windows DLL, which runs under the CPU emulator with the x87
+// precision given (double, Windows' own, by default). Every command reads
+// its options the same way (command_options.h), the module's among them,
+// before or after the command, and answers with one table of exit statuses
+// (exit_status.h).
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "areas_command.h"
-#include "emulated_dll.h"
+#include "command_options.h"
+#include "exit_status.h"
+#include "module_options.h"
 #include "panel_host.h"
 #include "profile_command.h"
 #include "render_command.h"
@@ -26,10 +30,15 @@
 
 namespace {
 
+using orrin::host::CommandOptions;
+using orrin::host::ModuleChoice;
+using orrin::host::OptionSpec;
+
 constexpr const char* kCommandsHelp =
     "usage: orrin-host [--module FILE] [--x87-precision single|double|extended] COMMAND ...\n"
     "FILE is Orrin.gau for this machine or the 32-bit Windows DLL; --x87-precision sets the\n"
-    "precision the DLL computes with (default double, as Windows starts a thread)\n"
+    "precision the DLL computes with (default double, as Windows starts a thread). These two\n"
+    "may also follow the command.\n"
     "commands:\n"
     "  run [--sim] SCRIPT  runs a host script (SCRIPT - reads standard input) and prints\n"
     "                      JSON lines; --sim lets the simulator model answer key events;\n"
@@ -39,91 +48,89 @@ constexpr const char* kCommandsHelp =
     "  areas GAUGE         prints the gauge's mouse areas as JSON lines\n"
     "  help, --help        prints this text\n";
 
-constexpr const char* kShortUsage =
-    "usage: orrin-host [--module FILE] [--x87-precision P] COMMAND ... "
-    "(orrin-host --help lists the commands)\n";
-
-int help() {
-    std::cout << kCommandsHelp << "render:\n  " << orrin::render::kRenderUsage << "profile:\n  "
-              << orrin::render::kProfileUsage;
-    return 0;
-}
-
-int usage_error(const std::string& message) {
-    std::cerr << "orrin-host: " << message << '\n' << kShortUsage;
-    return 1;
-}
-
-int run(const std::filesystem::path& module_file, const orrin::host::ModuleOptions& options,
-        const std::vector<std::string>& args) {
-    bool simulate = false;
-    std::string script_path;
-    for (const std::string& arg : args) {
-        if (arg == "--sim")
-            simulate = true;
-        else if (script_path.empty())
-            script_path = arg;
-        else
-            return usage_error("unexpected argument " + arg);
-    }
-    if (script_path.empty()) return usage_error("run needs a script");
-
+// A host script, as JSON lines.
+int run(const ModuleChoice& module, const CommandOptions& options) {
+    options.expect_words(1, "a script is needed (- reads standard input)");
+    const std::string& script_path = options.words().front();
     std::ifstream file;
     if (script_path != "-") {
         file.open(script_path);
-        if (!file) return usage_error("cannot open script " + script_path);
+        if (!file) throw orrin::host::UsageError("cannot open script " + script_path);
     }
     std::istream& script = script_path == "-" ? std::cin : file;
 
-    orrin::host::PanelHost host(module_file, options);
+    orrin::host::PanelHost host(module.file, module.options);
     // The simulator model answers key events in --sim runs; without it the
     // events are only listed.
-    if (simulate) orrin::host::attach_simulator_model(host);
-    try {
-        orrin::host::run_script(host, script, script_path == "-" ? "<stdin>" : script_path,
-                                std::cout);
-    } catch (const orrin::host::ScriptError& e) {
-        std::cout.flush();
-        std::cerr << "orrin-host: " << e.what() << '\n';
-        return 2;
-    }
-    return 0;
+    if (options.flag("--sim")) orrin::host::attach_simulator_model(host);
+    orrin::host::run_script(host, script, script_path == "-" ? "<stdin>" : script_path, std::cout);
+    return orrin::host::kExitDone;
+}
+
+int print_help() {
+    std::cout << kCommandsHelp << "render:\n  " << orrin::render::kRenderUsage << "profile:\n  "
+              << orrin::host::kProfileUsage << orrin::host::kExitStatusUsage;
+    return orrin::host::kExitDone;
+}
+
+// help COMMAND prints the same: the whole help is short.
+int help(const ModuleChoice&, const CommandOptions&) { return print_help(); }
+
+struct Command {
+    const char* name;
+    std::vector<OptionSpec> options;  // besides the module's
+    int (*run)(const ModuleChoice& module, const CommandOptions& options);
+    const char* usage;  // one line, after a usage error
+};
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {"run", {{"--sim"}}, run, "orrin-host run [--sim] SCRIPT"},
+        {"render", orrin::render::kRenderOptions, orrin::render::render_command,
+         "orrin-host render (--gauge NAME | --aircraft DIR) --out FILE.png [options]"},
+        {"profile", orrin::host::kProfileOptions, orrin::host::profile_command,
+         "orrin-host profile --aircraft DIR [--updates N] [--bitmaps DIR]"},
+        {"areas", {}, orrin::host::areas_command, "orrin-host areas GAUGE"},
+        {"help", {}, help, "orrin-host help"},
+    };
+    return table;
+}
+
+int usage_error(const std::string& message, const char* usage) {
+    std::cerr << "orrin-host: " << message << "\nusage: " << usage
+              << " (orrin-host --help lists the commands and their options)\n";
+    return orrin::host::kExitBadInput;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::filesystem::path module_file = orrin::host::default_module_path();
-    orrin::host::ModuleOptions options;
-    if (!args.empty() && (args[0] == "--help" || args[0] == "help")) return help();
-    while (!args.empty() && (args[0] == "--module" || args[0] == "--x87-precision")) {
-        if (args.size() < 2) return usage_error("missing value after " + args[0]);
-        if (args[0] == "--module") {
-            module_file = args[1];
-        } else {
-            options.x87_precision = orrin::host::parse_x87_precision(args[1]);
-            if (!options.x87_precision)
-                return usage_error("--x87-precision is single, double or extended, not " + args[1]);
-        }
-        args.erase(args.begin(), args.begin() + 2);
-    }
-    if (args.empty()) return usage_error("no command");
-    const std::string command = args[0];
-    args.erase(args.begin());
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const char* usage = "orrin-host [--module FILE] [--x87-precision P] COMMAND ...";
+    std::string command_name;
     try {
-        if (command == "run") return run(module_file, options, args);
-        if (command == "render") return orrin::render::render_command(module_file, options, args);
-        if (command == "areas") {
-            orrin::host::PanelHost host(module_file, options);
-            return orrin::host::areas_command(host, args, std::cout, std::cerr);
+        // --help, anywhere, prints the whole help.
+        const auto leading = orrin::host::with_options(orrin::host::kModuleOptions, {{"--help"}});
+        const auto line = orrin::host::take_command(args, leading);
+        if (line.command.empty()) {
+            if (CommandOptions(line.args, leading).flag("--help")) return print_help();
+            throw orrin::host::UsageError("no command");
         }
-        if (command == "profile") return orrin::render::profile_command(module_file, options, args);
-        if (command == "help" || command == "--help") return help();
-        return usage_error("unknown command " + command);
+        const auto command = std::find_if(commands().begin(), commands().end(),
+                                          [&](const Command& c) { return line.command == c.name; });
+        if (command == commands().end())
+            throw orrin::host::UsageError("unknown command " + line.command);
+        command_name = line.command;
+        usage = command->usage;
+        const CommandOptions options(line.args,
+                                     orrin::host::with_options(leading, command->options));
+        if (options.flag("--help")) return print_help();
+        return command->run(orrin::host::module_choice(options), options);
+    } catch (const orrin::host::UsageError& e) {
+        return usage_error((command_name.empty() ? "" : command_name + ": ") + e.what(), usage);
     } catch (const orrin::host::HostError& e) {
         std::cout.flush();
         std::cerr << "orrin-host: " << e.what() << '\n';
-        return 2;
+        return orrin::host::kExitBadInput;
     }
 }

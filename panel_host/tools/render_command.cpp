@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +11,9 @@
 
 #include "ascii_case.h"
 #include "bitmap_store.h"
+#include "exit_status.h"
+#include "finding_report.h"
+#include "gauge_names.h"
 #include "gauge_renderer.h"
 #include "panel_config.h"
 #include "panel_host.h"
@@ -23,24 +25,32 @@
 
 namespace orrin::render {
 
+const std::vector<host::OptionSpec> kRenderOptions = {
+    {"--gauge", true},  {"--aircraft", true},  {"--out", true},
+    {"--script", true}, {"--bitmaps", true},   {"--compare", true},
+    {"--window", true}, {"--tolerance", true}, {"--scale", true},
+};
+
 const char* const kRenderUsage =
-    "orrin-host [--module FILE] render (--gauge NAME | --aircraft DIR) --out FILE.png\n"
+    "orrin-host render (--gauge NAME | --aircraft DIR) --out FILE.png\n"
     "    [--window IDENT]     one window of the aircraft's panel alone (ident or section name)\n"
     "    [--script SCRIPT]    a host script run first (tokens, clicks, windows)\n"
     "    [--bitmaps DIR]      the artwork from DIR instead of the module's own\n"
     "    [--scale F]          the picture F times larger or smaller (0.05 to 16)\n"
     "    [--compare REF.png [--tolerance N]]\n"
-    "                         differs when more than N pixels (default 0) differ by more\n"
-    "                         than a few levels; then writes FILE.diff.png beside FILE.png\n"
-    "  exit status: 0 drawn as written; 1 differs from REF.png; 2 bad usage, an unreadable\n"
-    "  file or reference, or a bad script line; 3 drawn, but something was left out (each\n"
-    "  on standard error with its file and line)\n";
+    "                         differs (exit status 1) when more than N pixels (default 0)\n"
+    "                         differ by more than a few levels; then writes FILE.diff.png\n"
+    "                         beside FILE.png\n"
+    "  what of the panel is not drawn as written goes to standard error, each with its file\n"
+    "  and line (exit status 3); with --window, what is found in the other windows as notes\n";
 
 namespace {
 
-constexpr const char* kShortUsage =
-    "usage: orrin-host render (--gauge NAME | --aircraft DIR) --out FILE.png [options] "
-    "(orrin-host --help lists them)\n";
+using host::kExitBadInput;
+using host::kExitDone;
+using host::kExitLeftOut;
+using host::kExitSaidNo;
+using host::UsageError;
 
 constexpr double kMinScale = 0.05;
 constexpr double kMaxScale = 16.0;
@@ -57,88 +67,31 @@ struct Options {
     double scale = 1.0;
 };
 
-// A specific error: the message and one line of usage.
-int usage_error(const std::string& message) {
-    std::cerr << "orrin-host: render: " << message << '\n' << kShortUsage;
-    return kRenderFailed;
-}
-
 // A file that cannot be used: the message alone.
 int file_error(const std::string& message) {
     std::cerr << "orrin-host: render: " << message << '\n';
-    return kRenderFailed;
+    return kExitBadInput;
 }
 
-std::optional<double> parse_scale(const std::string& text) {
-    char* end = nullptr;
-    const double scale = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(scale >= kMinScale && scale <= kMaxScale))
-        return std::nullopt;
-    return scale;
-}
-
-std::optional<int64_t> parse_tolerance(const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const long long n = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE || n < 0) return std::nullopt;
-    return n;
-}
-
-std::optional<Options> parse(const std::vector<std::string>& args, std::string& error) {
+Options parse(const host::CommandOptions& given) {
+    given.expect_words(0);
     Options o;
-    bool tolerance_given = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        if (i + 1 >= args.size()) {
-            error = flag.rfind("--", 0) == 0 ? "missing value after " + flag
-                                             : "unexpected argument " + flag;
-            return std::nullopt;
-        }
-        const std::string& value = args[++i];
-        if (flag == "--gauge") {
-            o.gauge = value;
-        } else if (flag == "--aircraft") {
-            o.aircraft = value;
-        } else if (flag == "--out") {
-            o.out = value;
-        } else if (flag == "--script") {
-            o.script = value;
-        } else if (flag == "--bitmaps") {
-            o.bitmaps = value;
-        } else if (flag == "--compare") {
-            o.compare = value;
-        } else if (flag == "--window") {
-            o.window = value;
-        } else if (flag == "--tolerance") {
-            const auto n = parse_tolerance(value);
-            if (!n) {
-                error = "--tolerance is a number of pixels, 0 or more, not " + value;
-                return std::nullopt;
-            }
-            o.tolerance_pixels = *n;
-            tolerance_given = true;
-        } else if (flag == "--scale") {
-            const auto scale = parse_scale(value);
-            if (!scale) {
-                error = "--scale is a number from 0.05 to 16, not " + value;
-                return std::nullopt;
-            }
-            o.scale = *scale;
-        } else {
-            error = "unknown option " + flag;
-            return std::nullopt;
-        }
-    }
+    o.gauge = given.text("--gauge").value_or("");
+    o.aircraft = given.text("--aircraft").value_or("");
+    o.out = given.text("--out").value_or("");
+    o.script = given.text("--script").value_or("");
+    o.bitmaps = given.text("--bitmaps").value_or("");
+    o.compare = given.text("--compare").value_or("");
+    o.window = given.text("--window");
+    const auto tolerance = given.whole("--tolerance", 0, INT64_MAX);
+    o.tolerance_pixels = tolerance.value_or(0);
+    o.scale = given.number("--scale", kMinScale, kMaxScale).value_or(1.0);
     if (o.gauge.empty() == o.aircraft.empty())
-        error = "give either --gauge or --aircraft";
-    else if (o.out.empty())
-        error = "--out is needed";
-    else if (o.window && o.aircraft.empty())
-        error = "--window draws a window of an aircraft's panel: give --aircraft";
-    else if (tolerance_given && o.compare.empty())
-        error = "--tolerance goes with --compare";
-    if (!error.empty()) return std::nullopt;
+        throw UsageError("give either --gauge or --aircraft");
+    if (o.out.empty()) throw UsageError("--out is needed");
+    if (o.window && o.aircraft.empty())
+        throw UsageError("--window draws a window of an aircraft's panel: give --aircraft");
+    if (tolerance && o.compare.empty()) throw UsageError("--tolerance goes with --compare");
     return o;
 }
 
@@ -161,12 +114,18 @@ bool run_script(host::PanelHost& host, const std::filesystem::path& script) {
     return true;
 }
 
-// Reports each bitmap the drawing missed; true when there was one.
+// Reports each bitmap the drawing missed (or once the folder they were
+// looked for in, when it is missing); true when there was one.
 bool report_missing(const BitmapStore& bitmaps) {
+    if (bitmaps.missing().empty()) return false;
+    if (const auto folder = bitmaps.files().missing_folder()) {
+        std::cerr << "orrin-host: render: " << host::missing_folder_text(*folder) << '\n';
+        return true;
+    }
     for (uint32_t number : bitmaps.missing())
         std::cerr << "orrin-host: render: bitmap 0x" << std::hex << number << std::dec
                   << " not found in " << bitmaps.source() << '\n';
-    return !bitmaps.missing().empty();
+    return true;
 }
 
 bool save(const QImage& image, const std::filesystem::path& out) {
@@ -179,12 +138,6 @@ bool save(const QImage& image, const std::filesystem::path& out) {
     return false;
 }
 
-void report_problems(const std::filesystem::path& cfg, const std::vector<PanelProblem>& problems) {
-    for (const PanelProblem& p : problems)
-        std::cerr << "orrin-host: " << cfg.string() << " line " << p.line << ": " << p.message
-                  << '\n';
-}
-
 // FILE.png -> FILE.diff.png
 std::filesystem::path difference_path(const std::filesystem::path& out) {
     std::filesystem::path diff = out;
@@ -192,9 +145,9 @@ std::filesystem::path difference_path(const std::filesystem::path& out) {
     return diff;
 }
 
-// The reference comparison: kRenderDrawn when the picture matches it,
-// kRenderDiffers (and the difference picture written) when it does not,
-// kRenderFailed when the reference cannot be used.
+// The reference comparison: kExitDone when the picture matches it,
+// kExitSaidNo (and the difference picture written) when it does not,
+// kExitBadInput when the reference cannot be used.
 int compare(const QImage& image, const Options& options) {
     QImageReader reader(QString::fromStdString(options.compare.string()));
     const QImage reference = reader.read();
@@ -207,49 +160,51 @@ int compare(const QImage& image, const Options& options) {
                           std::to_string(reference.height()) + ", the picture " +
                           std::to_string(image.width()) + " x " + std::to_string(image.height()));
     const PictureDifference difference = compare_pictures(image, reference);
-    if (difference.pixels <= options.tolerance_pixels) return kRenderDrawn;
+    if (difference.pixels <= options.tolerance_pixels) return kExitDone;
     const std::filesystem::path diff = difference_path(options.out);
     std::cerr << "orrin-host: render: " << options.out.string() << " differs from "
               << options.compare.string() << " in " << difference.pixels << " pixels (tolerance "
               << options.tolerance_pixels << ")";
     if (save(difference.picture, diff)) std::cerr << "; where: " << diff.string();
     std::cerr << '\n';
-    return kRenderDiffers;
+    return kExitSaidNo;
 }
 
 // Saves the picture and holds it against the reference; the exit status.
 int finish(const QImage& image, const Options& options, bool left_out) {
-    if (!save(image, options.out)) return kRenderFailed;
+    if (!save(image, options.out)) return kExitBadInput;
     if (!options.compare.empty()) {
         const int compared = compare(image, options);
-        if (compared != kRenderDrawn) return compared;
+        if (compared != kExitDone) return compared;
     }
-    return left_out ? kRenderIncomplete : kRenderDrawn;
+    return left_out ? kExitLeftOut : kExitDone;
 }
 
 bool fits(QSize size, double scale) {
-    return std::lround(size.width() * scale) <= kMaxPanelPixels &&
-           std::lround(size.height() * scale) <= kMaxPanelPixels;
+    return std::lround(size.width() * scale) <= host::kMaxPanelPixels &&
+           std::lround(size.height() * scale) <= host::kMaxPanelPixels;
 }
 
-std::string scaled_size_error(QSize size, double scale) {
-    return "the picture would be " + std::to_string(std::lround(size.width() * scale)) + " x " +
-           std::to_string(std::lround(size.height() * scale)) + ", more than " +
-           std::to_string(kMaxPanelPixels) + " pixels; give a smaller --scale";
+UsageError scaled_size_error(QSize size, double scale) {
+    return UsageError("the picture would be " + std::to_string(std::lround(size.width() * scale)) +
+                      " x " + std::to_string(std::lround(size.height() * scale)) + ", more than " +
+                      std::to_string(host::kMaxPanelPixels) + " pixels; give a smaller --scale");
 }
 
 // The gauge at its background's size, its needles at rest after the script.
 int render_gauge(host::PanelHost& host, BitmapStore& bitmaps, const Options& options) {
     GAUGEHDR* gauge = host.find_gauge(options.gauge);
-    if (gauge == nullptr) return usage_error("no gauge named \"" + options.gauge + "\"");
-    if (!run_script(host, options.script)) return kRenderFailed;
+    if (gauge == nullptr)
+        throw host::HostError("no gauge named \"" + options.gauge + "\" in the module" +
+                              host::gauge_name_hint(host, options.gauge));
+    if (!run_script(host, options.script)) return kExitBadInput;
     host.settle(gauge);
     const QSize size = gauge_size(bitmaps, gauge);
     if (size.isEmpty()) {
         report_missing(bitmaps);
         return file_error("the gauge's background bitmap is missing");
     }
-    if (!fits(size, options.scale)) return usage_error(scaled_size_error(size, options.scale));
+    if (!fits(size, options.scale)) throw scaled_size_error(size, options.scale);
     const auto scaled = [&](int length) {
         return std::max(1, static_cast<int>(std::lround(length * options.scale)));
     };
@@ -275,36 +230,30 @@ const WindowLayout* find_window(const PanelLayout& layout, const std::string& na
 // the windows the script leaves shown, their needles at rest.
 int render_aircraft(host::PanelHost& host, BitmapStore& bitmaps, const Options& options) {
     const std::filesystem::path cfg = options.aircraft / "Panel" / "Panel.cfg";
-    PanelConfig config;
-    try {
-        config = read_panel_config(cfg);
-    } catch (const std::runtime_error& e) {
-        return file_error(e.what());
-    }
-    if (config.unreadable) {
-        report_problems(cfg, config.problems);
-        return kRenderFailed;
-    }
+    const host::PanelConfig config = host::read_panel_config(cfg);
     PanelLayout layout(host, bitmaps, config);
     const WindowLayout* alone = nullptr;
-    QSize size = layout.screen_size();
     if (options.window) {
         alone = find_window(layout, *options.window);
         if (alone == nullptr)
-            return usage_error("no window with ident or section " + *options.window + " in " +
-                               cfg.string());
-        size = QSize(alone->window->width, alone->window->height);
+            throw UsageError("no window with ident or section " + *options.window + " in " +
+                             cfg.string());
     }
-    report_problems(cfg, layout.problems());
-    if (config.windows.empty()) return file_error(cfg.string() + " has no [WindowNN] sections");
+    const auto alone_index = alone != nullptr
+                                 ? std::optional<std::size_t>(alone - layout.windows().data())
+                                 : std::nullopt;
+    const bool left_out = host::report_findings(cfg, layout.findings(), alone_index, std::cerr);
+    if (host::has_errors(layout.findings())) return kExitBadInput;
+    const QSize size = alone != nullptr ? QSize(alone->window->width, alone->window->height)
+                                        : layout.screen_size();
     if (size.isEmpty())
         return file_error(cfg.string() + ": [" +
                           (alone != nullptr ? alone->window : &config.windows.front())->section +
                           "] has no size_mm; there is nothing to draw");
-    if (!fits(size, options.scale)) return usage_error(scaled_size_error(size, options.scale));
+    if (!fits(size, options.scale)) throw scaled_size_error(size, options.scale);
 
     layout.seed_windows();
-    if (!run_script(host, options.script)) return kRenderFailed;
+    if (!run_script(host, options.script)) return kExitBadInput;
     if (alone != nullptr) {
         for (const PlacedGauge& g : alone->gauges) host.settle(g.gauge);
     } else {
@@ -314,17 +263,13 @@ int render_aircraft(host::PanelHost& host, BitmapStore& bitmaps, const Options& 
     const QImage image = alone != nullptr ? renderer.render_window(*alone, options.scale)
                                           : renderer.render(options.scale);
     const bool missing = report_missing(bitmaps);
-    return finish(image, options, missing || !layout.problems().empty());
+    return finish(image, options, missing || left_out);
 }
 
 }  // namespace
 
-int render_command(const std::filesystem::path& module_file,
-                   const host::ModuleOptions& module_options,
-                   const std::vector<std::string>& args) {
-    std::string error;
-    const std::optional<Options> options = parse(args, error);
-    if (!options) return usage_error(error);
+int render_command(const host::ModuleChoice& module, const host::CommandOptions& given) {
+    const Options options = parse(given);
 
     // Drawing needs Qt's font database, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -334,11 +279,11 @@ int render_command(const std::filesystem::path& module_file,
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    host::PanelHost host(module_file, module_options);
+    host::PanelHost host(module.file, module.options);
     const std::unique_ptr<BitmapStore> bitmaps =
-        BitmapStore::for_module(host.module(), options->bitmaps);
-    return options->gauge.empty() ? render_aircraft(host, *bitmaps, *options)
-                                  : render_gauge(host, *bitmaps, *options);
+        BitmapStore::for_module(host.module(), options.bitmaps);
+    return options.gauge.empty() ? render_aircraft(host, *bitmaps, options)
+                                 : render_gauge(host, *bitmaps, options);
 }
 
 }  // namespace orrin::render

@@ -19,31 +19,27 @@
 // (0 by default) differ by more than a few levels in any channel, a
 // difference picture FILE.diff.png is written beside the output.
 //
-// Exit status: 0 the picture was drawn as written; 1 it differs from the
-// reference; 2 bad usage, an unreadable file or reference, or a bad script
-// line; 3 drawn, but something was left out (the lines on standard error).
+// Exit status (exit_status.h): 0 the picture was drawn as written; 1 it
+// differs from the reference; 2 bad usage, an unreadable file or reference,
+// a Panel.cfg with an error, or a bad script line; 3 drawn, but something
+// was left out (the lines on standard error). With --window, what is found
+// in the other windows is printed as notes and does not count.
 #pragma once
 
-#include <filesystem>
-#include <string>
 #include <vector>
 
-#include "module_loader.h"
+#include "command_options.h"
+#include "module_options.h"
 
 namespace orrin::render {
 
-// Exit statuses of render_command.
-inline constexpr int kRenderDrawn = 0;
-inline constexpr int kRenderDiffers = 1;
-inline constexpr int kRenderFailed = 2;
-inline constexpr int kRenderIncomplete = 3;
-
-// render's usage, one option a line, for orrin-host's help.
+// render's options, besides the module's, and its usage, one option a line,
+// for orrin-host's help.
+extern const std::vector<host::OptionSpec> kRenderOptions;
 extern const char* const kRenderUsage;
 
 // A module carrying its bitmaps as resources (a Windows DLL) is drawn with
-// those unless --bitmaps names a folder.
-int render_command(const std::filesystem::path& module_file,
-                   const host::ModuleOptions& module_options, const std::vector<std::string>& args);
+// those unless --bitmaps names a folder. Throws UsageError for bad options.
+int render_command(const host::ModuleChoice& module, const host::CommandOptions& options);
 
 }  // namespace orrin::render

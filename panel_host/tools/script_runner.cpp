@@ -1,12 +1,11 @@
 #include "script_runner.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <functional>
+#include <cstdint>
 #include <vector>
 
+#include "gauge_names.h"
 #include "json_line.h"
+#include "words.h"
 
 namespace orrin::host {
 namespace {
@@ -16,51 +15,22 @@ struct LineError {
     std::string message;
 };
 
-std::vector<std::string> split_words(const std::string& line) {
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        const char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-        } else if (c == '#') {
-            break;
-        } else if (c == '"') {
-            const std::size_t end = line.find('"', i + 1);
-            if (end == std::string::npos) throw LineError{"unterminated quoted name"};
-            words.push_back(line.substr(i + 1, end - i - 1));
-            i = end + 1;
-        } else {
-            std::size_t end = i;
-            while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r')
-                ++end;
-            words.push_back(line.substr(i, end - i));
-            i = end;
-        }
+// A word read by the rules of words.h; its error becomes the line's.
+template <typename Read>
+auto read_word(Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const WordError& e) {
+        throw LineError{e.what()};
     }
-    return words;
 }
 
 double parse_value(const std::string& word) {
-    if (word.empty()) throw LineError{"missing value"};
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(word.c_str(), &end);
-    if (end == word.c_str() || *end != '\0') throw LineError{"not a number: " + word};
-    return value;
+    return read_word([&] { return read_number(word); });
 }
 
-// A whole number: decimal with an optional sign, or 0x hex.
 long long parse_whole(const std::string& word, long long min, long long max) {
-    if (word.empty()) throw LineError{"missing number"};
-    const bool is_hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(word.c_str(), &end, is_hex ? 16 : 10);
-    if (end == word.c_str() || *end != '\0' || errno == ERANGE)
-        throw LineError{"not a whole number: " + word};
-    if (value < min || value > max) throw LineError{"out of range: " + word};
-    return value;
+    return read_word([&] { return read_whole(word, min, max); });
 }
 
 uint32_t parse_id(const std::string& word) {
@@ -102,7 +72,8 @@ class Runner {
 
     GAUGEHDR* gauge(const std::string& name) const {
         GAUGEHDR* g = host_.find_gauge(name);
-        if (g == nullptr) throw LineError{"unknown gauge \"" + name + "\""};
+        if (g == nullptr)
+            throw LineError{"unknown gauge \"" + name + "\"" + gauge_name_hint(host_, name)};
         return g;
     }
 
@@ -285,7 +256,8 @@ void run_script(PanelHost& host, std::istream& script, const std::string& script
     while (std::getline(script, line)) {
         ++number;
         try {
-            const std::vector<std::string> words = split_words(line);
+            const std::vector<std::string> words =
+                read_word([&] { return split_words(line).words; });
             if (!words.empty()) runner.run(words);
         } catch (const LineError& e) {
             out.flush();

@@ -18,6 +18,11 @@
 // Without AIRCRAFT_DIR it opens the sample aircraft: $ORRIN_SAMPLE_AIRCRAFT,
 // else sample_aircraft two folders above the program (build/bin/..), else the
 // source tree's sample_aircraft.
+//
+// Options are read as orrin-host reads them (command_options.h). Exit
+// status (exit_status.h): 0 done; 2 bad usage, a panel or module that cannot
+// be used; 3 frames drawn, but the panel left something out (on standard
+// error).
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -29,22 +34,24 @@
 #include <string>
 #include <vector>
 
-#include "emulated_dll.h"
-#include "module_loader.h"
+#include "command_options.h"
+#include "exit_status.h"
+#include "module_options.h"
 #include "panel_session.h"
 #include "workbench_window.h"
 
 namespace {
 
+using orrin::host::UsageError;
+
 struct Options {
-    std::filesystem::path module;
+    orrin::host::ModuleChoice module;
     std::filesystem::path aircraft;
     std::filesystem::path frames;
     double every_s = 20.0;
     double at_s = 0.0;
     bool play = false;
     bool help = false;
-    orrin::host::ModuleOptions module_options;
 };
 
 constexpr const char* kUsage =
@@ -56,57 +63,28 @@ constexpr const char* kUsage =
     "  The window reads Panel/Panel.cfg and FILE again when they change on disk; F2 (or\n"
     "  Show click areas) draws each gauge's mouse areas and what a click there does.\n";
 
-// A number of seconds from 0 to a million.
-std::optional<double> parse_seconds(const std::string& text) {
-    char* end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !(seconds >= 0.0) || seconds > 1e6)
-        return std::nullopt;
-    return seconds;
-}
+// The longest flight a time may point into, in seconds.
+constexpr double kMaxSeconds = 1e6;
+// The shortest step between frames of --frames, in seconds of the flight.
+constexpr double kMinFrameStep_s = 0.001;
 
-std::optional<Options> parse(const std::vector<std::string>& args, std::string& error) {
+Options parse(const std::vector<std::string>& args) {
+    const orrin::host::CommandOptions given(
+        args, orrin::host::with_options(orrin::host::kModuleOptions, {{"--frames", true},
+                                                                      {"--every", true},
+                                                                      {"--at", true},
+                                                                      {"--play"},
+                                                                      {"--help"},
+                                                                      {"-h"}}));
     Options o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool takes_value = arg == "--module" || arg == "--frames" || arg == "--every" ||
-                                 arg == "--at" || arg == "--x87-precision";
-        if (takes_value && i + 1 >= args.size()) {
-            error = "missing value after " + arg;
-            return std::nullopt;
-        }
-        if (arg == "--module") {
-            o.module = args[++i];
-        } else if (arg == "--x87-precision") {
-            o.module_options.x87_precision = orrin::host::parse_x87_precision(args[++i]);
-            if (!o.module_options.x87_precision) {
-                error = "--x87-precision is single, double or extended, not " + args[i];
-                return std::nullopt;
-            }
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--frames") {
-            o.frames = args[++i];
-        } else if (arg == "--every" || arg == "--at") {
-            const std::optional<double> seconds = parse_seconds(args[++i]);
-            if (!seconds || (arg == "--every" && *seconds == 0.0)) {
-                error = arg + " needs a number of seconds" + (arg == "--every" ? " above 0" : "") +
-                        ": " + args[i];
-                return std::nullopt;
-            }
-            (arg == "--every" ? o.every_s : o.at_s) = *seconds;
-        } else if (arg == "--play") {
-            o.play = true;
-        } else if (!arg.empty() && arg[0] == '-') {
-            error = "unknown option " + arg;
-            return std::nullopt;
-        } else if (o.aircraft.empty()) {
-            o.aircraft = arg;
-        } else {
-            error = "one aircraft folder only";
-            return std::nullopt;
-        }
-    }
+    o.help = given.flag("--help") || given.flag("-h");
+    o.module = orrin::host::module_choice(given);
+    o.frames = given.text("--frames").value_or("");
+    o.every_s = given.number("--every", kMinFrameStep_s, kMaxSeconds).value_or(o.every_s);
+    o.at_s = given.number("--at", 0.0, kMaxSeconds).value_or(o.at_s);
+    o.play = given.flag("--play");
+    if (given.words().size() > 1) throw UsageError("one aircraft folder only");
+    if (!given.words().empty()) o.aircraft = given.words().front();
     return o;
 }
 
@@ -122,24 +100,24 @@ std::filesystem::path sample_aircraft(const std::filesystem::path& program_folde
 int render_frames(int argc, char** argv, const Options& o) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    orrin::workbench::PanelSession session(o.module, o.aircraft, {}, o.module_options);
+    orrin::workbench::PanelSession session(o.module.file, o.aircraft, {}, o.module.options);
     std::cerr << orrin::workbench::problems_message(session.problems());
     const auto files = orrin::workbench::render_flight_frames(session, o.frames, o.every_s);
     if (session.fault()) {
         std::cerr << "orrin-panel: " << *session.fault() << '\n';
-        return 2;
+        return orrin::host::kExitBadInput;
     }
     std::cout << "orrin-panel: " << files.size() << " frames of "
-              << session.flight_file().filename().string() << " (one every " << o.every_s
+              << session.flight().file().filename().string() << " (one every " << o.every_s
               << " s of the flight) in " << o.frames.string() << '\n';
-    return 0;
+    return session.problems().empty() ? orrin::host::kExitDone : orrin::host::kExitLeftOut;
 }
 
 int open_window(int argc, char** argv, const Options& o) {
     QApplication app(argc, argv);
     std::optional<orrin::workbench::PanelSession> session;
     try {
-        session.emplace(o.module, o.aircraft, std::filesystem::path(), o.module_options);
+        session.emplace(o.module.file, o.aircraft, std::filesystem::path(), o.module.options);
     } catch (const orrin::host::HostError& e) {
         QMessageBox::critical(nullptr, "orrin-panel", QString::fromStdString(e.what()));
         throw;
@@ -166,26 +144,24 @@ int open_window(int argc, char** argv, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    const std::optional<Options> parsed =
-        parse(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!parsed) {
-        std::cerr << "orrin-panel: " << error << '\n' << kUsage;
-        return 1;
+    Options options;
+    try {
+        options = parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "orrin-panel: " << e.what() << '\n' << kUsage << orrin::host::kExitStatusUsage;
+        return orrin::host::kExitBadInput;
     }
-    Options options = *parsed;
     if (options.help) {
-        std::cout << kUsage;
-        return 0;
+        std::cout << kUsage << orrin::host::kExitStatusUsage;
+        return orrin::host::kExitDone;
     }
-    const std::filesystem::path self = orrin::host::default_module_path();
-    if (options.module.empty()) options.module = self;
-    if (options.aircraft.empty()) options.aircraft = sample_aircraft(self.parent_path());
+    if (options.aircraft.empty())
+        options.aircraft = sample_aircraft(orrin::host::default_module_path().parent_path());
     try {
         if (!options.frames.empty()) return render_frames(argc, argv, options);
         return open_window(argc, argv, options);
     } catch (const orrin::host::HostError& e) {
         std::cerr << "orrin-panel: " << e.what() << '\n';
-        return 2;
+        return orrin::host::kExitBadInput;
     }
 }

@@ -6,27 +6,22 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QRegion>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
-#include "simulator_tokens.h"
+#include "placement_group.h"
+#include "simulator_variables.h"
 #include "update_cost_group.h"
 
 namespace orrin::workbench {
@@ -35,57 +30,6 @@ namespace {
 constexpr int kScrubStepsPerSecond = 10;
 constexpr int kSidePanelWidth = 340;
 
-// An arrow cursor pointing the given way (degrees clockwise from up), for
-// the directions Qt has no shape of its own for.
-QCursor arrow_cursor(double degrees) {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(12, 12);
-    p.rotate(degrees);
-    QPainterPath arrow;
-    arrow.moveTo(0, -10);
-    arrow.lineTo(8, -1);
-    arrow.lineTo(3, -1);
-    arrow.lineTo(3, 10);
-    arrow.lineTo(-3, 10);
-    arrow.lineTo(-3, -1);
-    arrow.lineTo(-8, -1);
-    arrow.closeSubpath();
-    p.setPen(QPen(Qt::white, 1.5));
-    p.setBrush(Qt::black);
-    p.drawPath(arrow);
-    p.end();
-    return QCursor(pixmap, 12, 12);
-}
-
-QCursor cursor_for(std::optional<int32_t> number) {
-    if (!number) return Qt::ArrowCursor;
-    switch (*number) {
-        case ORRIN_CURSOR_NONE:
-            return Qt::BlankCursor;
-        case ORRIN_CURSOR_DISPLAY:
-            return Qt::IBeamCursor;
-        case ORRIN_CURSOR_UP:
-            return Qt::UpArrowCursor;
-        case ORRIN_CURSOR_DOWN:
-            return arrow_cursor(180);
-        case ORRIN_CURSOR_LEFT:
-            return arrow_cursor(270);
-        case ORRIN_CURSOR_RIGHT:
-            return arrow_cursor(90);
-        case ORRIN_CURSOR_HAND:
-            return Qt::PointingHandCursor;
-        default:
-            return Qt::CrossCursor;
-    }
-}
-
-host::MouseButton button_of(Qt::MouseButton button) {
-    return button == Qt::RightButton ? host::MouseButton::right : host::MouseButton::left;
-}
-
 QString minutes(double seconds) {
     const int whole = static_cast<int>(std::lround(std::max(0.0, seconds)));
     return QString("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QChar('0'));
@@ -93,162 +37,13 @@ QString minutes(double seconds) {
 
 }  // namespace
 
-// ---- the panel view -------------------------------------------------------
-
-PanelView::PanelView(PanelSession& session, QWidget* parent)
-    : QWidget(parent),
-      session_(session),
-      screen_(session.screen_size(), QImage::Format_ARGB32_Premultiplied) {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(320, 200);
-    clock_.start();
-    redraw();
-}
-
-QSize PanelView::sizeHint() const {
-    return session_.screen_size().scaled(1200, 760, Qt::KeepAspectRatio);
-}
-
-void PanelView::redraw() {
-    session_.render_changes_into(screen_);
-    update();
-}
-
-QRectF PanelView::target() const {
-    const QSizeF size = QSizeF(screen_.size()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
-    return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-}
-
-QPointF PanelView::to_widget(QPointF screen) const {
-    const QRectF t = target();
-    return t.topLeft() + QPointF(screen.x() * t.width() / screen_.width(),
-                                 screen.y() * t.height() / screen_.height());
-}
-
-QPointF PanelView::to_screen(QPointF widget) const {
-    const QRectF t = target();
-    return QPointF((widget.x() - t.x()) * screen_.width() / t.width(),
-                   (widget.y() - t.y()) * screen_.height() / t.height());
-}
-
-void PanelView::panel_changed() {
-    pointed_gauge_ = nullptr;
-    pointed_area_ = nullptr;
-    if (screen_.size() != session_.screen_size())
-        screen_ = QImage(session_.screen_size(), QImage::Format_ARGB32_Premultiplied);
-    updateGeometry();
-    redraw();
-}
-
-void PanelView::set_show_areas(bool show) {
-    show_areas_ = show;
-    update();
-}
-
-void PanelView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(20, 20, 22));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target(), screen_);
-    if (show_areas_) paint_areas(painter);
-}
-
-void PanelView::paint_areas(QPainter& painter) {
-    const QColor outline(255, 210, 60), area_line(90, 220, 255), highlight(90, 220, 255, 90);
-    const auto widget_rect = [this](const QRectF& screen) {
-        return QRectF(to_widget(screen.topLeft()), to_widget(screen.bottomRight()));
-    };
-    QFont small = painter.font();
-    small.setPointSizeF(7.0);
-    painter.setFont(small);
-    const std::vector<render::GaugeOnScreen> gauges =
-        session_.layout().on_screen(session_.screen_size());
-    for (std::size_t i = 0; i < gauges.size(); ++i) {
-        const render::GaugeOnScreen& g = gauges[i];
-        const QRectF box = widget_rect(g.box);
-        // Within its window, and not over the windows drawn after it.
-        QRegion visible(widget_rect(g.window).toAlignedRect());
-        for (std::size_t later = i + 1; later < gauges.size(); ++later)
-            if (gauges[later].window != g.window)
-                visible -= QRegion(widget_rect(gauges[later].window).toAlignedRect());
-        painter.setClipRegion(visible);
-        const QSize natural = g.placed->natural;
-        for (const host::AreaDescription& area : session_.areas(g.placed->gauge)) {
-            const QRectF in_gauge = area.box.whole_gauge ? QRectF(QPointF(0, 0), QSizeF(natural))
-                                                         : QRectF(area.box.x, area.box.y,
-                                                                  area.box.width, area.box.height);
-            const QRectF r(box.x() + in_gauge.x() * box.width() / natural.width(),
-                           box.y() + in_gauge.y() * box.height() / natural.height(),
-                           in_gauge.width() * box.width() / natural.width(),
-                           in_gauge.height() * box.height() / natural.height());
-            if (&area == pointed_area_ && g.placed->gauge == pointed_gauge_)
-                painter.fillRect(r, highlight);
-            painter.setPen(QPen(area_line, 1));
-            painter.drawRect(r);
-            painter.drawText(r.adjusted(2, 1, -2, -1),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
-                             QString::fromStdString(area.action));
-        }
-        painter.setPen(QPen(outline, 1.5, Qt::DashLine));
-        painter.drawRect(box);
-        const QString name = QString::fromStdString(g.placed->line->name);
-        const QRectF label = painter.boundingRect(box, Qt::AlignLeft | Qt::AlignTop, name);
-        painter.fillRect(label.adjusted(-1, 0, 1, 0), QColor(0, 0, 0, 170));
-        painter.setPen(outline);
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignTop, name);
-    }
-    painter.setClipping(false);
-}
-
-void PanelView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
-    session_.press(to_screen(event->position()), button_of(event->button()), clock_.elapsed());
-    redraw();
-    update_cursor(event->position());
-    emit clicked();
-}
-
-void PanelView::mouseReleaseEvent(QMouseEvent*) { session_.release(); }
-
-void PanelView::mouseMoveEvent(QMouseEvent* event) { update_cursor(event->position()); }
-
-void PanelView::repeat_held() {
-    if (session_.repeat_due(clock_.elapsed()) > 0) emit clicked();
-}
-
-void PanelView::update_cursor(QPointF widget) {
-    const QPointF screen = to_screen(widget);
-    setCursor(cursor_for(session_.cursor_at(screen)));
-    const auto info = session_.pointer_at(screen);
-    GAUGEHDR* gauge = info ? info->point.gauge : nullptr;
-    const host::AreaDescription* area = info ? info->area : nullptr;
-    if (show_areas_ && (gauge != pointed_gauge_ || area != pointed_area_)) update();
-    pointed_gauge_ = gauge;
-    pointed_area_ = area;
-    emit pointer_moved(info ? QString::fromStdString(pointer_text(*info)) : QString());
-}
-
-bool PanelView::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (const auto tip = session_.tooltip_at(to_screen(help->pos())))
-            QToolTip::showText(help->globalPos(), QString::fromStdString(*tip), this);
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-// ---- the window -----------------------------------------------------------
-
 WorkbenchWindow::WorkbenchWindow(PanelSession& session, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
+      edits_(session.panel_file()),
       live_reload_(session.panel_file(), session.module_file()) {
     setWindowTitle("Orrin panel workbench");
-    view_ = new PanelView(session_, this);
+    view_ = new PanelView(session_, edits_, this);
     auto* splitter = new QSplitter(this);
     splitter->addWidget(view_);
     splitter->addWidget(build_side_panel());
@@ -274,6 +69,10 @@ QWidget* WorkbenchWindow::build_side_panel() {
     layout->addWidget(build_flight_group(side));
     layout->addWidget(build_tokens_group(side));
     layout->addWidget(build_areas_row(side));
+    auto* placement = new PlacementGroup(*view_, edits_, this, side);
+    connect(placement, &PlacementGroup::message, statusBar(),
+            [this](const QString& text) { statusBar()->showMessage(text); });
+    layout->addWidget(placement);
     layout->addWidget(new UpdateCostGroup(session_, side));
     layout->addWidget(build_events_group(side), 1);
     side->setMinimumWidth(300);
@@ -284,17 +83,18 @@ QWidget* WorkbenchWindow::build_side_panel() {
 QWidget* WorkbenchWindow::build_flight_group(QWidget* side) {
     auto* flight = new QGroupBox("Flight", side);
     auto* flight_layout = new QVBoxLayout(flight);
-    auto* name = new QLabel(session_.has_flight()
-                                ? QString::fromStdString(session_.flight_file().filename().string())
-                                : QString("no flight in this aircraft"),
-                            flight);
+    auto* name =
+        new QLabel(session_.flight().loaded()
+                       ? QString::fromStdString(session_.flight().file().filename().string())
+                       : QString("no flight in this aircraft"),
+                   flight);
     play_ = new QPushButton("Play", flight);
-    play_->setEnabled(session_.has_flight());
+    play_->setEnabled(session_.flight().loaded());
     scrub_ = new QSlider(Qt::Horizontal, flight);
     // A flight of up to a few years fits the slider's range.
-    const double duration_s = std::min(session_.flight_duration_s(), 1e8);
+    const double duration_s = std::min(session_.flight().duration_s(), 1e8);
     scrub_->setRange(0, static_cast<int>(duration_s * kScrubStepsPerSecond));
-    scrub_->setEnabled(session_.has_flight());
+    scrub_->setEnabled(session_.flight().loaded());
     time_ = new QLabel(flight);
     note_ = new QLabel(flight);
     note_->setWordWrap(true);
@@ -306,7 +106,7 @@ QWidget* WorkbenchWindow::build_flight_group(QWidget* side) {
     flight_layout->addWidget(scrub_);
     flight_layout->addWidget(note_);
     connect(play_, &QPushButton::clicked, this, [this] {
-        session_.set_playing(!session_.playing());
+        session_.set_playing(!session_.flight().playing());
         refresh_side_panel();
     });
     // Dragged, or stepped by a click on the groove or a key; not when the
@@ -331,16 +131,15 @@ void WorkbenchWindow::add_bus_row(QFormLayout* form, QWidget* tokens) {
     bus_volts_ = new QDoubleSpinBox(tokens);
     bus_volts_->setRange(0.0, 32.0);
     bus_volts_->setSuffix(" V");
-    bus_volts_->setValue(session_.host().tokens().number(host::sim_token::kMainBusVolts));
+    bus_volts_->setValue(session_.host().tokens().number(ORRIN_TOKEN_MAIN_BUS_VOLTS));
     auto* set_buses = new QPushButton("Set both buses", tokens);
     auto* bus_row = new QHBoxLayout;
     bus_row->addWidget(bus_volts_);
     bus_row->addWidget(set_buses);
     form->addRow("Bus volts", bus_row);
     connect(set_buses, &QPushButton::clicked, this, [this] {
-        session_.host().tokens().set_float64(host::sim_token::kMainBusVolts, bus_volts_->value());
-        session_.host().tokens().set_float64(host::sim_token::kAvionicsBusVolts,
-                                             bus_volts_->value());
+        session_.host().tokens().set_float64(ORRIN_TOKEN_MAIN_BUS_VOLTS, bus_volts_->value());
+        session_.host().tokens().set_float64(ORRIN_TOKEN_AVIONICS_BUS_VOLTS, bus_volts_->value());
     });
 }
 
@@ -444,7 +243,7 @@ void WorkbenchWindow::reload(bool module_changed) {
     // again after a fault.
     if (was_faulted && !session_.fault()) {
         fault_message_.clear();
-        play_->setEnabled(session_.has_flight());
+        play_->setEnabled(session_.flight().loaded());
         timer_.start(kUpdateIntervalMs);
     }
     session_.settle();
@@ -482,20 +281,20 @@ void WorkbenchWindow::show_fault() {
 
 void WorkbenchWindow::refresh_side_panel() {
     show_fault();
-    play_->setText(session_.playing() ? "Pause" : "Play");
+    play_->setText(session_.flight().playing() ? "Pause" : "Play");
     if (!scrub_->isSliderDown())
-        scrub_->setValue(static_cast<int>(session_.flight_time_s() * kScrubStepsPerSecond));
-    time_->setText(minutes(session_.flight_time_s()) + " / " +
-                   minutes(session_.flight_duration_s()));
-    if (fault_message_.isEmpty()) note_->setText(QString::fromStdString(session_.flight_note()));
+        scrub_->setValue(static_cast<int>(session_.flight().time_s() * kScrubStepsPerSecond));
+    time_->setText(minutes(session_.flight().time_s()) + " / " +
+                   minutes(session_.flight().duration_s()));
+    if (fault_message_.isEmpty()) note_->setText(QString::fromStdString(session_.flight().note()));
     // The box follows the main bus, unless the pilot is typing in it.
-    const double bus_volts = session_.host().tokens().number(host::sim_token::kMainBusVolts);
+    const double bus_volts = session_.host().tokens().number(ORRIN_TOKEN_MAIN_BUS_VOLTS);
     if (!bus_volts_->hasFocus() && std::isfinite(bus_volts)) bus_volts_->setValue(bus_volts);
 
-    if (session_.event_count() == shown_events_) return;
-    shown_events_ = session_.event_count();
+    if (session_.events().count() == shown_events_) return;
+    shown_events_ = session_.events().count();
     events_->clear();
-    const auto& recent = session_.recent_events();
+    const auto& recent = session_.events().recent();
     for (auto e = recent.rbegin(); e != recent.rend(); ++e)
         events_->addItem(minutes(e->flight_time_s) + "  " + QString::fromStdString(e->text));
 }

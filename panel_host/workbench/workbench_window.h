@@ -1,20 +1,19 @@
 // workbench_window.h - the panel workbench's widgets over a PanelSession: the
-// panel view (the screen of shown windows scaled into the widget, mouse
-// clicks, cursors and tool tips, and on request each gauge's outline and
-// click areas), a status line naming what lies under the pointer, and a side
-// panel that plays, pauses and scrubs the flight, sets tokens and failures
-// and lists the last key events. The window reads the Panel.cfg and the
-// module again when either changes on disk.
+// panel view (panel_view.h), a status line naming what lies under the
+// pointer, and a side panel that plays, pauses and scrubs the flight, sets
+// tokens and failures, places gauges by hand and lists the last key events.
+// The window reads the Panel.cfg and the module again when either changes on
+// disk.
 #pragma once
 
 #include <QElapsedTimer>
-#include <QImage>
 #include <QMainWindow>
 #include <QTimer>
-#include <QWidget>
 
 #include "live_reload.h"
 #include "panel_session.h"
+#include "panel_view.h"
+#include "placement_edits.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -28,51 +27,6 @@ class QSlider;
 class QSpinBox;
 
 namespace orrin::workbench {
-
-class PanelView : public QWidget {
-    Q_OBJECT
-   public:
-    PanelView(PanelSession& session, QWidget* parent = nullptr);
-
-    // Draws the session's screen again (after a tick or a click).
-    void redraw();
-    // A screen point in widget pixels and back.
-    QPointF to_widget(QPointF screen) const;
-    QPointF to_screen(QPointF widget) const;
-    // Called by the window's clock: repeats of a held click.
-    void repeat_held();
-    // After the session read its panel again: a screen of the new size.
-    void panel_changed();
-    // Draws each shown gauge's outline and name and its click areas, with
-    // what a click does; the area under the pointer is highlighted.
-    void set_show_areas(bool show);
-    QSize sizeHint() const override;
-
-   signals:
-    void clicked();
-    // What lies under the pointer (pointer_text), empty outside every gauge.
-    void pointer_moved(const QString& text);
-
-   protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
-
-   private:
-    QRectF target() const;  // where the screen is drawn in the widget
-    void update_cursor(QPointF widget);
-    void paint_areas(QPainter& painter);
-
-    PanelSession& session_;
-    QImage screen_;
-    QElapsedTimer clock_;
-    bool show_areas_ = false;
-    // The gauge and area under the pointer, for the highlight.
-    GAUGEHDR* pointed_gauge_ = nullptr;
-    const host::AreaDescription* pointed_area_ = nullptr;
-};
 
 class WorkbenchWindow : public QMainWindow {
     Q_OBJECT
@@ -97,7 +51,8 @@ class WorkbenchWindow : public QMainWindow {
    private:
     // The side panel, one group box after another: the flight (play, pause,
     // scrub), tokens and failures (a row each for the buses, any token and
-    // a failure), and the last key events.
+    // a failure), the click areas, placing gauges, what updates cost, and the
+    // last key events.
     QWidget* build_side_panel();
     QWidget* build_flight_group(QWidget* side);
     QWidget* build_tokens_group(QWidget* side);
@@ -111,6 +66,7 @@ class WorkbenchWindow : public QMainWindow {
     void show_fault();
 
     PanelSession& session_;
+    PlacementEdits edits_;
     PanelView* view_ = nullptr;
     QTimer timer_;
     QElapsedTimer clock_;

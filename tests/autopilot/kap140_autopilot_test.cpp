@@ -75,17 +75,17 @@ class Kap140 : public HostTest {
         host().set_clock(1'700'000'000);
     }
 
-    void bus_volts(double volts) { token(753, volts); }
+    void bus_volts(double volts) { token(ORRIN_TOKEN_MAIN_BUS_VOLTS, volts); }
 
     void set_modes(const Modes& m) {
-        token(103, m.engaged);
-        token(104, m.roll);
-        token(105, m.nav);
-        token(106, m.heading);
-        token(108, m.altitude_hold);
-        token(111, m.glideslope);
-        token(112, m.approach);
-        token(113, m.back_course);
+        token(ORRIN_TOKEN_AP_ENGAGED, m.engaged);
+        token(ORRIN_TOKEN_AP_ROLL_MODE, m.roll);
+        token(ORRIN_TOKEN_AP_NAV_MODE, m.nav);
+        token(ORRIN_TOKEN_AP_HEADING_MODE, m.heading);
+        token(ORRIN_TOKEN_AP_ALTITUDE_HOLD, m.altitude_hold);
+        token(ORRIN_TOKEN_AP_GLIDE_SLOPE_MODE, m.glideslope);
+        token(ORRIN_TOKEN_AP_APPROACH_MODE, m.approach);
+        token(ORRIN_TOKEN_AP_BACK_COURSE_MODE, m.back_course);
     }
 
     // One update, then the text of a string element.
@@ -322,8 +322,8 @@ INSTANTIATE_TEST_SUITE_P(TokenCombinations, Kap140Modes, ::testing::ValuesIn(kMo
 
 TEST_F(Kap140, EngagedButBelowSixVoltsEverythingIsDark) {
     set_modes({.engaged = 1, .nav = 1, .heading = 1, .altitude_hold = 1});
-    token(109, 4500);
-    token(120, 500);
+    token(ORRIN_TOKEN_AP_SELECTED_ALTITUDE_FT, 4500);
+    token(ORRIN_TOKEN_AP_SELECTED_VERTICAL_SPEED_FPM, 500);
     struct Row {
         double volts;
         bool lit;
@@ -348,8 +348,8 @@ TEST_F(Kap140, EngagedButBelowSixVoltsEverythingIsDark) {
 
 TEST_F(Kap140, SelectionsShowWhileDisengaged) {
     set_modes({});
-    token(109, 3000);
-    token(120, -700);
+    token(ORRIN_TOKEN_AP_SELECTED_ALTITUDE_FT, 3000);
+    token(ORRIN_TOKEN_AP_SELECTED_VERTICAL_SPEED_FPM, -700);
     update_and_show(kGauge);
     EXPECT_EQ(text(kAltitudeText), " 3000");
     EXPECT_EQ(text(kVerticalSpeedText), " -700");
@@ -368,7 +368,7 @@ TEST_F(Kap140, SelectedAltitudeRoundsHalvesAwayFromZeroAndDashesWhenTooWide) {
         {-9999.5, "-----"}, {1e300, "-----"},
     };
     for (const Row& row : kRows) {
-        token(109, row.altitude_ft);
+        token(ORRIN_TOKEN_AP_SELECTED_ALTITUDE_FT, row.altitude_ft);
         EXPECT_EQ(text_after_update(kAltitudeText), row.shown) << row.altitude_ft;
     }
 }
@@ -384,7 +384,7 @@ TEST_F(Kap140, SelectedVerticalSpeedTruncatesAndDashesWhenTooWide) {
         {-10000, "-----"},  {1e12, "-----"},   {-std::numeric_limits<double>::infinity(), "-----"},
     };
     for (const Row& row : kRows) {
-        token(120, row.speed_fpm);
+        token(ORRIN_TOKEN_AP_SELECTED_VERTICAL_SPEED_FPM, row.speed_fpm);
         EXPECT_EQ(text_after_update(kVerticalSpeedText), row.shown) << row.speed_fpm;
     }
 }
@@ -405,7 +405,7 @@ TEST_F(Kap140, ApFlashesOnOddSecondsForSixSecondsAfterDisconnect) {
         host().set_clock(pressed_s);
         set_modes({.engaged = 1, .roll = 1});
         press(kApButton);
-        ASSERT_EQ(as_rows(events()), (std::vector<KeyEventRow>{{0x100ff, 0}}));
+        ASSERT_EQ(as_rows(events()), (std::vector<KeyEventRow>{{ORRIN_EVENT_AP_OFF, 0}}));
         set_modes({});  // the simulator disengages
         const char* kShown[] = {"AP", "", "AP", "", "AP", "", "", ""};
         for (int64_t after_s = 0; after_s < 8; ++after_s) {
@@ -430,7 +430,8 @@ TEST_F(Kap140, ApFlashEndsAtOnceWhenReengaged) {
     set_modes({.heading = 1});
     EXPECT_EQ(text_after_update(kLateralLine), "AP");
     press(kApButton);
-    EXPECT_EQ(as_rows(events()), (std::vector<KeyEventRow>{{0x100ff, 0}, {0x10100, 0}}));
+    EXPECT_EQ(as_rows(events()),
+              (std::vector<KeyEventRow>{{ORRIN_EVENT_AP_OFF, 0}, {ORRIN_EVENT_AP_ON, 0}}));
     set_modes({.engaged = 1, .heading = 1});
     EXPECT_EQ(text_after_update(kLateralLine), "HDG");
 }
@@ -492,21 +493,37 @@ struct ControlCase {
 
 const std::vector<ControlCase>& control_cases() {
     static const std::vector<ControlCase> cases = {
-        {"AP engaged", kApButton, {.engaged = 1}, {{0x100ff, 0}}},
-        {"AP disengaged", kApButton, {}, {{0x10100, 0}}},
-        {"HDG from roll", kHdgButton, {.engaged = 1, .roll = 1}, {{0x10106, 0}}},
+        {"AP engaged", kApButton, {.engaged = 1}, {{ORRIN_EVENT_AP_OFF, 0}}},
+        {"AP disengaged", kApButton, {}, {{ORRIN_EVENT_AP_ON, 0}}},
+        {"HDG from roll",
+         kHdgButton,
+         {.engaged = 1, .roll = 1},
+         {{ORRIN_EVENT_AP_HEADING_FROM_ROLL, 0}}},
         {"HDG roll before heading",
          kHdgButton,
          {.engaged = 1, .roll = 1, .heading = 1},
-         {{0x10106, 0}}},
-        {"HDG from heading", kHdgButton, {.engaged = 1, .heading = 1}, {{0x10117, 0}}},
-        {"HDG with neither", kHdgButton, {.engaged = 1, .nav = 1}, {{0x100bf, 0}}},
-        {"NAV", kNavButton, {.engaged = 1}, {{0x100c1, 0}}},
-        {"APR", kAprButton, {}, {{0x100bc, 0}, {0x10119, 0}}},
-        {"REV", kRevButton, {}, {{0x100c0, 0}, {0x10119, 0}}},
-        {"ALT", kAltButton, {}, {{0x10107, 0}}},
-        {"UP", kUpButton, {}, {{0x10166, 0}}},
-        {"DN", kDnButton, {}, {{0x10167, 0}}},
+         {{ORRIN_EVENT_AP_HEADING_FROM_ROLL, 0}}},
+        {"HDG from heading",
+         kHdgButton,
+         {.engaged = 1, .heading = 1},
+         {{ORRIN_EVENT_AP_ROLL_FROM_HEADING, 0}}},
+        {"HDG with neither",
+         kHdgButton,
+         {.engaged = 1, .nav = 1},
+         {{ORRIN_EVENT_AP_HEADING_SELECT, 0}}},
+        {"NAV", kNavButton, {.engaged = 1}, {{ORRIN_EVENT_AP_NAV_SELECT, 0}}},
+        {"APR",
+         kAprButton,
+         {},
+         {{ORRIN_EVENT_AP_APPROACH_SELECT, 0}, {ORRIN_EVENT_AP_GLIDE_SLOPE_FOLLOWS_APPROACH, 0}}},
+        {"REV",
+         kRevButton,
+         {},
+         {{ORRIN_EVENT_AP_BACK_COURSE_SELECT, 0},
+          {ORRIN_EVENT_AP_GLIDE_SLOPE_FOLLOWS_APPROACH, 0}}},
+        {"ALT", kAltButton, {}, {{ORRIN_EVENT_AP_TOGGLE_ALTITUDE_HOLD, 0}}},
+        {"UP", kUpButton, {}, {{ORRIN_EVENT_AP_VERTICAL_SPEED_UP, 0}}},
+        {"DN", kDnButton, {}, {{ORRIN_EVENT_AP_VERTICAL_SPEED_DOWN, 0}}},
         {"display", kDisplay, {}, {}},
     };
     return cases;
@@ -560,9 +577,10 @@ TEST_F(Kap140, AltitudeKnobSendsTheTruncatedSelectionPlusItsStep) {
         bus_volts(volts);
         for (const Row& row : kRows) {
             SCOPED_TRACE(std::to_string(row.selected_ft) + " at " + std::to_string(volts) + " V");
-            token(109, row.selected_ft);
+            token(ORRIN_TOKEN_AP_SELECTED_ALTITUDE_FT, row.selected_ft);
             press(row.strip);
-            EXPECT_EQ(as_rows(events()), (std::vector<KeyEventRow>{{0x1024c, row.sent_ft}}));
+            EXPECT_EQ(as_rows(events()),
+                      (std::vector<KeyEventRow>{{ORRIN_EVENT_AP_ALTITUDE_SET, row.sent_ft}}));
         }
     }
 }
@@ -581,11 +599,11 @@ TEST_F(Kap140, PublishesItsVerticalModeWordFromTheFirstUpdate) {
 }
 
 TEST_F(Kap140, AltitudeKnobDisarmsTheOutsideAlerterOnceFound) {
-    token(109, 8000);
+    token(ORRIN_TOKEN_AP_SELECTED_ALTITUDE_FT, 8000);
     // No alerter anywhere: the knob still sends.
     update_and_show(kGauge);
     press(kKnobUp100);
-    EXPECT_EQ(as_rows(events()), (std::vector<KeyEventRow>{{0x1024c, 8100}}));
+    EXPECT_EQ(as_rows(events()), (std::vector<KeyEventRow>{{ORRIN_EVENT_AP_ALTITUDE_SET, 8100}}));
     EXPECT_FALSE(host().named().value("ALTITUDE_ALERTER_ARMED").has_value());
 
     // Another module provides it later; the gauge finds it on its next update.
@@ -597,7 +615,7 @@ TEST_F(Kap140, AltitudeKnobDisarmsTheOutsideAlerterOnceFound) {
     bus_volts(0.0);  // disarms unlit too
     press(kKnobDown1000);
     EXPECT_EQ(host().named().value("ALTITUDE_ALERTER_ARMED"), 0);
-    EXPECT_EQ(as_rows(events()), (std::vector<KeyEventRow>{{0x1024c, 7000}}));
+    EXPECT_EQ(as_rows(events()), (std::vector<KeyEventRow>{{ORRIN_EVENT_AP_ALTITUDE_SET, 7000}}));
 
     // Re-armed by its owner: every turn clears it again; buttons leave it.
     host().named().set("ALTITUDE_ALERTER_ARMED", 1);

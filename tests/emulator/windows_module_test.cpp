@@ -1,6 +1,7 @@
 // The Windows module itself under the emulator: it loads at once, shows the
 // two records the panel system looks for, and its bitmaps are the very files
-// the artwork generator drew (a BMP file less its 14-byte file header).
+// the artwork generator drew (a BMP file less its 14-byte file header), which
+// the host makes whole again byte for byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bitmap_resource.h"
 #include "emulated_dll.h"
 
 namespace {
@@ -53,6 +55,7 @@ TEST_F(WindowsModule, LoadsWithItsRecordsAndEveryBitmapAsItsResource) {
         ASSERT_TRUE(resource) << id;
         EXPECT_TRUE(std::equal(resource->begin(), resource->end(), bmp.begin() + 14, bmp.end()))
             << id;
+        EXPECT_TRUE(orrin::host::bmp_file_from_resource(*resource) == bmp) << id;
         EXPECT_FALSE(dll.resource(2, id, 1031)) << id;
         ++bitmaps;
     }

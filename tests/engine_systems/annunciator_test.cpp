@@ -11,13 +11,6 @@
 namespace orrin::test {
 namespace {
 
-constexpr uint32_t kLeftTank = 304;
-constexpr uint32_t kRightTank = 303;
-constexpr uint32_t kBusVolts = 753;
-constexpr uint32_t kOilPressurePsf = 418;
-constexpr uint32_t kSuction = 353;
-constexpr uint32_t kBatteryMaster = 364;
-
 const std::string kUpperLegend = "L LOW FUEL R VOLTS";
 const std::string kLowerLegend = "OIL PRESS L VAC R";
 const std::string kLowerBlank(17, ' ');
@@ -44,12 +37,12 @@ class AnnunciatorTest : public HostTest {
 
     void SetUp() override {
         HostTest::SetUp();
-        token(kLeftTank, 4.0);
-        token(kRightTank, 20.0);
-        token(kBusVolts, 28.0);
-        token(kOilPressurePsf, 2736.0);
-        token(kSuction, 5.0);
-        token(kBatteryMaster, 1.0);
+        token(ORRIN_TOKEN_LEFT_TANK_GAL, 4.0);
+        token(ORRIN_TOKEN_RIGHT_TANK_GAL, 20.0);
+        token(ORRIN_TOKEN_MAIN_BUS_VOLTS, 28.0);
+        token(ORRIN_TOKEN_OIL_PRESSURE_PSF, 2736.0);
+        token(ORRIN_TOKEN_SUCTION_INHG, 5.0);
+        token(ORRIN_TOKEN_BATTERY_MASTER_SWITCH, 1.0);
     }
 
     Rows rows_at(int64_t now_s) {
@@ -104,11 +97,11 @@ TEST_F(AnnunciatorTest, WarningWordsKeepTheirPlaces) {
     rows_at(1000);  // the power-up test starts; the switch ends it below
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.upper) + "|" + c.lower);
-        token(kLeftTank, c.left_gal);
-        token(kRightTank, c.right_gal);
-        token(kBusVolts, c.bus_volts);
-        token(kOilPressurePsf, c.oil_psf);
-        token(kSuction, c.suction_inhg);
+        token(ORRIN_TOKEN_LEFT_TANK_GAL, c.left_gal);
+        token(ORRIN_TOKEN_RIGHT_TANK_GAL, c.right_gal);
+        token(ORRIN_TOKEN_MAIN_BUS_VOLTS, c.bus_volts);
+        token(ORRIN_TOKEN_OIL_PRESSURE_PSF, c.oil_psf);
+        token(ORRIN_TOKEN_SUCTION_INHG, c.suction_inhg);
         set_switch(Switch::bright);
         EXPECT_EQ(rows_at(1020), (Rows{c.lower, "", c.upper, ""}));
         set_switch(Switch::dim);
@@ -160,7 +153,7 @@ TEST_F(AnnunciatorTest, BatteryOffAndOnRestartsTheTest) {
 
     // The first update with the master off disarms the test, the next
     // starts it, and from then on it is held ten seconds ahead.
-    token(kBatteryMaster, 0.0);
+    token(ORRIN_TOKEN_BATTERY_MASTER_SWITCH, 0.0);
     EXPECT_EQ(rows_at(1020), bright_rows());
     EXPECT_EQ(rows_at(1021), starting_rows(1021));
     for (int64_t now_s = 1022; now_s <= 1040; ++now_s) {
@@ -169,7 +162,7 @@ TEST_F(AnnunciatorTest, BatteryOffAndOnRestartsTheTest) {
     }
 
     // Back on at 1050: the test started by the last update runs on from here.
-    token(kBatteryMaster, 1.0);
+    token(ORRIN_TOKEN_BATTERY_MASTER_SWITCH, 1.0);
     EXPECT_EQ(rows_at(1050), test_rows(1050, 1050));
     EXPECT_EQ(rows_at(1051), test_rows(1051, 1050));
     EXPECT_EQ(rows_at(1060), test_rows(1060, 1050));
@@ -177,9 +170,9 @@ TEST_F(AnnunciatorTest, BatteryOffAndOnRestartsTheTest) {
     EXPECT_EQ(rows_at(1100), bright_rows());
 
     // Off for one update and on again: a fresh ten-second test.
-    token(kBatteryMaster, 0.0);
+    token(ORRIN_TOKEN_BATTERY_MASTER_SWITCH, 0.0);
     EXPECT_EQ(rows_at(1200), bright_rows());
-    token(kBatteryMaster, 1.0);
+    token(ORRIN_TOKEN_BATTERY_MASTER_SWITCH, 1.0);
     EXPECT_EQ(rows_at(1201), starting_rows(1201));
     EXPECT_EQ(rows_at(1202), test_rows(1202, 1201));
     EXPECT_EQ(rows_at(1211), test_rows(1211, 1201));

@@ -60,17 +60,17 @@ TEST_F(ClockTest, UpperLineStepsThroughVoltsFahrenheitAndCelsius) {
         SCOPED_TRACE(c.text);
         reload();
         press(kUpperButton, c.presses);
-        token(753, c.bus_volts);
-        token(341, c.outside_air_c);
+        token(ORRIN_TOKEN_MAIN_BUS_VOLTS, c.bus_volts);
+        token(ORRIN_TOKEN_OUTSIDE_AIR_CELSIUS, c.outside_air_c);
         EXPECT_EQ(line(kUpperLine), c.text);
         EXPECT_DOUBLE_EQ(*element("Clock", kUpperLine).value, c.bus_volts);
     }
 }
 
 TEST_F(ClockTest, LowerLineStepsThroughLocalElapsedAndUniversalTime) {
-    token(3, 7.0);   // local hour
-    token(4, 5.0);   // minute
-    token(6, 13.9);  // universal hour
+    token(ORRIN_TOKEN_LOCAL_HOUR, 7.0);       // local hour
+    token(ORRIN_TOKEN_MINUTE, 5.0);           // minute
+    token(ORRIN_TOKEN_UNIVERSAL_HOUR, 13.9);  // universal hour
     host().set_clock(1'000'000);
     EXPECT_EQ(line(kLowerLine), "LT 07:05");
     press(kSelectButton);

@@ -34,16 +34,16 @@ constexpr int32_t kGlideSlopeShown = 1;
 class CourseIndicatorsTest : public InstrumentTest {
    protected:
     void receive_nav1() {
-        token(49, 1);
-        token_int(43, 1);
-        token(44, 1);
-        token(849, 0.5);
-        token(850, 0.5);
+        token(ORRIN_TOKEN_NAV1_SIGNAL, 1);
+        token_int(ORRIN_TOKEN_NAV1_TO_FROM, 1);
+        token(ORRIN_TOKEN_NAV1_GLIDE_SLOPE_RECEIVED, 1);
+        token(ORRIN_TOKEN_COURSE_INDICATOR_DEVIATION, 0.5);
+        token(ORRIN_TOKEN_COURSE_INDICATOR_GLIDE_SLOPE, 0.5);
     }
     void receive_nav2() {
-        token(58, 1);
-        token_int(52, 1);
-        token(50, 64);
+        token(ORRIN_TOKEN_NAV2_SIGNAL, 1);
+        token_int(ORRIN_TOKEN_NAV2_TO_FROM, 1);
+        token(ORRIN_TOKEN_NAV2_COURSE_DEVIATION, 64);
     }
 };
 
@@ -136,10 +136,10 @@ TEST_F(CourseIndicatorsTest, FlagReadsToFromOnlyWithAUsableSignal) {
     } cases[] = {{1, 1, kFlagTo},  {1, 2, kFlagFrom}, {1, 0, kFlagFrom}, {1, -1, kFlagFrom},
                  {0, 1, kFlagOff}, {0, 2, kFlagOff},  {0.25, 1, kFlagTo}};
     for (const auto& c : cases) {
-        token(49, c.signal);
-        token_int(43, c.to_from);
-        token(58, c.signal);
-        token_int(52, c.to_from);
+        token(ORRIN_TOKEN_NAV1_SIGNAL, c.signal);
+        token_int(ORRIN_TOKEN_NAV1_TO_FROM, c.to_from);
+        token(ORRIN_TOKEN_NAV2_SIGNAL, c.signal);
+        token_int(ORRIN_TOKEN_NAV2_TO_FROM, c.to_from);
         update_and_show("VOR1");
         update_and_show("VOR2");
         EXPECT_EQ(element("VOR1", kVor1Flag).icon, c.icon) << c.signal << ", " << c.to_from;
@@ -148,10 +148,10 @@ TEST_F(CourseIndicatorsTest, FlagReadsToFromOnlyWithAUsableSignal) {
 }
 
 TEST_F(CourseIndicatorsTest, GlideSlopeFlagShowsGsOnlyWithAGlideSlopeAndTheRadioOn) {
-    token(44, 0);
+    token(ORRIN_TOKEN_NAV1_GLIDE_SLOPE_RECEIVED, 0);
     update_and_show("VOR1");
     EXPECT_EQ(element("VOR1", kVor1GlideSlopeFlag).icon, kGlideSlopeStripes);
-    token(44, 1);
+    token(ORRIN_TOKEN_NAV1_GLIDE_SLOPE_RECEIVED, 1);
     update_and_show("VOR1");
     EXPECT_EQ(element("VOR1", kVor1GlideSlopeFlag).icon, kGlideSlopeShown);
     host().named().set("KX155A_NAV1_ON", 0);
@@ -162,31 +162,31 @@ TEST_F(CourseIndicatorsTest, GlideSlopeFlagShowsGsOnlyWithAGlideSlopeAndTheRadio
 // Full scale swings the course needles fully right and the glide-slope
 // needle just short of full deflection down.
 TEST_F(CourseIndicatorsTest, DeviationNeedlesAimAtTheirScaleEnds) {
-    token(849, 1.0);
-    token(850, -1.0);
-    token(50, 127);
+    token(ORRIN_TOKEN_COURSE_INDICATOR_DEVIATION, 1.0);
+    token(ORRIN_TOKEN_COURSE_INDICATOR_GLIDE_SLOPE, -1.0);
+    token(ORRIN_TOKEN_NAV2_COURSE_DEVIATION, 127);
     expect_aims_at("VOR1", kVor1Course, {300, 160}, {477, 365});
     EXPECT_EQ(value_of("VOR1", kVor1Course), -127.0);
     EXPECT_EQ(value_of("VOR1", kVor1GlideSlope), -120.0);
     expect_aims_at("VOR2", kVor2Course, {300, 160}, {450, 406});
 
-    token(849, 0);
-    token(850, 0);
-    token(50, 0);
+    token(ORRIN_TOKEN_COURSE_INDICATOR_DEVIATION, 0);
+    token(ORRIN_TOKEN_COURSE_INDICATOR_GLIDE_SLOPE, 0);
+    token(ORRIN_TOKEN_NAV2_COURSE_DEVIATION, 0);
     expect_aims_at("VOR1", kVor1Course, {300, 160}, {305, 589});
     expect_aims_at("VOR1", kVor1GlideSlope, {162, 293}, {589, 292});
     expect_aims_at("VOR2", kVor2Course, {300, 160}, {300, 447});
 
-    token(849, -1.0);
-    token(50, -127);
+    token(ORRIN_TOKEN_COURSE_INDICATOR_DEVIATION, -1.0);
+    token(ORRIN_TOKEN_NAV2_COURSE_DEVIATION, -127);
     expect_aims_at("VOR1", kVor1Course, {300, 160}, {131, 371});
     expect_aims_at("VOR2", kVor2Course, {300, 160}, {160, 398});
 }
 
 // With the radio off the needles return to centre whatever the receiver says.
 TEST_F(CourseIndicatorsTest, NeedlesCentreWhenTheRadioIsSwitchedOff) {
-    token(849, 1.0);
-    token(850, 1.0);
+    token(ORRIN_TOKEN_COURSE_INDICATOR_DEVIATION, 1.0);
+    token(ORRIN_TOKEN_COURSE_INDICATOR_GLIDE_SLOPE, 1.0);
     settle("VOR1");
     host().named().set("KX165A_NAV1_ON", 0);
     expect_aims_at("VOR1", kVor1Course, {300, 160}, {305, 589});
@@ -194,8 +194,8 @@ TEST_F(CourseIndicatorsTest, NeedlesCentreWhenTheRadioIsSwitchedOff) {
 }
 
 TEST_F(CourseIndicatorsTest, ObsTurnsTheCardAndKnob) {
-    token(45, 270);
-    token(54, 90);
+    token(ORRIN_TOKEN_NAV1_OBS_DEG, 270);
+    token(ORRIN_TOKEN_NAV2_OBS_DEG, 90);
     settle("VOR1");
     settle("VOR2");
     EXPECT_EQ(element("VOR1", kVor1Card).rotation, 270.0);
@@ -204,10 +204,10 @@ TEST_F(CourseIndicatorsTest, ObsTurnsTheCardAndKnob) {
 }
 
 TEST_F(CourseIndicatorsTest, ObsKnobHalvesSendTheirEvents) {
-    expect_click_sends("VOR1", 10, 550, 0x1007e);
-    expect_click_sends("VOR1", 130, 600, 0x1007f);
-    expect_click_sends("VOR2", 10, 550, 0x10080);
-    expect_click_sends("VOR2", 130, 600, 0x10081);
+    expect_click_sends("VOR1", 10, 550, ORRIN_EVENT_NAV1_OBS_DOWN);
+    expect_click_sends("VOR1", 130, 600, ORRIN_EVENT_NAV1_OBS_UP);
+    expect_click_sends("VOR2", 10, 550, ORRIN_EVENT_NAV2_OBS_DOWN);
+    expect_click_sends("VOR2", 130, 600, ORRIN_EVENT_NAV2_OBS_UP);
     EXPECT_EQ(click("VOR1", 300, 300).kind, host::ClickResult::Kind::no_area);
     EXPECT_EQ(click("VOR2", 150, 550).kind, host::ClickResult::Kind::no_area);
 }

@@ -30,7 +30,7 @@ TEST_F(GyroInstrumentsTest, GyroFlagShowsAtThreeInchesOfSuctionOrLess) {
     } cases[] = {{3.0, kFlagInView}, {3.01, kFlagHidden}, {0, kFlagInView},
                  {-1, kFlagInView},  {5.0, kFlagHidden},  {2.99, kFlagInView}};
     for (const auto& c : cases) {
-        token(353, c.suction_inhg);
+        token(ORRIN_TOKEN_SUCTION_INHG, c.suction_inhg);
         update_and_show("Attitude Indicator");
         EXPECT_EQ(element("Attitude Indicator", kGyroFlag).icon, c.icon) << c.suction_inhg;
     }
@@ -39,9 +39,9 @@ TEST_F(GyroInstrumentsTest, GyroFlagShowsAtThreeInchesOfSuctionOrLess) {
 // Bank turns both sprites; pitch moves only the card; the adjustment turns
 // the knob and moves the miniature aircraft.
 TEST_F(GyroInstrumentsTest, AttitudeSpritesFollowBankAndPitch) {
-    token(80, 30);
-    token(78, 5);
-    token(612, 8);
+    token(ORRIN_TOKEN_ATTITUDE_BANK_DEG, 30);
+    token(ORRIN_TOKEN_ATTITUDE_PITCH_DEG, 5);
+    token(ORRIN_TOKEN_ATTITUDE_BARS_ADJUSTMENT, 8);
     settle("Attitude Indicator");
     const host::ElementView ball = element("Attitude Indicator", kSkyGroundBall);
     const host::ElementView card = element("Attitude Indicator", kPitchCard);
@@ -69,21 +69,21 @@ TEST_F(GyroInstrumentsTest, TurnRateIsHeldAtTwiceStandardRate) {
         {1080, 2, {440, 400}}, {-1620, -2, {440, 170}}, {5000, 2, {440, 400}},
     };
     for (const auto& c : cases) {
-        token(70, c.turn_rate);
+        token(ORRIN_TOKEN_TURN_RATE, c.turn_rate);
         expect_aims_at("Turn Coordinator", kTurnNeedle, kTurnNeedlePivot, c.wing_tip);
         EXPECT_DOUBLE_EQ(value_of("Turn Coordinator", kTurnNeedle), c.standard_rates)
             << c.turn_rate;
     }
-    token(70, 270);
+    token(ORRIN_TOKEN_TURN_RATE, 270);
     update_and_show("Turn Coordinator");
     EXPECT_DOUBLE_EQ(value_of("Turn Coordinator", kTurnNeedle), 0.5);
 }
 
 // The aircraft follows the turn rate in one update, however far it swings.
 TEST_F(GyroInstrumentsTest, TurnNeedleHasNoLimitPerUpdate) {
-    token(70, -1620);
+    token(ORRIN_TOKEN_TURN_RATE, -1620);
     update_and_show("Turn Coordinator");
-    token(70, 1620);
+    token(ORRIN_TOKEN_TURN_RATE, 1620);
     update_and_show("Turn Coordinator");
     EXPECT_LT(angle_gap_deg(*element("Turn Coordinator", kTurnNeedle).angle_deg,
                             aim_deg(kTurnNeedlePivot, {440, 400})),
@@ -91,20 +91,20 @@ TEST_F(GyroInstrumentsTest, TurnNeedleHasNoLimitPerUpdate) {
 }
 
 TEST_F(GyroInstrumentsTest, OffFlagFollowsTheWorkingTokenAlone) {
-    token(70, 540);
-    token(69, 10);
-    token(769, 0);
+    token(ORRIN_TOKEN_TURN_RATE, 540);
+    token(ORRIN_TOKEN_INCLINOMETER, 10);
+    token(ORRIN_TOKEN_TURN_COORDINATOR_POWERED, 0);
     update_and_show("Turn Coordinator");
     EXPECT_EQ(element("Turn Coordinator", kOffFlag).icon, kFlagInView);
     EXPECT_EQ(element("Turn Coordinator", kInclinometerBall).value, 10.0);
-    token(769, 1);
+    token(ORRIN_TOKEN_TURN_COORDINATOR_POWERED, 1);
     update_and_show("Turn Coordinator");
     EXPECT_EQ(element("Turn Coordinator", kOffFlag).icon, kFlagHidden);
 }
 
 TEST_F(GyroInstrumentsTest, AdjustmentKnobHalvesSendTheirEvents) {
-    expect_click_sends("Attitude Indicator", 250, 550, 0x1030f);
-    expect_click_sends("Attitude Indicator", 340, 550, 0x1030e);
+    expect_click_sends("Attitude Indicator", 250, 550, ORRIN_EVENT_ATTITUDE_BARS_DOWN);
+    expect_click_sends("Attitude Indicator", 340, 550, ORRIN_EVENT_ATTITUDE_BARS_UP);
     EXPECT_EQ(click("Attitude Indicator", 300, 300).kind, host::ClickResult::Kind::no_area);
     EXPECT_EQ(click("Turn Coordinator", 300, 300).kind, host::ClickResult::Kind::no_area);
 }

@@ -16,7 +16,6 @@ constexpr int kCardStrip = 3;
 
 constexpr GaugePoint kHeadingBugPivot{300, 300};
 
-constexpr uint32_t kHeadingBugSetEvent = 0x101fa;
 constexpr uint32_t kCompassWindow = 200;
 
 // Points on the right knob's decrease and increase halves.
@@ -34,8 +33,8 @@ TEST_F(HeadingInstrumentsTest, HeadingBugIsPlacedRelativeToTheCard) {
         {0, 359, 2}, {180, 0, 181}, {360, 0, 361}, {0, 1, 0},
     };
     for (const auto& c : cases) {
-        token(107, c.bug_deg);
-        token(84, c.card_deg);
+        token(ORRIN_TOKEN_HEADING_BUG_DEG, c.bug_deg);
+        token(ORRIN_TOKEN_HEADING_INDICATOR_DEG, c.card_deg);
         update_and_show("Heading Indicator");
         EXPECT_DOUBLE_EQ(value_of("Heading Indicator", kHeadingBug), c.on_card_deg)
             << "bug " << c.bug_deg << ", card " << c.card_deg;
@@ -43,18 +42,18 @@ TEST_F(HeadingInstrumentsTest, HeadingBugIsPlacedRelativeToTheCard) {
 }
 
 TEST_F(HeadingInstrumentsTest, HeadingBugAimsAcrossTheCard) {
-    token(84, 0);
-    token(107, 89);
+    token(ORRIN_TOKEN_HEADING_INDICATOR_DEG, 0);
+    token(ORRIN_TOKEN_HEADING_BUG_DEG, 89);
     expect_aims_at("Heading Indicator", kHeadingBug, kHeadingBugPivot, {600, 300});
-    token(107, 269);
+    token(ORRIN_TOKEN_HEADING_BUG_DEG, 269);
     expect_aims_at("Heading Indicator", kHeadingBug, kHeadingBugPivot, {0, 300});
-    token(107, 359);
+    token(ORRIN_TOKEN_HEADING_BUG_DEG, 359);
     expect_aims_at("Heading Indicator", kHeadingBug, kHeadingBugPivot, {300, 0});
 }
 
 TEST_F(HeadingInstrumentsTest, CardAndBugKnobFollowTheirTokens) {
-    token(84, 123);
-    token(107, 45);
+    token(ORRIN_TOKEN_HEADING_INDICATOR_DEG, 123);
+    token(ORRIN_TOKEN_HEADING_BUG_DEG, 45);
     settle("Heading Indicator");
     EXPECT_EQ(element("Heading Indicator", kCompassCard).rotation, 123.0);
     EXPECT_NEAR(*element("Heading Indicator", kBugKnob).angle_deg, 45.0, 1e-9);
@@ -72,7 +71,7 @@ TEST_F(HeadingInstrumentsTest, RightKnobStepsTheBugThroughNorth) {
         {45.7, 46, 44},  {-0.5, 1, 359}, {180, 181, 179}, {std::nan(""), 1, 359},
     };
     for (const auto& c : cases) {
-        token(107, c.bug_deg);
+        token(ORRIN_TOKEN_HEADING_BUG_DEG, c.bug_deg);
         const host::ClickResult up = click("Heading Indicator", kBugIncrease.x, kBugIncrease.y);
         const host::ClickResult down = click("Heading Indicator", kBugDecrease.x, kBugDecrease.y);
         EXPECT_EQ(up.kind, host::ClickResult::Kind::handler);
@@ -80,9 +79,9 @@ TEST_F(HeadingInstrumentsTest, RightKnobStepsTheBugThroughNorth) {
         EXPECT_EQ(down.handler_result, 1);
         const auto sent = events();
         ASSERT_EQ(sent.size(), 2u) << c.bug_deg;
-        EXPECT_EQ(sent[0].id, kHeadingBugSetEvent);
+        EXPECT_EQ(sent[0].id, ORRIN_EVENT_HEADING_BUG_SET);
         EXPECT_EQ(sent[0].value, c.up_deg) << "up from " << c.bug_deg;
-        EXPECT_EQ(sent[1].id, kHeadingBugSetEvent);
+        EXPECT_EQ(sent[1].id, ORRIN_EVENT_HEADING_BUG_SET);
         EXPECT_EQ(sent[1].value, c.down_deg) << "down from " << c.bug_deg;
     }
 }
@@ -90,25 +89,25 @@ TEST_F(HeadingInstrumentsTest, RightKnobStepsTheBugThroughNorth) {
 // Held down, the knob steps once per repeat: 358, 359, 360, 1, 2.
 TEST_F(HeadingInstrumentsTest, HoldingTheKnobWalksTheBugPastNorth) {
     const double start_deg = 357;
-    token(107, start_deg);
+    token(ORRIN_TOKEN_HEADING_BUG_DEG, start_deg);
     const uint32_t expected[] = {358, 359, 360, 1, 2};
     for (uint32_t next : expected) {
         click("Heading Indicator", kBugIncrease.x, kBugIncrease.y);
         const auto sent = events();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].value, next);
-        token(107, sent[0].value);
+        token(ORRIN_TOKEN_HEADING_BUG_DEG, sent[0].value);
     }
 }
 
 TEST_F(HeadingInstrumentsTest, LeftKnobSendsTheGyroSettingEvents) {
-    expect_click_sends("Heading Indicator", 10, 540, 0x10156);
-    expect_click_sends("Heading Indicator", 100, 590, 0x10155);
+    expect_click_sends("Heading Indicator", 10, 540, ORRIN_EVENT_GYRO_HEADING_DOWN);
+    expect_click_sends("Heading Indicator", 100, 590, ORRIN_EVENT_GYRO_HEADING_UP);
     EXPECT_EQ(click("Heading Indicator", 300, 300).kind, host::ClickResult::Kind::no_area);
 }
 
 TEST_F(HeadingInstrumentsTest, CompassCardPansWithMagneticHeading) {
-    token(83, 275.5);
+    token(ORRIN_TOKEN_MAGNETIC_COMPASS_DEG, 275.5);
     update_and_show("Compass");
     EXPECT_EQ(element("Compass", kCardStrip).value, 275.5);
     EXPECT_EQ(element("Compass", kCompassBody).icon, 0);

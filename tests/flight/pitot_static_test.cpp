@@ -29,27 +29,27 @@ TEST_F(PitotStaticTest, AirspeedPointerAimsAtThePrintedSpeeds) {
         GaugePoint mark;
     } cases[] = {{0, {350, 125}}, {60, {622, 252}}, {120, {226, 592}}, {200, {170, 142}}};
     for (const auto& c : cases) {
-        token(61, c.speed_kt);
+        token(ORRIN_TOKEN_INDICATED_AIRSPEED_KT, c.speed_kt);
         expect_aims_at("Airspeed", kAirspeedPointer, kAirspeedPivot, c.mark);
         EXPECT_EQ(value_of("Airspeed", kAirspeedPointer), c.speed_kt);
     }
 }
 
 TEST_F(PitotStaticTest, CalibrationTurnsTheRingAndItsKnobTogether) {
-    token(62, 30);
+    token(ORRIN_TOKEN_AIRSPEED_CALIBRATION_DEG, 30);
     settle("Airspeed");
     EXPECT_EQ(element("Airspeed", kAirspeedRing).rotation, 30.0);
     EXPECT_NEAR(*element("Airspeed", kAirspeedKnob).angle_deg, 30.0, 1e-9);
 }
 
 TEST_F(PitotStaticTest, AltimeterPointersShowTheAltitude) {
-    token(74, 2500);
+    token(ORRIN_TOKEN_INDICATED_ALTITUDE_FT, 2500);
     expect_aims_at("Altimeter", kThousandsPointer, kAltimeterPivot, {620, 357});
     expect_aims_at("Altimeter", kHundredsPointer, kAltimeterPivot, {355, 651});
-    token(74, 10000);
+    token(ORRIN_TOKEN_INDICATED_ALTITUDE_FT, 10000);
     expect_aims_at("Altimeter", kTenThousandsPointer, kAltimeterPivot, {499, 120});
     expect_aims_at("Altimeter", kHundredsPointer, kAltimeterPivot, {350, 85});
-    token(74, 14500);
+    token(ORRIN_TOKEN_INDICATED_ALTITUDE_FT, 14500);
     expect_aims_at("Altimeter", kHundredsPointer, kAltimeterPivot, {355, 651});
 }
 
@@ -61,7 +61,7 @@ TEST_F(PitotStaticTest, HundredsPointerTakes600AtExactly30516Feet) {
         double hundreds_value;
     } cases[] = {{30516, 600}, {30515, 30515}, {30517, 30517}, {30516.5, 30516.5}};
     for (const auto& c : cases) {
-        token(74, c.altitude_ft);
+        token(ORRIN_TOKEN_INDICATED_ALTITUDE_FT, c.altitude_ft);
         update_and_show("Altimeter");
         EXPECT_EQ(value_of("Altimeter", kHundredsPointer), c.hundreds_value) << c.altitude_ft;
         EXPECT_EQ(value_of("Altimeter", kTenThousandsPointer), c.altitude_ft);
@@ -82,7 +82,7 @@ TEST_F(PitotStaticTest, BarometricWindowShowsHundredthsOfAnInch) {
         {-0.125, " -13"}, {100.0, "1000"},  {123.456, "1234"}, {1e300, "1000"},
     };
     for (const auto& c : cases) {
-        token(76, c.setting_inhg);
+        token(ORRIN_TOKEN_BAROMETRIC_SETTING_INHG, c.setting_inhg);
         update_and_show("Altimeter");
         const host::ElementView window = element("Altimeter", kBarometricWindow);
         EXPECT_EQ(window.text, std::string(c.text)) << c.setting_inhg;
@@ -97,7 +97,7 @@ TEST_F(PitotStaticTest, VerticalSpeedStopsJustBeyond2000FeetPerMinute) {
     } cases[] = {{10, 600},     {40, 2050},   {-35, -2050},    {34, 2040},
                  {34.25, 2050}, {-34, -2040}, {-34.25, -2050}, {0, 0}};
     for (const auto& c : cases) {
-        token(556, c.speed_fps);
+        token(ORRIN_TOKEN_VERTICAL_SPEED_FPS, c.speed_fps);
         update_and_show("Vertical Speed");
         EXPECT_DOUBLE_EQ(value_of("Vertical Speed", kVerticalSpeedPointer), c.shown_fpm)
             << c.speed_fps;
@@ -110,7 +110,7 @@ TEST_F(PitotStaticTest, VerticalSpeedPointerAimsAtThePrintedRates) {
         GaugePoint mark;
     } cases[] = {{-2000, {754, 456}}, {0, {12, 420}}, {1000, {366, 86}}, {2000, {750, 380}}};
     for (const auto& c : cases) {
-        token(556, c.speed_fpm / 60.0);
+        token(ORRIN_TOKEN_VERTICAL_SPEED_FPS, c.speed_fpm / 60.0);
         expect_aims_at("Vertical Speed", kVerticalSpeedPointer, kVerticalSpeedPivot, c.mark);
     }
 }
@@ -121,10 +121,10 @@ TEST_F(PitotStaticTest, KnobHalvesSendTheirEvents) {
         int x, y;
         uint32_t event;
     } cases[] = {
-        {"Airspeed", 30, 600, 0x1015e},
-        {"Airspeed", 170, 670, 0x1015d},
-        {"Altimeter", 5, 600, 0x1015c},
-        {"Altimeter", 120, 690, 0x1015b},
+        {"Airspeed", 30, 600, ORRIN_EVENT_AIRSPEED_CALIBRATION_DOWN},
+        {"Airspeed", 170, 670, ORRIN_EVENT_AIRSPEED_CALIBRATION_UP},
+        {"Altimeter", 5, 600, ORRIN_EVENT_BAROMETER_DOWN},
+        {"Altimeter", 120, 690, ORRIN_EVENT_BAROMETER_UP},
     };
     for (const auto& c : cases) expect_click_sends(c.gauge, c.x, c.y, c.event);
     EXPECT_EQ(events().size(), std::size(cases));

@@ -16,6 +16,7 @@
 #include "host_panel.h"
 #include "module_exports.h"
 #include "numeric.h"
+#include "simulator_variables.h"
 #include "text_format.h"
 
 namespace {
@@ -62,12 +63,14 @@ TEST_F(SharedServices, BusesArePoweredFromSixVolts) {
         double volts;
         int32_t reading, main_dead, avionics_dead;
     } cases[] = {
-        {28.0, 28, 0, 0}, {6.0, 6, 0, 0},    {5.99, 5, 1, 1},         {-0.5, 0, 1, 1},
-        {0.0, 0, 1, 1},   {std::nan(""), 0, 1, 1}, {inf, INT32_MAX, 0, 0}, {-1e308, INT32_MIN, 1, 1},
+        {28.0, 28, 0, 0},       {6.0, 6, 0, 0},
+        {5.99, 5, 1, 1},        {-0.5, 0, 1, 1},
+        {0.0, 0, 1, 1},         {std::nan(""), 0, 1, 1},
+        {inf, INT32_MAX, 0, 0}, {-1e308, INT32_MIN, 1, 1},
     };
     for (const auto& c : cases) {
-        tokens[kMainBusVoltsToken] = c.volts;
-        tokens[kAvionicsBusVoltsToken] = c.volts;
+        tokens[ORRIN_TOKEN_MAIN_BUS_VOLTS] = c.volts;
+        tokens[ORRIN_TOKEN_AVIONICS_BUS_VOLTS] = c.volts;
         EXPECT_EQ(main_bus_volts(), c.reading) << c.volts;
         EXPECT_EQ(avionics_bus_volts(), c.reading) << c.volts;
         EXPECT_EQ(main_bus_dead(), c.main_dead) << c.volts;
@@ -94,8 +97,9 @@ TEST_F(SharedServices, RoundToMultiple) {
         double x;
         int32_t m, result;
     } cases[] = {
-        {17.9, 5, 15},  {18.0, 5, 20},   {25.0, 10, 20}, {-7.9, 5, -5}, {12.7, 1, 12},
-        {-12.7, 1, -12}, {std::nan(""), 1, 0}, {1e300, 10, 2147483640}, {9.0, 0, 9},
+        {17.9, 5, 15},        {18.0, 5, 20},           {25.0, 10, 20},
+        {-7.9, 5, -5},        {12.7, 1, 12},           {-12.7, 1, -12},
+        {std::nan(""), 1, 0}, {1e300, 10, 2147483640}, {9.0, 0, 9},
     };
     for (const auto& c : cases)
         EXPECT_EQ(round_to_multiple(c.x, c.m), c.result) << c.x << " to " << c.m;
@@ -152,9 +156,9 @@ TEST(WholeNumberText, RoundsHalvesAwayFromZero) {
         double value;
         const char* text;
     } cases[] = {
-        {"%.0f", 912.5, "913"},   {"%.0f", 344.5, "345"},   {"%.0f", -344.5, "-345"},
-        {"%04.0f", 344.5, "0345"}, {"%04.0f", 1350.5, "1351"}, {"%5.0f", 2.5, "    3"},
-        {"%.0f", 912.49, "912"},  {"%5.0f", 123456.0, "123456"},
+        {"%.0f", 912.5, "913"},    {"%.0f", 344.5, "345"},        {"%.0f", -344.5, "-345"},
+        {"%04.0f", 344.5, "0345"}, {"%04.0f", 1350.5, "1351"},    {"%5.0f", 2.5, "    3"},
+        {"%.0f", 912.49, "912"},   {"%5.0f", 123456.0, "123456"},
     };
     for (const auto& c : cases) {
         char text[16];

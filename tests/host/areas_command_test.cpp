@@ -1,19 +1,17 @@
 // orrin-host areas: a radio's mouse areas as JSON lines, each with its
 // rectangle in the gauge's pixels, cursor, event or handler, help id and
-// buttons; a gauge the module lacks, or no gauge at all, is refused.
+// buttons; a gauge the module lacks (with the names near it), or no gauge at
+// all, is refused.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host_fixture.h"
+#include "program_run.h"
 
 namespace orrin::test {
 namespace {
@@ -25,22 +23,13 @@ struct AreasRun {
 };
 
 AreasRun run_areas(const std::vector<std::string>& args) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("orrin-areas-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::string command = std::string("'") + host_path() + "' areas";
-    for (const std::string& arg : args) command += " '" + arg + "'";
-    command += " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-    AreasRun run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream out(dir / "out");
-    for (std::string line; std::getline(out, line);) run.lines.push_back(line);
-    std::stringstream err;
-    err << std::ifstream(dir / "err").rdbuf();
-    run.err = err.str();
-    std::filesystem::remove_all(dir);
-    return run;
+    std::vector<std::string> words = {"areas"};
+    words.insert(words.end(), args.begin(), args.end());
+    const ProgramRun run = run_program(host_path(), words);
+    AreasRun areas{run.status, {}, run.err};
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);) areas.lines.push_back(line);
+    return areas;
 }
 
 TEST(OrrinHostAreas, ListsARadiosKnobsAndButtons) {
@@ -83,8 +72,9 @@ TEST(OrrinHostAreas, RefusesAMissingGauge) {
         const char* message;
     } cases[] = {
         {{"No Such Gauge"}, 2, "no gauge named \"No Such Gauge\""},
-        {{}, 1, "areas needs one gauge name"},
-        {{"Airspeed", "Altimeter"}, 1, "areas needs one gauge name"},
+        {{"Vertical Speeed"}, 2, "(did you mean \"Vertical Speed\"?)"},
+        {{}, 2, "areas: one gauge name is needed"},
+        {{"Airspeed", "Altimeter"}, 2, "areas: unexpected argument Altimeter"},
     };
     for (const auto& c : cases) {
         const AreasRun run = run_areas(c.args);

@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host_fixture.h"
-#include "simulator_tokens.h"
+#include "simulator_variables.h"
 
 namespace orrin::test {
 namespace {
@@ -55,33 +54,11 @@ std::string first_difference(const std::string& expected, const std::string& act
 
 class ModuleBuildsAgree : public HostTest {
    protected:
-    // Every token the module's records name as an element source, and those
-    // the simulator model keeps.
+    // Every token the gauges read: the rows of the simulator's table.
     std::vector<uint32_t> token_ids() {
-        std::set<uint32_t> ids;
-        for (GAUGEHDR* g : host().gauges()) {
-            host().update(g);
-            for (const host::ElementView& v : host().elements(g)) {
-                const ElementHeader* e = v.element;
-                if (e->kind == ORRIN_ELEMENT_NEEDLE)
-                    ids.insert(reinterpret_cast<const NeedleElement*>(e)->source.id);
-                else if (e->kind == ORRIN_ELEMENT_ICON)
-                    ids.insert(reinterpret_cast<const IconElement*>(e)->source.id);
-                else if (e->kind == ORRIN_ELEMENT_STRING)
-                    for (const MODULE_VAR& s : reinterpret_cast<const StringElement*>(e)->sources)
-                        ids.insert(s.id);
-            }
-        }
-        using namespace host::sim_token;
-        for (uint32_t id :
-             {kCom1Active,       kCom1Standby,   kNav1Active,     kNav1Standby,
-              kAdfDigits,        kSquawkCode,    kMainBusVolts,   kAvionicsBusVolts,
-              kAlternatorMaster, kBatteryMaster, kAvionicsMaster, kIgnitionKey,
-              kFuelSelector,     kEngineRpm,     kElevatorTrim,   kAutopilotEngaged,
-              kRollMode,         kHeadingMode,   kAltitudeHold,   kSelectedAltitudeFt})
-            ids.insert(id);
-        ids.erase(0);
-        return {ids.begin(), ids.end()};
+        std::vector<uint32_t> ids;
+        for (const OrrinTokenVariable& row : kTokenVariables) ids.push_back(row.number);
+        return ids;
     }
 
     std::string random_script(std::mt19937& random, const std::vector<uint32_t>& ids,

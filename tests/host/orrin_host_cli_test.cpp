@@ -63,7 +63,7 @@ TEST(OrrinHostCommandLine, RefusesWindowsFilesThatAreNoUsableModule) {
     EXPECT_NE(err.find("applies to a 32-bit Windows module only"), std::string::npos) << err;
     EXPECT_EQ(run_host_script("gauges\n", out, err,
                               {"--module", ORRIN_WIN32_MODULE_PATH, "--x87-precision", "half"}),
-              1);
+              2);
     EXPECT_NE(err.find("single, double or extended"), std::string::npos) << err;
 }
 
@@ -117,7 +117,7 @@ TEST(OrrinHostCommandLine, HelpListsTheCommands) {
           "{\"command\": \"click GAUGE X Y [left|right]\", ", "{\"command\": \"help\", "})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
 
-    EXPECT_EQ(run_host_script("", out, err, {"frobnicate"}), 1);
+    EXPECT_EQ(run_host_script("", out, err, {"frobnicate"}), 2);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
     EXPECT_NE(err.find("unknown command frobnicate"), std::string::npos) << err;
 }

@@ -16,12 +16,6 @@ namespace {
 constexpr const char* kReceiver = "KR87 ADF";
 constexpr const char* kIndicator = "ADF";
 
-constexpr uint32_t kAvionicsBusToken = 755;
-constexpr uint32_t kFrequencyToken = 16;
-constexpr uint32_t kFrequencyExtensionToken = 18;
-constexpr uint32_t kReceptionToken = 20;
-constexpr uint32_t kStationBearingToken = 39;
-
 // Receiver elements in drawing order.
 constexpr int kBacklight = 2;
 constexpr int kPowerKnobPicture = 3;
@@ -31,9 +25,6 @@ constexpr int kModeText = 6;
 // Indicator element.
 constexpr int kBearingNeedle = 3;
 
-struct Spot {
-    int32_t x, y;
-};
 constexpr Spot kPowerKnob{740, 150};
 constexpr Spot kOuterDown{860, 170};
 constexpr Spot kOuterUp{860, 90};
@@ -42,28 +33,17 @@ constexpr Spot kInnerUp{940, 90};
 constexpr Spot kTransfer{400, 170};
 constexpr Spot kDisplays{300, 60};
 
-// The simulator's per-digit ADF events.
-constexpr uint32_t kTenthsDown = 0x1039d, kTenthsUp = 0x1039e;
-constexpr uint32_t kUnitsDown = 0x10084, kUnitsUp = 0x10072;
-constexpr uint32_t kTensDown = 0x10083, kTensUp = 0x10071;
-constexpr uint32_t kHundredsDown = 0x10082, kHundredsUp = 0x10070;
-
-class Adf : public HostTest {
+class Adf : public RadioTest {
    protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        token(kAvionicsBusToken, 13.8);
-    }
-
     // The simulator's active frequency, in tenths of kHz, as its two tokens
-    // hold it: hundreds, tens and units in token 16; the thousands in the
-    // second byte and the tenths in the low byte of token 18.
+    // hold it: hundreds, tens and units in ADF_FREQUENCY_BCD; the thousands in
+    // the second byte and the tenths in the low byte of ADF_FREQUENCY_EXTENSION.
     void tune(int32_t tenths_khz) {
         const int32_t tenths = tenths_khz % 10, units = tenths_khz / 10 % 10;
         const int32_t tens = tenths_khz / 100 % 10, hundreds = tenths_khz / 1000 % 10;
         const int32_t thousands = tenths_khz / 10000;
-        token_int(kFrequencyToken, (hundreds << 8) | (tens << 4) | units);
-        token_int(kFrequencyExtensionToken, (thousands << 8) | tenths);
+        token_int(ORRIN_TOKEN_ADF_FREQUENCY_BCD, (hundreds << 8) | (tens << 4) | units);
+        token_int(ORRIN_TOKEN_ADF_FREQUENCY_EXTENSION, (thousands << 8) | tenths);
     }
 
     std::string text(int index) {
@@ -73,19 +53,6 @@ class Adf : public HostTest {
 
     void press(Spot spot, int times = 1) {
         for (int i = 0; i < times; ++i) click(kReceiver, spot.x, spot.y);
-    }
-
-    // Each event sent since the last call, with how many times it came in a row.
-    std::vector<std::pair<uint32_t, int>> event_runs() {
-        std::vector<std::pair<uint32_t, int>> runs;
-        for (const auto& e : events()) {
-            EXPECT_EQ(e.value, 0u);
-            if (!runs.empty() && runs.back().first == e.id)
-                ++runs.back().second;
-            else
-                runs.emplace_back(e.id, 1);
-        }
-        return runs;
     }
 
     double needle_value() {
@@ -153,7 +120,7 @@ TEST_P(AdfKnob, StepsTheStandbyWithinTheBand) {
 struct TransferCase {
     int32_t standby_tenths_khz;
     int32_t active_tenths_khz;
-    std::vector<std::pair<uint32_t, int>> runs;  // event, times in a row
+    RadioTest::EventRuns runs;
 };
 
 void PrintTo(const TransferCase& c, std::ostream* out) {
@@ -162,15 +129,26 @@ void PrintTo(const TransferCase& c, std::ostream* out) {
 
 class AdfTransfer : public Adf, public ::testing::WithParamInterface<TransferCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Adf, AdfTransfer,
-    ::testing::Values(
-        TransferCase{
-            3440, 13505, {{kTenthsDown, 5}, {kUnitsUp, 4}, {kTensDown, 1}, {kHundredsDown, 10}}},
-        TransferCase{17255, 2010, {{kTenthsUp, 5}, {kUnitsUp, 4}, {kTensUp, 2}, {kHundredsUp, 15}}},
-        TransferCase{
-            3990, 4005, {{kTenthsDown, 5}, {kUnitsUp, 9}, {kTensUp, 9}, {kHundredsDown, 1}}},
-        TransferCase{3440, 3440, {}}));
+INSTANTIATE_TEST_SUITE_P(Adf, AdfTransfer,
+                         ::testing::Values(TransferCase{3440,
+                                                        13505,
+                                                        {{ORRIN_EVENT_ADF_TENTHS_DOWN, 5},
+                                                         {ORRIN_EVENT_ADF_UNITS_UP, 4},
+                                                         {ORRIN_EVENT_ADF_TENS_DOWN, 1},
+                                                         {ORRIN_EVENT_ADF_HUNDREDS_DOWN, 10}}},
+                                           TransferCase{17255,
+                                                        2010,
+                                                        {{ORRIN_EVENT_ADF_TENTHS_UP, 5},
+                                                         {ORRIN_EVENT_ADF_UNITS_UP, 4},
+                                                         {ORRIN_EVENT_ADF_TENS_UP, 2},
+                                                         {ORRIN_EVENT_ADF_HUNDREDS_UP, 15}}},
+                                           TransferCase{3990,
+                                                        4005,
+                                                        {{ORRIN_EVENT_ADF_TENTHS_DOWN, 5},
+                                                         {ORRIN_EVENT_ADF_UNITS_UP, 9},
+                                                         {ORRIN_EVENT_ADF_TENS_UP, 9},
+                                                         {ORRIN_EVENT_ADF_HUNDREDS_DOWN, 1}}},
+                                           TransferCase{3440, 3440, {}}));
 
 // The transfer button tunes the simulator to the standby frequency digit
 // group by digit group (tenths, units, tens, hundreds with thousands), then
@@ -192,7 +170,7 @@ TEST_P(AdfTransfer, StepsEachDigitGroupThenSwaps) {
 // knobs and the transfer button work without power.
 TEST_F(Adf, DarkBelowSixVoltsOnTheAvionicsBus) {
     tune(3440);
-    token(kAvionicsBusToken, 5.99);
+    avionics_bus(5.99);
     const auto dark = update_and_show(kReceiver);
     EXPECT_TRUE(dark[kBacklight - 1].hidden);
     EXPECT_TRUE(dark[kPowerKnobPicture - 1].hidden) << "the OFF knob shows only when off";
@@ -204,7 +182,7 @@ TEST_F(Adf, DarkBelowSixVoltsOnTheAvionicsBus) {
     press(kTransfer);
     EXPECT_FALSE(events().empty());
 
-    token(kAvionicsBusToken, 6.0);
+    avionics_bus(6.0);
     const auto lit = update_and_show(kReceiver);
     EXPECT_FALSE(lit[kBacklight - 1].hidden);
     EXPECT_EQ(lit[kStandbyText - 1].text, "0345") << "the old active frequency";
@@ -225,7 +203,7 @@ TEST_F(Adf, PowerKnobSwitchesTheReceiverAndItsPublishedFlag) {
     EXPECT_TRUE(off[kBacklight - 1].hidden);
     EXPECT_EQ(off[kActiveText - 1].text, "");
 
-    token(kAvionicsBusToken, 0.0);
+    avionics_bus(0.0);
     press(kPowerKnob);
     EXPECT_EQ(host().named().value("kr87_ADF1_ON"), 1);
     EXPECT_TRUE(update_and_show(kReceiver)[kPowerKnobPicture - 1].hidden);
@@ -245,29 +223,29 @@ TEST_F(Adf, DisplaysToggleTheRadioStackWindow) {
 // switched off; the indicator asks for the receiver's flag as
 // "KR87_ADF1_ON", which the host matches to "kr87_ADF1_ON".
 TEST_F(Adf, BearingNeedleParksWhenOffOrNothingReceived) {
-    token(kStationBearingToken, 200.0);
+    token(ORRIN_TOKEN_ADF_BEARING_DEG, 200.0);
 
-    token(kReceptionToken, 1.0);
+    token(ORRIN_TOKEN_ADF_RECEPTION, 1.0);
     EXPECT_EQ(needle_value(), 200.0) << "no receiver published yet: reception alone counts";
-    token(kReceptionToken, 0.0);
+    token(ORRIN_TOKEN_ADF_RECEPTION, 0.0);
     EXPECT_EQ(needle_value(), 90.0);
 
     update_and_show(kReceiver);
-    token(kReceptionToken, 1.0);
+    token(ORRIN_TOKEN_ADF_RECEPTION, 1.0);
     EXPECT_EQ(needle_value(), 200.0);
     press(kPowerKnob);
     EXPECT_EQ(needle_value(), 90.0) << "receiver off, station received";
-    token(kReceptionToken, 0.0);
+    token(ORRIN_TOKEN_ADF_RECEPTION, 0.0);
     EXPECT_EQ(needle_value(), 90.0);
     press(kPowerKnob);
-    token(kReceptionToken, 1.0);
-    token(kStationBearingToken, 45.0);
+    token(ORRIN_TOKEN_ADF_RECEPTION, 1.0);
+    token(ORRIN_TOKEN_ADF_BEARING_DEG, 45.0);
     EXPECT_EQ(needle_value(), 45.0);
 }
 
 TEST_F(Adf, CardKnobAreasSendTheCardEvents) {
-    EXPECT_EQ(click(kIndicator, 40, 500).event_id, 0x1015au);
-    EXPECT_EQ(click(kIndicator, 120, 500).event_id, 0x10159u);
+    EXPECT_EQ(click(kIndicator, 40, 500).event_id, ORRIN_EVENT_ADF_CARD_DOWN);
+    EXPECT_EQ(click(kIndicator, 120, 500).event_id, ORRIN_EVENT_ADF_CARD_UP);
     EXPECT_EQ(click(kIndicator, 300, 300).kind, host::ClickResult::Kind::no_area);
 }
 

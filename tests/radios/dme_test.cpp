@@ -12,12 +12,6 @@ namespace {
 
 constexpr const char* kDme = "KN62A DME";
 
-constexpr uint32_t kNav1DistanceToken = 31;
-constexpr uint32_t kNav1SpeedToken = 32;
-constexpr uint32_t kNav2DistanceToken = 35;
-constexpr uint32_t kNav2SpeedToken = 36;
-constexpr uint32_t kAvionicsBusToken = 755;
-
 // Element indices in drawing order.
 constexpr int kLegends = 2;
 constexpr int kPowerSwitch = 3;
@@ -27,13 +21,8 @@ constexpr int kTimeToStation = 8;
 constexpr int kGroundSpeed = 9;
 constexpr int kDistance = 10;
 
-class Dme : public HostTest {
+class Dme : public RadioTest {
    protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        token(kAvionicsBusToken, 28.0);
-    }
-
     // Distance, speed and time texts after one update.
     std::vector<std::string> readout() {
         update_and_show(kDme);
@@ -79,17 +68,17 @@ TEST_F(Dme, ReadingsAndTheirDashes) {
     };
     for (const ReadingCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.distance_nm << " nm, " << c.speed_kt << " kt");
-        token(kNav1DistanceToken, c.distance_nm);
-        token(kNav1SpeedToken, c.speed_kt);
+        token(ORRIN_TOKEN_NAV1_DME_DISTANCE_NM, c.distance_nm);
+        token(ORRIN_TOKEN_NAV1_DME_SPEED_KT, c.speed_kt);
         EXPECT_EQ(readout(), c.shown);
     }
 }
 
 TEST_F(Dme, SelectorChoosesTheReceiver) {
-    token(kNav1DistanceToken, 12.0);
-    token(kNav1SpeedToken, 120.0);
-    token(kNav2DistanceToken, 45.0);
-    token(kNav2SpeedToken, 90.0);
+    token(ORRIN_TOKEN_NAV1_DME_DISTANCE_NM, 12.0);
+    token(ORRIN_TOKEN_NAV1_DME_SPEED_KT, 120.0);
+    token(ORRIN_TOKEN_NAV2_DME_DISTANCE_NM, 45.0);
+    token(ORRIN_TOKEN_NAV2_DME_SPEED_KT, 90.0);
     EXPECT_EQ(readout(), (std::vector<std::string>{"12.0", "120", "06"}));
     EXPECT_EQ(element(kDme, kSelector).icon, 0);
 
@@ -104,14 +93,14 @@ TEST_F(Dme, SelectorChoosesTheReceiver) {
 }
 
 TEST_F(Dme, BlankWithoutPower) {
-    token(kNav1DistanceToken, 12.0);
-    token(kNav1SpeedToken, 120.0);
+    token(ORRIN_TOKEN_NAV1_DME_DISTANCE_NM, 12.0);
+    token(ORRIN_TOKEN_NAV1_DME_SPEED_KT, 120.0);
     const std::vector<std::string> powered{"NM", "KT", "MIN", "06", "120", "12.0"};
     const std::vector<std::string> blank(6, "");
     EXPECT_EQ(all_texts(), powered);
     EXPECT_FALSE(element(kDme, kLegends).hidden);
 
-    token(kAvionicsBusToken, 5.99);
+    avionics_bus(5.99);
     EXPECT_EQ(all_texts(), blank) << "5.99 V truncates to 5";
     EXPECT_TRUE(element(kDme, kLegends).hidden);
 
@@ -122,7 +111,7 @@ TEST_F(Dme, BlankWithoutPower) {
     update_and_show(kDme);
     EXPECT_EQ(element(kDme, kSelector).icon, 2);
 
-    token(kAvionicsBusToken, 6.0);
+    avionics_bus(6.0);
     EXPECT_EQ(all_texts(), blank) << "switched off";
     EXPECT_TRUE(element(kDme, kLegends).hidden);
     press_power();

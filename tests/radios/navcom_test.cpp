@@ -16,9 +16,6 @@
 namespace orrin::test {
 namespace {
 
-constexpr uint32_t kAvionicsBusToken = 755;
-constexpr uint32_t kSecondBearingTermToken = 81;
-
 // Elements in drawing order.
 constexpr int kBacklight = 2;
 constexpr int kPowerKnob = 3;
@@ -29,9 +26,6 @@ constexpr int kAnnunciator = 7;
 constexpr int kDeviationBar = 8;
 
 // Click points inside the face's areas.
-struct Spot {
-    int32_t x, y;
-};
 constexpr Spot kComFlipFlop{200, 210};
 constexpr Spot kNavWholeDown{850, 300};
 constexpr Spot kNavWholeUp{850, 160};
@@ -56,43 +50,40 @@ struct Unit {
 const Unit kUnits[] = {
     {"KX165A Navcom1",
      "KX165A_NAV1_ON",
-     23,
-     617,
-     24,
-     872,
-     550,
-     43,
-     40,
-     0x10344,
-     0x10390,
-     0x10132,
-     {0x10068, 0x10069, 0x1038d, 0x1038e}},
+     ORRIN_TOKEN_COM1_ACTIVE_BCD,
+     ORRIN_TOKEN_COM1_STANDBY_BCD,
+     ORRIN_TOKEN_NAV1_ACTIVE_BCD,
+     ORRIN_TOKEN_NAV1_STANDBY_BCD,
+     ORRIN_TOKEN_NAV1_STATION_BEARING_DEG,
+     ORRIN_TOKEN_NAV1_TO_FROM,
+     ORRIN_TOKEN_NAV1_COURSE_DEVIATION,
+     ORRIN_EVENT_COM1_SWAP,
+     ORRIN_EVENT_NAV1_SWAP,
+     ORRIN_EVENT_TOGGLE_NAV1_AUDIO,
+     {ORRIN_EVENT_NAV1_MHZ_DOWN, ORRIN_EVENT_NAV1_MHZ_UP, ORRIN_EVENT_NAV1_CHANNEL_DOWN,
+      ORRIN_EVENT_NAV1_CHANNEL_UP}},
     {"KX165A Navcom2",
      "KX165A_NAV2_ON",
-     870,
-     871,
-     27,
-     873,
-     59,
-     52,
-     50,
-     0x1038c,
-     0x10394,
-     0x10133,
-     {0x1006c, 0x1006d, 0x1006e, 0x1006f}},
+     ORRIN_TOKEN_COM2_ACTIVE_BCD,
+     ORRIN_TOKEN_COM2_STANDBY_BCD,
+     ORRIN_TOKEN_NAV2_ACTIVE_BCD,
+     ORRIN_TOKEN_NAV2_STANDBY_BCD,
+     ORRIN_TOKEN_NAV2_STATION_BEARING_DEG,
+     ORRIN_TOKEN_NAV2_TO_FROM,
+     ORRIN_TOKEN_NAV2_COURSE_DEVIATION,
+     ORRIN_EVENT_COM2_SWAP,
+     ORRIN_EVENT_NAV2_SWAP,
+     ORRIN_EVENT_TOGGLE_NAV2_AUDIO,
+     {ORRIN_EVENT_NAV2_MHZ_DOWN, ORRIN_EVENT_NAV2_MHZ_UP, ORRIN_EVENT_NAV2_CHANNEL_DOWN,
+      ORRIN_EVENT_NAV2_CHANNEL_UP}},
 };
 
 void PrintTo(const Unit& unit, std::ostream* out) { *out << unit.gauge; }
 
 enum Mode { kFrequencyMode = 0, kBearingMode = 1, kRadialMode = 2 };
 
-class Navcom : public HostTest {
+class Navcom : public RadioTest {
    protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        token(kAvionicsBusToken, 13.8);
-    }
-
     std::string text(const Unit& unit, int index) {
         update_and_show(unit.gauge);
         return element(unit.gauge, index).text.value_or("<no text>");
@@ -113,7 +104,7 @@ class Navcom : public HostTest {
     // A received station: the bearing sum comes from the two terms.
     void receive(const Unit& unit, uint32_t nav_bcd, double bearing_deg, double deviation = 0) {
         token_int(unit.nav_active, static_cast<int32_t>(nav_bcd));
-        token(kSecondBearingTermToken, bearing_deg - 10.0);
+        token(ORRIN_TOKEN_STATION_BEARING_ADDEND_DEG, bearing_deg - 10.0);
         token(unit.station_bearing, 10.0);
         token_int(unit.to_from, 1);
         token(unit.deviation, deviation);
@@ -314,7 +305,7 @@ TEST_P(EachUnit, DarkBelowSixVoltsOnTheAvionicsBus) {
     receive(unit, 0x1090, 0.0);
     select_mode(unit, kRadialMode);
 
-    token(kAvionicsBusToken, 5.99);
+    avionics_bus(5.99);
     const auto dark = update_and_show(unit.gauge);
     EXPECT_TRUE(dark[kBacklight - 1].hidden);
     for (int index : {kComLine, kNavLine, kAnnunciator, kDeviationBar})
@@ -327,7 +318,7 @@ TEST_P(EachUnit, DarkBelowSixVoltsOnTheAvionicsBus) {
     EXPECT_EQ(click(unit.gauge, kComFlipFlop.x, kComFlipFlop.y).event_id, unit.com_flip_flop_event);
     EXPECT_EQ(click(unit.gauge, kNavFlipFlop.x, kNavFlipFlop.y).event_id, unit.nav_flip_flop_event);
 
-    token(kAvionicsBusToken, 6.0);
+    avionics_bus(6.0);
     const auto lit = update_and_show(unit.gauge);
     EXPECT_FALSE(lit[kBacklight - 1].hidden);
     EXPECT_EQ(lit[kComLine - 1].text, "11j500 10b000");
@@ -340,7 +331,7 @@ TEST_P(EachUnit, DarkBelowSixVoltsOnTheAvionicsBus) {
 TEST_P(EachUnit, PowerKnobWorksWithTheBusOff) {
     const Unit& unit = GetParam();
     EXPECT_FALSE(host().named().value(unit.power_flag)) << "published on the first update";
-    token(kAvionicsBusToken, 0.0);
+    avionics_bus(0.0);
     update_and_show(unit.gauge);
     EXPECT_EQ(host().named().value(unit.power_flag), 1);
     EXPECT_EQ(element(unit.gauge, kPowerKnob).icon, 0);
@@ -350,19 +341,19 @@ TEST_P(EachUnit, PowerKnobWorksWithTheBusOff) {
     update_and_show(unit.gauge);
     EXPECT_EQ(element(unit.gauge, kPowerKnob).icon, 1);
 
-    token(kAvionicsBusToken, 13.8);
+    avionics_bus(kAvionicsBusOnVolts);
     update_and_show(unit.gauge);
     EXPECT_TRUE(element(unit.gauge, kBacklight).hidden) << "knob off, bus up";
     EXPECT_EQ(element(unit.gauge, kComLine).text, "");
 
-    token(kAvionicsBusToken, 0.0);
+    avionics_bus(0.0);
     press(unit, kPowerKnobArea);
     EXPECT_EQ(host().named().value(unit.power_flag), 1);
     update_and_show(unit.gauge);
     EXPECT_EQ(element(unit.gauge, kPowerKnob).icon, 0);
     EXPECT_TRUE(element(unit.gauge, kBacklight).hidden) << "knob on, bus down";
 
-    token(kAvionicsBusToken, 13.8);
+    avionics_bus(kAvionicsBusOnVolts);
     update_and_show(unit.gauge);
     EXPECT_FALSE(element(unit.gauge, kBacklight).hidden);
     EXPECT_NE(element(unit.gauge, kComLine).text, "");

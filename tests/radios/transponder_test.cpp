@@ -16,16 +16,6 @@ namespace {
 
 constexpr const char* kXpdr = "KT76C Transponder";
 
-constexpr uint32_t kCodeToken = 38;
-constexpr uint32_t kAltitudeToken = 74;
-constexpr uint32_t kAvionicsBusToken = 755;
-
-// The simulator's per-digit code events.
-constexpr uint32_t kOnesUp = 0x10076, kOnesDown = 0x1039a;
-constexpr uint32_t kTensUp = 0x10075, kTensDown = 0x10399;
-constexpr uint32_t kHundredsUp = 0x10074, kHundredsDown = 0x10398;
-constexpr uint32_t kThousandsUp = 0x10073, kThousandsDown = 0x10397;
-
 // Element indices in drawing order.
 constexpr int kBacklight = 2;
 constexpr int kModeKnob = 3;
@@ -36,9 +26,6 @@ constexpr int kAltitudeLabel = 7;
 constexpr int kAltitude = 8;
 
 // A point inside each control of the face.
-struct Spot {
-    int32_t x, y;
-};
 constexpr Spot kVfr{940, 200};
 constexpr Spot kClear{820, 205};
 constexpr Spot kIdent{60, 70};
@@ -52,14 +39,13 @@ constexpr Spot kKnobOn{915, 65};
 constexpr Spot kKnobAltitude{970, 100};
 
 // Key events as runs: (event, how many times in a row).
-using Runs = std::vector<std::pair<uint32_t, int>>;
+using Runs = RadioTest::EventRuns;
 
-class Transponder : public HostTest {
+class Transponder : public RadioTest {
    protected:
     void SetUp() override {
-        HostTest::SetUp();
-        token(kAvionicsBusToken, 28.0);
-        token_int(kCodeToken, 0x1200);
+        RadioTest::SetUp();
+        token_int(ORRIN_TOKEN_SQUAWK_CODE, 0x1200);
         host().set_clock(1'000'000);
     }
 
@@ -82,36 +68,36 @@ class Transponder : public HostTest {
             texts.push_back(element(kXpdr, index).text.value_or("<none>"));
         return texts;
     }
-
-    Runs event_runs() {
-        Runs runs;
-        for (const host::KeyEvent& e : events()) {
-            EXPECT_EQ(e.value, 0u);
-            if (!runs.empty() && runs.back().first == e.id)
-                ++runs.back().second;
-            else
-                runs.emplace_back(e.id, 1);
-        }
-        return runs;
-    }
 };
 
 struct EntryCase {
-    int32_t code_before;  // token 38, one digit per nibble
+    int32_t code_before;  // SQUAWK_CODE, one digit per nibble
     const char* typed;
     Runs sent;
 };
 
 TEST_F(Transponder, TypedCodeIsSetDigitByDigitOnesFirst) {
     const EntryCase cases[] = {
-        {0x1200, "7700", {{kHundredsUp, 5}, {kThousandsUp, 6}}},
-        {0x7700, "0012", {{kOnesUp, 2}, {kTensUp, 1}, {kHundredsDown, 7}, {kThousandsDown, 7}}},
-        {0x0042, "1200", {{kOnesDown, 2}, {kTensDown, 4}, {kHundredsUp, 2}, {kThousandsUp, 1}}},
+        {0x1200,
+         "7700",
+         {{ORRIN_EVENT_SQUAWK_HUNDREDS_UP, 5}, {ORRIN_EVENT_SQUAWK_THOUSANDS_UP, 6}}},
+        {0x7700,
+         "0012",
+         {{ORRIN_EVENT_SQUAWK_ONES_UP, 2},
+          {ORRIN_EVENT_SQUAWK_TENS_UP, 1},
+          {ORRIN_EVENT_SQUAWK_HUNDREDS_DOWN, 7},
+          {ORRIN_EVENT_SQUAWK_THOUSANDS_DOWN, 7}}},
+        {0x0042,
+         "1200",
+         {{ORRIN_EVENT_SQUAWK_ONES_DOWN, 2},
+          {ORRIN_EVENT_SQUAWK_TENS_DOWN, 4},
+          {ORRIN_EVENT_SQUAWK_HUNDREDS_UP, 2},
+          {ORRIN_EVENT_SQUAWK_THOUSANDS_UP, 1}}},
         {0x4321, "4321", {}},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        token_int(kCodeToken, c.code_before);
+        token_int(ORRIN_TOKEN_SQUAWK_CODE, c.code_before);
         type(c.typed);
         EXPECT_EQ(event_runs(), c.sent);
         EXPECT_EQ(text(kCodeWindow).size(), 4u) << "the simulator's code shows again";
@@ -119,7 +105,7 @@ TEST_F(Transponder, TypedCodeIsSetDigitByDigitOnesFirst) {
 }
 
 TEST_F(Transponder, EntryShowsTypedDigitsPaddedWithDashes) {
-    token_int(kCodeToken, 0x0042);
+    token_int(ORRIN_TOKEN_SQUAWK_CODE, 0x0042);
     EXPECT_EQ(text(kCodeWindow), "  42");
     type("1");
     EXPECT_EQ(text(kCodeWindow), "1---");
@@ -130,8 +116,10 @@ TEST_F(Transponder, EntryShowsTypedDigitsPaddedWithDashes) {
     EXPECT_TRUE(events().empty());
     type("4");
     EXPECT_EQ(text(kCodeWindow), "  42");  // the simulator has not answered yet
-    EXPECT_EQ(event_runs(),
-              (Runs{{kOnesUp, 2}, {kTensDown, 1}, {kHundredsUp, 2}, {kThousandsUp, 1}}));
+    EXPECT_EQ(event_runs(), (Runs{{ORRIN_EVENT_SQUAWK_ONES_UP, 2},
+                                  {ORRIN_EVENT_SQUAWK_TENS_DOWN, 1},
+                                  {ORRIN_EVENT_SQUAWK_HUNDREDS_UP, 2},
+                                  {ORRIN_EVENT_SQUAWK_THOUSANDS_UP, 1}}));
 }
 
 TEST_F(Transponder, ClearAbandonsEntryWhileStandbyKeepsIt) {
@@ -145,7 +133,8 @@ TEST_F(Transponder, ClearAbandonsEntryWhileStandbyKeepsIt) {
     press(kKnobStandby);
     EXPECT_EQ(text(kCodeWindow), "77--");
     type("00");
-    EXPECT_EQ(event_runs(), (Runs{{kHundredsUp, 5}, {kThousandsUp, 6}}));
+    EXPECT_EQ(event_runs(),
+              (Runs{{ORRIN_EVENT_SQUAWK_HUNDREDS_UP, 5}, {ORRIN_EVENT_SQUAWK_THOUSANDS_UP, 6}}));
 }
 
 TEST_F(Transponder, TestPositionShowsAllSegmentsWhileEntryGoesOn) {
@@ -158,18 +147,18 @@ TEST_F(Transponder, TestPositionShowsAllSegmentsWhileEntryGoesOn) {
 }
 
 TEST_F(Transponder, TextsByModeAndPower) {
-    token(kAltitudeToken, 4520.0);
+    token(ORRIN_TOKEN_INDICATED_ALTITUDE_FT, 4520.0);
     EXPECT_EQ(display(), (std::vector<std::string>{"1200", "", "", "", ""})) << "starts in ON";
     press(kKnobAltitude);
     EXPECT_EQ(display(), (std::vector<std::string>{"1200", "FL", "", "ALT", "045"}));
     EXPECT_EQ(element(kXpdr, kModeKnob).icon, 4);
     EXPECT_FALSE(element(kXpdr, kBacklight).hidden);
 
-    token(kAvionicsBusToken, 5.99);
+    avionics_bus(5.99);
     EXPECT_EQ(display(), (std::vector<std::string>{"", "", "", "", ""}));
     EXPECT_TRUE(element(kXpdr, kBacklight).hidden);
 
-    token(kAvionicsBusToken, 6.0);
+    avionics_bus(6.0);
     press(kKnobOff);
     EXPECT_EQ(display(), (std::vector<std::string>{"", "", "", "", ""}));
     EXPECT_TRUE(element(kXpdr, kBacklight).hidden);
@@ -198,7 +187,7 @@ TEST_F(Transponder, AltitudeInHundredsOfFeet) {
     };
     press(kKnobAltitude);
     for (const auto& [altitude_ft, shown] : cases) {
-        token(kAltitudeToken, altitude_ft);
+        token(ORRIN_TOKEN_INDICATED_ALTITUDE_FT, altitude_ft);
         EXPECT_EQ(text(kAltitude), shown) << altitude_ft << " ft";
     }
 }
@@ -243,9 +232,12 @@ TEST_F(Transponder, IdentInStandbyLightsOnlyAfterTurningToAlt) {
 }
 
 TEST_F(Transponder, OffAndOnResetTheCodeEvenWithoutBusPower) {
-    token(kAvionicsBusToken, 0.0);
-    token_int(kCodeToken, 0x4567);
-    const Runs to_1200{{kOnesDown, 7}, {kTensDown, 6}, {kHundredsDown, 3}, {kThousandsDown, 3}};
+    avionics_bus(0.0);
+    token_int(ORRIN_TOKEN_SQUAWK_CODE, 0x4567);
+    const Runs to_1200{{ORRIN_EVENT_SQUAWK_ONES_DOWN, 7},
+                       {ORRIN_EVENT_SQUAWK_TENS_DOWN, 6},
+                       {ORRIN_EVENT_SQUAWK_HUNDREDS_DOWN, 3},
+                       {ORRIN_EVENT_SQUAWK_THOUSANDS_DOWN, 3}};
 
     EXPECT_EQ(press(kKnobOff), 1);
     EXPECT_EQ(event_runs(), to_1200);
@@ -260,21 +252,22 @@ TEST_F(Transponder, OffAndOnResetTheCodeEvenWithoutBusPower) {
 }
 
 TEST_F(Transponder, ButtonsWithoutPower) {
-    token(kAvionicsBusToken, 0.0);
-    token_int(kCodeToken, 0x1201);
+    avionics_bus(0.0);
+    token_int(ORRIN_TOKEN_SQUAWK_CODE, 0x1201);
     type("7777");
     press(kClear);
     EXPECT_EQ(event_runs(), Runs{}) << "digits need the display powered";
 
     press(kVfr);
-    EXPECT_EQ(event_runs(), (Runs{{kOnesDown, 1}})) << "VFR needs only the knob off OFF";
+    EXPECT_EQ(event_runs(), (Runs{{ORRIN_EVENT_SQUAWK_ONES_DOWN, 1}}))
+        << "VFR needs only the knob off OFF";
 
     press(kKnobOff);
     events();
     press(kVfr);
     press(kIdent);
     EXPECT_EQ(event_runs(), Runs{});
-    token(kAvionicsBusToken, 28.0);
+    avionics_bus(kAvionicsBusOnVolts);
     press(kKnobAltitude);
     EXPECT_EQ(text(kReplyLight), "") << "IDT in OFF is ignored";
 }
@@ -287,7 +280,8 @@ TEST_F(Transponder, VfrAndIdentAbandonEntry) {
     EXPECT_EQ(press(kIdent), 1);
     EXPECT_EQ(text(kCodeWindow), "1200");
     type("7700");
-    EXPECT_EQ(event_runs(), (Runs{{kHundredsUp, 5}, {kThousandsUp, 6}}));
+    EXPECT_EQ(event_runs(),
+              (Runs{{ORRIN_EVENT_SQUAWK_HUNDREDS_UP, 5}, {ORRIN_EVENT_SQUAWK_THOUSANDS_UP, 6}}));
 }
 
 TEST_F(Transponder, DisplayTogglesTheRadioStackWindow) {

@@ -4,9 +4,12 @@
 # The release archive used as a pilot uses it: unzipped over a scratch copy
 # of the sample aircraft, in a folder whose name has a blank and a non-ASCII
 # letter, and every part used from there.
-#   files    the archive holds exactly the pinned file list (directories
-#            aside), its README has CRLF line endings, the module and both
-#            programs carry the version, and its checksums hold
+#   files    the archive holds exactly the files its SHA256SUMS.txt lists
+#            (directories aside) and their checksums hold; nothing of the
+#            aircraft maker's is in it; its pictures are Trimset's; its
+#            README has CRLF line endings and names the version and the
+#            simulator's Aircraft\ folder; the module and both programs carry
+#            the version
 #   render   the panel drawn from the unzipped Orrin.gau equals the panel
 #            drawn from the build's, and no gauge line is reported unusable
 #   trimset  the unzipped Trimset.exe, started in the aircraft folder without
@@ -32,16 +35,27 @@ unzip -q -o "$archive" -d "$simulator"
 
 case $case_name in
   files)
+    version=$(basename "$archive" .zip)
+    version=${version#Orrin-}
     unzip -Z1 "$archive" | grep -v '/$' | LC_ALL=C sort >"$scratch/listed"
-    diff "$source/tests/release/archive_files.txt" "$scratch/listed" ||
-      fail "the archive's files are not the pinned list"
+    { cut -c67- "$simulator/SHA256SUMS.txt"; echo SHA256SUMS.txt; } | LC_ALL=C sort >"$scratch/summed"
+    diff "$scratch/summed" "$scratch/listed" ||
+      fail "the archive's files are not the ones SHA256SUMS.txt lists"
+    (cd "$simulator" && sha256sum --quiet -c SHA256SUMS.txt) || fail "the checksums do not hold"
+    # What belongs to the aircraft's maker, or that a pilot may have edited.
+    ! grep -Ei '(^|/)(Aircraft\.cfg|Model\.cfg|[^/]*\.air)$' "$scratch/listed" ||
+      fail "the archive holds the aircraft maker's files above"
+    diff <(ls "$source/sample_aircraft/Media" | LC_ALL=C sort) \
+      <(sed -n 's#^U4_Dorvan_580/Media/##p' "$scratch/listed") ||
+      fail "the archive's pictures are not Trimset's"
     lines=$(wc -l <"$simulator/README.txt")
     crlf=$(grep -c $'\r$' "$simulator/README.txt" || true)
     ((lines > 0 && lines == crlf)) || fail "README.txt: $crlf of $lines lines end in CRLF"
-    (cd "$simulator" && sha256sum --quiet -c SHA256SUMS.txt) || fail "the checksums do not hold"
+    grep -qF 'Aircraft\U4_Dorvan_580\' "$simulator/README.txt" ||
+      fail "README.txt does not name the simulator's Aircraft\\U4_Dorvan_580\\ folder"
+    grep -q "^Orrin $version " "$simulator/README.txt" && grep -q "^Version $version\." \
+      "$simulator/README.txt" || fail "README.txt does not name the version $version"
     # The module and both programs say what they are in their version resource.
-    version=$(basename "$archive" .zip)
-    version=${version#Orrin-}
     for file in "$aircraft/Panel/Orrin.gau" "$aircraft/Trimset.exe" \
       "$simulator/Trimset for 32-bit Windows/Trimset.exe"; do
       resource=$(strings -el "$file")
@@ -49,9 +63,6 @@ case $case_name in
         $(grep -A1 -x ProductName <<<"$resource" | tail -n 1) == Orrin ]] ||
         fail "$file carries no version resource of Orrin $version"
     done
-    listed_sums=$(cut -c67- "$simulator/SHA256SUMS.txt" | LC_ALL=C sort)
-    [[ $listed_sums == "$(grep -vx SHA256SUMS.txt "$scratch/listed")" ]] ||
-      fail "SHA256SUMS.txt does not list every other file"
     ;;
   render)
     host=$build/bin/orrin-host
@@ -68,7 +79,7 @@ case $case_name in
     # The Trimset cases' own driver, on the unzipped aircraft folder: it
     # copies the folder (Trimset.exe and Media included) into a folder of
     # its own and starts the program there without an argument.
-    "$source/tests/trimset_windows/trimset_under_wine.sh" typing "$6" "$aircraft/Trimset.exe" \
+    "$source/config_manager/tests/windows/trimset_under_wine.sh" typing "$6" "$aircraft/Trimset.exe" \
       "$aircraft" "$build/trimset-wineprefix"
     ;;
   font)

@@ -17,6 +17,7 @@
 #include "host_fixture.h"
 #include "module_probe.h"
 #include "shared_services.h"
+#include "simulator_variables.h"
 
 namespace orrin::test {
 namespace {
@@ -116,8 +117,17 @@ class HostileValues : public HostTest {
 TEST_F(HostileValues, EveryGaugeReadsTokens) {
     // The discovery of the first rounds is what the other cases stand on.
     EXPECT_GT(all_tokens_.size(), 50u);
-    EXPECT_TRUE(all_tokens_.count(753) && all_tokens_.count(755)) << "bus readings";
+    EXPECT_TRUE(all_tokens_.count(ORRIN_TOKEN_MAIN_BUS_VOLTS) &&
+                all_tokens_.count(ORRIN_TOKEN_AVIONICS_BUS_VOLTS))
+        << "bus readings";
     expect_no_text_faults();
+}
+
+// Every token a gauge reads, as an element's source or by lookup, is a row
+// of the table of the simulator's numbers.
+TEST_F(HostileValues, TheTableNamesEveryTokenTheGaugesRead) {
+    for (uint32_t id : all_tokens_)
+        if (id != 0) EXPECT_NE(find_token_variable(id), nullptr) << "token " << id << " has no row";
 }
 
 TEST_F(HostileValues, EveryTokenAtOnceAtEveryClock) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "module_loader.h"
 #include "panel_function_list.h"
 
 namespace orrin::test {
@@ -13,9 +14,6 @@ ModuleProbe* active_probe = nullptr;
 // Bytes behind a string element's buffer that no text may reach.
 constexpr std::size_t kGuardBytes = 64;
 constexpr char kGuardByte = '\xa5';
-
-// Element trees of the module are a few levels deep.
-constexpr int kMaxTreeDepth = 32;
 
 }  // namespace
 
@@ -88,7 +86,7 @@ UpdateCallback* ModuleProbe::callback_slot(ElementHeader* element) {
 
 void ModuleProbe::wrap_tree(ElementHeader* element, const std::string& gauge_name, int& index,
                             int depth) {
-    if (element == nullptr || depth > kMaxTreeDepth) return;
+    if (element == nullptr || depth > host::kMaxTreeDepth) return;
     ++index;
     UpdateCallback* slot = callback_slot(element);
     // An element may stand in more than one tree; it is wrapped once.

@@ -12,6 +12,7 @@
 #include "panel_layout.h"
 #include "panel_renderer.h"
 #include "render_support.h"
+#include "simulator_variables.h"
 
 namespace orrin::test {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 struct SamplePanel {
     host::PanelHost host{ORRIN_MODULE_PATH};
     render::BitmapStore bitmaps{render::BitmapStore::default_folder(ORRIN_MODULE_PATH)};
-    render::PanelConfig config = render::read_panel_config(
+    host::PanelConfig config = host::read_panel_config(
         std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "Panel" / "Panel.cfg");
     render::PanelLayout layout{host, bitmaps, config};
     render::PanelRenderer renderer{host, bitmaps, layout};
@@ -31,9 +32,9 @@ struct SamplePanel {
     }
 
     void move(int step) {
-        host.tokens().set_float64(61, 90.0 + 7 * step);      // airspeed
-        host.tokens().set_float64(74, 2500.0 + 130 * step);  // altitude
-        host.tokens().set_float64(390, 2100.0 + 90 * step);  // engine speed
+        host.tokens().set_float64(ORRIN_TOKEN_INDICATED_AIRSPEED_KT, 90.0 + 7 * step);
+        host.tokens().set_float64(ORRIN_TOKEN_INDICATED_ALTITUDE_FT, 2500.0 + 130 * step);
+        host.tokens().set_float64(ORRIN_TOKEN_ENGINE_RPM, 2100.0 + 90 * step);
         for (GAUGEHDR* g : layout.shown_gauges()) host.update(g);
     }
 

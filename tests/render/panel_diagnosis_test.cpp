@@ -160,7 +160,7 @@ TEST_F(PanelDiagnosisTest, TypoSizesAreRefusedWithinAMemoryLimit) {
         {kMain + "gauge00=Orrin!Mouse, 0,0,99999999\n",  // the height kept in proportion
          "line 5: gauge \"Mouse\" would be drawn 99999999 x 99999999"},
         {kMain + "[Window01]\nsize_mm=99999999,99999999\nvisible=1\n",
-         "line 6: size_mm 99999999,99999999 is more than 16384 wide or high"},
+         "line 6: size_mm: width: '99999999' is out of range (1 to 16384)"},
     };
     for (const auto& c : cases) {
         const HostRun run = render_panel(c.panel, kLimitBytes);

@@ -16,6 +16,7 @@ namespace {
 TEST(ProfileCommand, ListsEveryShownGaugeOnceSlowestFirst) {
     const auto folder = fresh_folder("profile");
     write_bitmap(folder, 0x10, 200, 200, QColor(60, 60, 60));
+    write_bitmap(folder, 0x20, 100, 100, QColor(0, 200, 0));  // "Kinds", on the hidden window
     write_bitmap(folder, 0x30, 150, 150, QColor(0, 0, 200));
     std::filesystem::create_directories(folder / "aircraft" / "Panel");
     std::ofstream(folder / "aircraft" / "Panel" / "Panel.cfg")

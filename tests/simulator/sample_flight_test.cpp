@@ -11,7 +11,7 @@
 namespace orrin::host {
 namespace {
 
-const std::filesystem::path kFlights = std::filesystem::path(ORRIN_SAMPLE_AIRCRAFT) / "flights";
+const std::filesystem::path kFlights = ORRIN_SAMPLE_FLIGHTS_DIR;
 
 TEST(SampleFlights, EveryFlightReads) {
     int flights = 0;

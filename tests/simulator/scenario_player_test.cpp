@@ -91,15 +91,16 @@ TEST(ScenarioPlayer, ABadLineIsNamedByFileAndLine) {
         const char* message;
     };
     for (const Case c : {
-             Case{"at 0 token 74 500\nat ten token 74 1\n", "test.flight:2: expected a time"},
+             Case{"at 0 token 74 500\nat ten token 74 1\n",
+                  "test.flight:2: time: 'ten' is not a number"},
              Case{"at 5 token 74 1\nat 4 token 74 2\n", "test.flight:2: time 4 goes back"},
              Case{"at -1 token 74 1\n", "test.flight:1: time -1 lies before"},
              Case{"\n\nat 0 ramp 74 1\n", "test.flight:3: 'ramp' of token 74 has no earlier"},
              Case{"at 0 token-int 24 0x1090\nat 1 token 24 3\n",
                   "test.flight:2: token 24 is an integer token"},
              Case{"at 0 token 74 1\nat 0 token 74 2\n", "test.flight:2: token 74 already has"},
-             Case{"at 0 token 74 nan\n", "test.flight:1: expected a value, not 'nan'"},
-             Case{"at 0 token-int 24 1.5\n", "test.flight:1: expected a 32-bit integer"},
+             Case{"at 0 token 74 nan\n", "test.flight:1: value: 'nan' is not a finite number"},
+             Case{"at 0 token-int 24 1.5\n", "test.flight:1: value: '1.5' is not a whole number"},
              Case{"at 0 token 74\n", "test.flight:1: 'token' takes a token number and a value"},
              Case{"at 0 fly 74 1\n", "test.flight:1: unknown command 'fly'"},
              Case{"token 74 1\n", "test.flight:1: expected 'at SECONDS"},

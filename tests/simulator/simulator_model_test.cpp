@@ -7,12 +7,10 @@
 #include <set>
 
 #include "host_fixture.h"
-#include "simulator_tokens.h"
+#include "simulator_variables.h"
 
 namespace orrin::host {
 namespace {
-
-using namespace sim_token;
 
 void send(TokenStore& tokens, uint32_t id, uint32_t value = 0) {
     ASSERT_TRUE(apply_key_event(tokens, {.id = id, .value = value})) << std::hex << id;
@@ -28,127 +26,151 @@ TEST(SimulatorTable, EachEventStandsOnceWithANameAndAnEffect) {
     }
 }
 
+// The model writes each token as the table says the simulator holds it: an
+// integer token stays an integer and a float64 a float64, whatever the events.
+TEST(SimulatorModel, WritesEveryTokenInTheTablesEncoding) {
+    TokenStore tokens;
+    for (const OrrinTokenVariable& row : kTokenVariables) {
+        if (row.type == ORRIN_VAR_INT32)
+            tokens.set_int32(row.number, 0);
+        else
+            tokens.set_float64(row.number, 0.0);
+    }
+    set_start_state(tokens);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const OrrinKeyEvent& event : kKeyEvents) send(tokens, event.id, 1200);
+    for (const OrrinTokenVariable& row : kTokenVariables)
+        EXPECT_EQ(tokens.is_int32(row.number), row.type == ORRIN_VAR_INT32) << row.label;
+}
+
 TEST(SimulatorModel, AnUnknownEventChangesNothing) {
     TokenStore tokens;
-    tokens.set_float64(kMainBusVolts, 28.0);
+    tokens.set_float64(ORRIN_TOKEN_MAIN_BUS_VOLTS, 28.0);
     EXPECT_FALSE(apply_key_event(tokens, {.id = 0x1ffff, .value = 0}));
-    EXPECT_EQ(tokens.number(kMainBusVolts), 28.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_MAIN_BUS_VOLTS), 28.0);
 }
 
 TEST(SimulatorModel, SwapsKeepTheBcdIntegers) {
     TokenStore tokens;
-    tokens.set_int32(kNav1Active, 0x1090);
-    tokens.set_int32(kNav1Standby, 0x1450);
-    send(tokens, 0x10390);
-    EXPECT_TRUE(tokens.is_int32(kNav1Active));
-    EXPECT_EQ(tokens.value(kNav1Active).as_int32, 0x1450);
-    EXPECT_EQ(tokens.value(kNav1Standby).as_int32, 0x1090);
+    tokens.set_int32(ORRIN_TOKEN_NAV1_ACTIVE_BCD, 0x1090);
+    tokens.set_int32(ORRIN_TOKEN_NAV1_STANDBY_BCD, 0x1450);
+    send(tokens, ORRIN_EVENT_NAV1_SWAP);
+    EXPECT_TRUE(tokens.is_int32(ORRIN_TOKEN_NAV1_ACTIVE_BCD));
+    EXPECT_EQ(tokens.value(ORRIN_TOKEN_NAV1_ACTIVE_BCD).as_int32, 0x1450);
+    EXPECT_EQ(tokens.value(ORRIN_TOKEN_NAV1_STANDBY_BCD).as_int32, 0x1090);
 }
 
 TEST(SimulatorModel, ElectricalSystemFollowsTheMastersAndTheEngine) {
     TokenStore tokens;
-    send(tokens, 0x102c1);  // battery
-    EXPECT_EQ(tokens.number(kMainBusVolts), 24.0);
-    EXPECT_EQ(tokens.number(kAvionicsBusVolts), 0.0);
-    EXPECT_LT(tokens.number(kBatteryAmps), 0.0);  // the battery alone feeds the panel
-    EXPECT_EQ(tokens.number(kTurnCoordinatorWorking), 1.0);
+    send(tokens, ORRIN_EVENT_TOGGLE_BATTERY_MASTER);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_MAIN_BUS_VOLTS), 24.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AVIONICS_BUS_VOLTS), 0.0);
+    EXPECT_LT(tokens.number(ORRIN_TOKEN_BATTERY_AMPS), 0.0);  // the battery alone feeds the panel
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_TURN_COORDINATOR_POWERED), 1.0);
 
-    send(tokens, 0x102f5);  // avionics
-    EXPECT_EQ(tokens.number(kAvionicsBusVolts), 24.0);
+    send(tokens, ORRIN_EVENT_TOGGLE_AVIONICS_MASTER);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AVIONICS_BUS_VOLTS), 24.0);
 
-    send(tokens, 0x102c2);  // alternator, engine stopped: nothing to charge with
-    EXPECT_EQ(tokens.number(kMainBusVolts), 24.0);
-    tokens.set_float64(kEngineRpm, 1000.0);
+    // The alternator with the engine stopped: nothing to charge with.
+    send(tokens, ORRIN_EVENT_TOGGLE_ALTERNATOR_MASTER);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_MAIN_BUS_VOLTS), 24.0);
+    tokens.set_float64(ORRIN_TOKEN_ENGINE_RPM, 1000.0);
     refresh_electrical(tokens);
-    EXPECT_EQ(tokens.number(kMainBusVolts), 28.0);
-    EXPECT_EQ(tokens.number(kAvionicsBusVolts), 28.0);
-    EXPECT_GT(tokens.number(kBatteryAmps), 0.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_MAIN_BUS_VOLTS), 28.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AVIONICS_BUS_VOLTS), 28.0);
+    EXPECT_GT(tokens.number(ORRIN_TOKEN_BATTERY_AMPS), 0.0);
 
-    send(tokens, 0x102c1);  // battery off: the alternator cannot keep the bus alive alone
-    EXPECT_EQ(tokens.number(kMainBusVolts), 0.0);
-    EXPECT_EQ(tokens.number(kAvionicsBusVolts), 0.0);
-    EXPECT_EQ(tokens.number(kTurnCoordinatorWorking), 0.0);
+    // Battery off: the alternator cannot keep the bus alive alone.
+    send(tokens, ORRIN_EVENT_TOGGLE_BATTERY_MASTER);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_MAIN_BUS_VOLTS), 0.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AVIONICS_BUS_VOLTS), 0.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_TURN_COORDINATOR_POWERED), 0.0);
 }
 
 TEST(SimulatorModel, AutopilotModes) {
     TokenStore tokens;
-    send(tokens, 0x10100);  // AP on: engages in roll
-    EXPECT_EQ(tokens.number(kAutopilotEngaged), 1.0);
-    EXPECT_EQ(tokens.number(kRollMode), 1.0);
+    send(tokens, ORRIN_EVENT_AP_ON);  // engages in roll
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_ENGAGED), 1.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_ROLL_MODE), 1.0);
 
-    send(tokens, 0x10106);  // HDG while ROL
-    EXPECT_EQ(tokens.number(kRollMode), 0.0);
-    EXPECT_EQ(tokens.number(kHeadingMode), 1.0);
+    send(tokens, ORRIN_EVENT_AP_HEADING_FROM_ROLL);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_ROLL_MODE), 0.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_HEADING_MODE), 1.0);
 
-    send(tokens, 0x100c1);  // NAV: armed while HDG flies
-    EXPECT_EQ(tokens.number(kNavMode), 1.0);
-    EXPECT_EQ(tokens.number(kHeadingMode), 1.0);
+    send(tokens, ORRIN_EVENT_AP_NAV_SELECT);  // armed while HDG flies
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_NAV_MODE), 1.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_HEADING_MODE), 1.0);
 
-    send(tokens, 0x100bc);  // APR, then the follow-up: approach with glide slope, NAV dropped
-    send(tokens, 0x10119);
-    EXPECT_EQ(tokens.number(kApproachMode), 1.0);
-    EXPECT_EQ(tokens.number(kGlideSlopeMode), 1.0);
-    EXPECT_EQ(tokens.number(kNavMode), 0.0);
+    // APR, then the follow-up: approach with glide slope, NAV dropped.
+    send(tokens, ORRIN_EVENT_AP_APPROACH_SELECT);
+    send(tokens, ORRIN_EVENT_AP_GLIDE_SLOPE_FOLLOWS_APPROACH);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_APPROACH_MODE), 1.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_GLIDE_SLOPE_MODE), 1.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_NAV_MODE), 0.0);
 
-    send(tokens, 0x100c0);  // REV: back course, no glide slope
-    send(tokens, 0x10119);
-    EXPECT_EQ(tokens.number(kBackCourseMode), 1.0);
-    EXPECT_EQ(tokens.number(kGlideSlopeMode), 0.0);
+    send(tokens, ORRIN_EVENT_AP_BACK_COURSE_SELECT);  // back course, no glide slope
+    send(tokens, ORRIN_EVENT_AP_GLIDE_SLOPE_FOLLOWS_APPROACH);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_BACK_COURSE_MODE), 1.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_GLIDE_SLOPE_MODE), 0.0);
 
-    send(tokens, 0x10107);  // ALT
-    EXPECT_EQ(tokens.number(kAltitudeHold), 1.0);
-    send(tokens, 0x1024c, static_cast<uint32_t>(-50));  // the knob sends what it computes
-    EXPECT_EQ(tokens.number(kSelectedAltitudeFt), -50.0);
-    for (int i = 0; i < 25; ++i) send(tokens, 0x10166);
-    EXPECT_EQ(tokens.number(kSelectedVerticalSpeedFpm), 2000.0);
+    send(tokens, ORRIN_EVENT_AP_TOGGLE_ALTITUDE_HOLD);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_ALTITUDE_HOLD), 1.0);
+    send(tokens, ORRIN_EVENT_AP_ALTITUDE_SET,
+         static_cast<uint32_t>(-50));  // the knob sends what it computes
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_SELECTED_ALTITUDE_FT), -50.0);
+    for (int i = 0; i < 25; ++i) send(tokens, ORRIN_EVENT_AP_VERTICAL_SPEED_UP);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AP_SELECTED_VERTICAL_SPEED_FPM), 2000.0);
 
-    send(tokens, 0x100ff);  // AP off drops every mode
-    for (uint32_t mode : {kAutopilotEngaged, kRollMode, kNavMode, kHeadingMode, kAltitudeHold,
-                          kGlideSlopeMode, kApproachMode, kBackCourseMode})
+    send(tokens, ORRIN_EVENT_AP_OFF);  // drops every mode
+    for (uint32_t mode : {ORRIN_TOKEN_AP_ENGAGED, ORRIN_TOKEN_AP_ROLL_MODE, ORRIN_TOKEN_AP_NAV_MODE,
+                          ORRIN_TOKEN_AP_HEADING_MODE, ORRIN_TOKEN_AP_ALTITUDE_HOLD,
+                          ORRIN_TOKEN_AP_GLIDE_SLOPE_MODE, ORRIN_TOKEN_AP_APPROACH_MODE,
+                          ORRIN_TOKEN_AP_BACK_COURSE_MODE})
         EXPECT_EQ(tokens.number(mode), 0.0) << mode;
 }
 
 TEST(SimulatorModel, KnobsDialsAndLevers) {
     TokenStore tokens;
-    tokens.set_float64(kNav1Obs, 359.0);
-    send(tokens, 0x1007f);
-    EXPECT_EQ(tokens.number(kNav1Obs), 0.0);
-    send(tokens, 0x1007e);
-    EXPECT_EQ(tokens.number(kNav1Obs), 359.0);
+    tokens.set_float64(ORRIN_TOKEN_NAV1_OBS_DEG, 359.0);
+    send(tokens, ORRIN_EVENT_NAV1_OBS_UP);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_NAV1_OBS_DEG), 0.0);
+    send(tokens, ORRIN_EVENT_NAV1_OBS_DOWN);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_NAV1_OBS_DEG), 359.0);
 
-    tokens.set_float64(kBarometricInHg, 29.92);
-    send(tokens, 0x1015b);
-    EXPECT_DOUBLE_EQ(tokens.number(kBarometricInHg), 29.93);
-    EXPECT_NEAR(tokens.number(kBarometricMillibars), 1013.6, 0.1);
-    tokens.set_float64(kBarometricInHg, 31.0);
-    send(tokens, 0x1015b);
-    EXPECT_DOUBLE_EQ(tokens.number(kBarometricInHg), 31.0);
+    tokens.set_float64(ORRIN_TOKEN_BAROMETRIC_SETTING_INHG, 29.92);
+    send(tokens, ORRIN_EVENT_BAROMETER_UP);
+    EXPECT_DOUBLE_EQ(tokens.number(ORRIN_TOKEN_BAROMETRIC_SETTING_INHG), 29.93);
+    EXPECT_NEAR(tokens.number(ORRIN_TOKEN_BAROMETRIC_SETTING_MBAR), 1013.6, 0.1);
+    tokens.set_float64(ORRIN_TOKEN_BAROMETRIC_SETTING_INHG, 31.0);
+    send(tokens, ORRIN_EVENT_BAROMETER_UP);
+    EXPECT_DOUBLE_EQ(tokens.number(ORRIN_TOKEN_BAROMETRIC_SETTING_INHG), 31.0);
 
-    send(tokens, 0x100de);  // flaps one notch down, twice: 20 degrees
-    send(tokens, 0x100de);
-    EXPECT_EQ(tokens.number(kFlapsLever), 10922.0);
-    EXPECT_EQ(tokens.number(kFlapsPosition), 10922.0);
-    send(tokens, 0x100df);
-    EXPECT_EQ(tokens.number(kFlapsLever), 5461.0);
-    send(tokens, 0x10043);
-    EXPECT_EQ(tokens.number(kFlapsLever), 16383.0);
+    send(tokens, ORRIN_EVENT_FLAPS_NOTCH_DOWN);  // twice: 20 degrees
+    send(tokens, ORRIN_EVENT_FLAPS_NOTCH_DOWN);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_FLAP_LEVER), 10922.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_FLAP_POSITION), 10922.0);
+    send(tokens, ORRIN_EVENT_FLAPS_NOTCH_UP);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_FLAP_LEVER), 5461.0);
+    send(tokens, ORRIN_EVENT_FLAPS_DOWN);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_FLAP_LEVER), 16383.0);
 
-    for (int i = 0; i < 3; ++i) send(tokens, 0x1004f);  // trim lands on exact thousandths
-    EXPECT_EQ(static_cast<int>(tokens.number(kElevatorTrim) * 1000.0), 3);
+    for (int i = 0; i < 3; ++i)
+        send(tokens, ORRIN_EVENT_TRIM_NOSE_UP);  // trim lands on exact thousandths
+    EXPECT_EQ(static_cast<int>(tokens.number(ORRIN_TOKEN_ELEVATOR_TRIM) * 1000.0), 3);
 
-    for (int i = 0; i < 40; ++i) send(tokens, 0x1003e);
-    EXPECT_EQ(tokens.number(kThrottleLever), 16383.0);
+    for (int i = 0; i < 40; ++i) send(tokens, ORRIN_EVENT_THROTTLE_UP);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_THROTTLE_LEVER), 16383.0);
 
-    for (int i = 0; i < 6; ++i) send(tokens, 0x10063);  // key stops at START
-    EXPECT_TRUE(tokens.is_int32(kIgnitionKey));
-    EXPECT_EQ(tokens.value(kIgnitionKey).as_int32, 4);
+    for (int i = 0; i < 6; ++i) send(tokens, ORRIN_EVENT_KEY_CLOCKWISE);  // key stops at START
+    EXPECT_TRUE(tokens.is_int32(ORRIN_TOKEN_IGNITION_KEY));
+    EXPECT_EQ(tokens.value(ORRIN_TOKEN_IGNITION_KEY).as_int32, 4);
 
-    send(tokens, 0x101a5);
-    EXPECT_EQ(tokens.value(kFuelSelector).as_int32, 2);
+    send(tokens, ORRIN_EVENT_FUEL_SELECT_LEFT);
+    EXPECT_EQ(tokens.value(ORRIN_TOKEN_FUEL_SELECTOR).as_int32, 2);
 
-    send(tokens, 0x103a0);  // transmit on COM 2
-    EXPECT_EQ(tokens.number(kAudioCom2), 1.0);
-    EXPECT_EQ(tokens.number(kAudioCom1), 0.0);
+    send(tokens, ORRIN_EVENT_TRANSMIT_COM2);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AUDIO_COM2), 1.0);
+    EXPECT_EQ(tokens.number(ORRIN_TOKEN_AUDIO_COM1), 0.0);
 }
 
 // Every key event any gauge sends on a click is one the simulator knows:
@@ -156,8 +178,8 @@ TEST(SimulatorModel, KnobsDialsAndLevers) {
 class SimulatorCoverage : public test::HostTest {};
 
 TEST_F(SimulatorCoverage, AnswersEveryEventTheGaugesSend) {
-    token(kMainBusVolts, 28.0);
-    token(kAvionicsBusVolts, 28.0);
+    token(ORRIN_TOKEN_MAIN_BUS_VOLTS, 28.0);
+    token(ORRIN_TOKEN_AVIONICS_BUS_VOLTS, 28.0);
     std::set<uint32_t> unknown;
     for (GAUGEHDR* gauge : host().gauges()) {
         host().update(gauge);

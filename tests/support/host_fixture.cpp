@@ -1,13 +1,13 @@
 #include "host_fixture.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace orrin::test {
 
@@ -17,6 +17,23 @@ const char* host_path() { return ORRIN_HOST_PATH; }
 void HostTest::SetUp() { host_ = std::make_unique<host::PanelHost>(module_path()); }
 
 void HostTest::TearDown() { host_.reset(); }
+
+void RadioTest::SetUp() {
+    HostTest::SetUp();
+    avionics_bus(kAvionicsBusOnVolts);
+}
+
+RadioTest::EventRuns RadioTest::event_runs() {
+    EventRuns runs;
+    for (const host::KeyEvent& e : events()) {
+        EXPECT_EQ(e.value, 0u) << std::hex << "0x" << e.id;
+        if (!runs.empty() && runs.back().first == e.id)
+            ++runs.back().second;
+        else
+            runs.emplace_back(e.id, 1);
+    }
+    return runs;
+}
 
 GAUGEHDR* HostTest::gauge(std::string_view name) {
     GAUGEHDR* g = host_->find_gauge(name);
@@ -58,17 +75,17 @@ std::string slurp(const std::filesystem::path& file) {
 int run_host_script(const std::string& script, std::string& out, std::string& err,
                     const std::vector<std::string>& extra_args,
                     const std::vector<std::string>& run_args) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("orrin-test-" + std::to_string(::getpid()) + "-" +
-                      std::to_string(std::rand()));
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("orrin-test-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "test.script") << script;
     std::string command = std::string("'") + host_path() + "'";
     for (const std::string& arg : extra_args) command += " '" + arg + "'";
     command += " run";
     for (const std::string& arg : run_args) command += " '" + arg + "'";
-    command += " '" + (dir / "test.script").string() + "' >'" + (dir / "out").string() +
-               "' 2>'" + (dir / "err").string() + "'";
+    command += " '" + (dir / "test.script").string() + "' >'" + (dir / "out").string() + "' 2>'" +
+               (dir / "err").string() + "'";
     const int status = std::system(command.c_str());
     out = slurp(dir / "out");
     err = slurp(dir / "err");

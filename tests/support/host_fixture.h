@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "panel_host.h"
+#include "simulator_variables.h"
 
 namespace orrin::test {
 
@@ -43,6 +45,29 @@ class HostTest : public ::testing::Test {
 
    private:
     std::unique_ptr<host::PanelHost> host_;
+};
+
+// A point in a gauge's pixels, where a test clicks.
+struct Spot {
+    int32_t x, y;
+};
+
+// A gauge of the radio stack, its avionics bus powered from the start.
+class RadioTest : public HostTest {
+   public:
+    // Key events with how many times each came in a row.
+    using EventRuns = std::vector<std::pair<uint32_t, int>>;
+
+   protected:
+    static constexpr double kAvionicsBusOnVolts = 28.0;
+
+    void SetUp() override;
+
+    void avionics_bus(double volts) { token(ORRIN_TOKEN_AVIONICS_BUS_VOLTS, volts); }
+
+    // The key events sent since the last call; a radio's knobs and buttons
+    // send every event with value 0.
+    EventRuns event_runs();
 };
 
 // Runs orrin-host with a script given as text; returns its exit status and

@@ -12,12 +12,6 @@
 namespace orrin::test {
 namespace {
 
-constexpr uint32_t kSelectorToken = 307;
-constexpr uint32_t kSelectOff = 0x101a3;
-constexpr uint32_t kSelectBoth = 0x101a4;
-constexpr uint32_t kSelectLeft = 0x101a5;
-constexpr uint32_t kSelectRight = 0x101a6;
-
 // Click points: handle areas and the shutoff knob.
 constexpr int kBothX = 400, kBothY = 100;
 constexpr int kLeftX = 200, kLeftY = 600;
@@ -47,7 +41,7 @@ class FuelSelectorFirstRead : public HostTest, public ::testing::WithParamInterf
 
 TEST_P(FuelSelectorFirstRead, HandleAndKnobStartFromTheSimulatorsSelector) {
     const FirstRead& c = GetParam();
-    token_int(kSelectorToken, c.selector);
+    token_int(ORRIN_TOKEN_FUEL_SELECTOR, c.selector);
     const auto shown = update_and_show("Fuel Selector");
     EXPECT_EQ(shown[kHandle - 1].value, c.handle_value);
     EXPECT_EQ(shown[kKnob - 1].icon, c.knob_image);
@@ -63,40 +57,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Off: the knob is out and the handle rests at the left stop; pushing
         // the knob in has no selection to restore, pulling it sends off.
-        FirstRead{0, 0.0, 1, {}, {kSelectOff}}, FirstRead{1, 1.0, 0, {kSelectOff}, {kSelectBoth}},
-        FirstRead{2, 0.0, 0, {kSelectOff}, {kSelectLeft}},
-        FirstRead{3, 2.0, 0, {kSelectOff}, {kSelectRight}},
-        FirstRead{16, 1.0, 0, {kSelectOff}, {kSelectBoth}},  // the other "both"
+        FirstRead{0, 0.0, 1, {}, {ORRIN_EVENT_FUEL_SELECT_OFF}},
+        FirstRead{1, 1.0, 0, {ORRIN_EVENT_FUEL_SELECT_OFF}, {ORRIN_EVENT_FUEL_SELECT_BOTH}},
+        FirstRead{2, 0.0, 0, {ORRIN_EVENT_FUEL_SELECT_OFF}, {ORRIN_EVENT_FUEL_SELECT_LEFT}},
+        FirstRead{3, 2.0, 0, {ORRIN_EVENT_FUEL_SELECT_OFF}, {ORRIN_EVENT_FUEL_SELECT_RIGHT}},
+        FirstRead{16,
+                  1.0,
+                  0,
+                  {ORRIN_EVENT_FUEL_SELECT_OFF},
+                  {ORRIN_EVENT_FUEL_SELECT_BOTH}},  // the other "both"
         // A value the selector never takes is shown as it is and restores nothing.
-        FirstRead{5, 5.0, 0, {kSelectOff}, {}}));
+        FirstRead{5, 5.0, 0, {ORRIN_EVENT_FUEL_SELECT_OFF}, {}}));
 
 using FuelSelector = HostTest;
 
 TEST_F(FuelSelector, SelectorIsReadOnceThenTheHandleFollowsClicks) {
-    token_int(kSelectorToken, 1);
+    token_int(ORRIN_TOKEN_FUEL_SELECTOR, 1);
     update_and_show("Fuel Selector");
     EXPECT_EQ(click("Fuel Selector", kRightX, kRightY).handler_result, 0);
-    EXPECT_EQ(ids(events()), std::vector<uint32_t>{kSelectRight});
+    EXPECT_EQ(ids(events()), std::vector<uint32_t>{ORRIN_EVENT_FUEL_SELECT_RIGHT});
     // The simulator's answer does not move the handle; only clicks do.
-    token_int(kSelectorToken, 2);
+    token_int(ORRIN_TOKEN_FUEL_SELECTOR, 2);
     EXPECT_EQ(update_and_show("Fuel Selector")[kHandle - 1].value, 2.0);
     click("Fuel Selector", kBothX, kBothY);
-    EXPECT_EQ(ids(events()), std::vector<uint32_t>{kSelectBoth});
+    EXPECT_EQ(ids(events()), std::vector<uint32_t>{ORRIN_EVENT_FUEL_SELECT_BOTH});
     EXPECT_EQ(update_and_show("Fuel Selector")[kHandle - 1].value, 1.0);
 }
 
 TEST_F(FuelSelector, OffAtFirstReadThenPushedInWaitsForTheHandle) {
-    token_int(kSelectorToken, 0);
+    token_int(ORRIN_TOKEN_FUEL_SELECTOR, 0);
     update_and_show("Fuel Selector");
     click("Fuel Selector", kKnobX, kKnobY);
     EXPECT_TRUE(events().empty()) << "no selection to restore";
     click("Fuel Selector", kLeftX, kLeftY);
-    EXPECT_EQ(ids(events()), std::vector<uint32_t>{kSelectLeft});
+    EXPECT_EQ(ids(events()), std::vector<uint32_t>{ORRIN_EVENT_FUEL_SELECT_LEFT});
 }
 
 TEST_F(FuelSelector, KnobPulledBeforeTheFirstUpdateClosesTheSupply) {
     click("Fuel Selector", kKnobX, kKnobY);
-    EXPECT_EQ(ids(events()), std::vector<uint32_t>{kSelectOff});
+    EXPECT_EQ(ids(events()), std::vector<uint32_t>{ORRIN_EVENT_FUEL_SELECT_OFF});
 }
 
 // A handle moved before the gauge was first drawn tells the simulator
@@ -104,12 +103,12 @@ TEST_F(FuelSelector, KnobPulledBeforeTheFirstUpdateClosesTheSupply) {
 TEST_F(FuelSelector, HandleMovedBeforeTheFirstUpdateWorksAfterIt) {
     click("Fuel Selector", kRightX, kRightY);
     EXPECT_TRUE(events().empty());
-    token_int(kSelectorToken, 1);
+    token_int(ORRIN_TOKEN_FUEL_SELECTOR, 1);
     const auto shown = update_and_show("Fuel Selector");
     EXPECT_EQ(shown[kHandle - 1].value, 2.0) << "the handle stays where it was moved";
     EXPECT_EQ(shown[kKnob - 1].icon, 0);
     click("Fuel Selector", kRightX, kRightY);
-    EXPECT_EQ(ids(events()), std::vector<uint32_t>{kSelectRight});
+    EXPECT_EQ(ids(events()), std::vector<uint32_t>{ORRIN_EVENT_FUEL_SELECT_RIGHT});
 }
 
 TEST_F(FuelSelector, KnobHasItsOwnHelpInsideTheGaugesHelp) {

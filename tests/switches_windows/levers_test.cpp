@@ -11,9 +11,6 @@
 namespace orrin::test {
 namespace {
 
-constexpr uint32_t kFlapLeverToken = 328;
-constexpr uint32_t kTrimToken = 783;
-
 using Levers = HostTest;
 
 TEST_F(Levers, FlapLeverImageAtEachDetentBoundary) {
@@ -26,7 +23,7 @@ TEST_F(Levers, FlapLeverImageAtEachDetentBoundary) {
         {12000.0, 3}, {16383.0, 3}, {std::numeric_limits<double>::quiet_NaN(), 3},
     };
     for (const auto& c : cases) {
-        token(kFlapLeverToken, c.lever);
+        token(ORRIN_TOKEN_FLAP_LEVER, c.lever);
         EXPECT_EQ(update_and_show("Flaps Control")[2].icon, c.image) << "lever " << c.lever;
     }
 }
@@ -52,7 +49,7 @@ TEST_F(Levers, TrimWheelTurnsOneImagePerThousandthWhicheverWay) {
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const auto& c : cases) {
-        token(kTrimToken, c.trim);
+        token(ORRIN_TOKEN_ELEVATOR_TRIM, c.trim);
         EXPECT_EQ(update_and_show("Pitch Trim")[1].icon, c.image) << "trim " << c.trim;
     }
 }
@@ -71,10 +68,11 @@ TEST_F(Levers, SlidersMoveWithTheirTokens) {
         int index;
         double offset_px;  // positive: down the panel
     } cases[] = {
-        {"Throttle Control", 128, 10000.0, 2, -100.0},  // the knob rises
-        {"Mixture Control", 130, 16384.0, 2, -163.84},
-        {"Flaps Control", 329, 2500.0, 2, 30.0},  // the pointer goes down the scale
-        {"Pitch Trim", kTrimToken, -0.25, 3, -100.0},
+        {"Throttle Control", ORRIN_TOKEN_THROTTLE_LEVER, 10000.0, 2, -100.0},  // the knob rises
+        {"Mixture Control", ORRIN_TOKEN_MIXTURE_LEVER, 16384.0, 2, -163.84},
+        {"Flaps Control", ORRIN_TOKEN_FLAP_POSITION, 2500.0, 2,
+         30.0},  // the pointer goes down the scale
+        {"Pitch Trim", ORRIN_TOKEN_ELEVATOR_TRIM, -0.25, 3, -100.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gauge);
@@ -93,16 +91,17 @@ TEST_F(Levers, AreasSendTheirEventsAndRepeatWhereHeld) {
         uint32_t event;
         bool repeats;
     } cases[] = {
-        {"Throttle Control", 100, 100, 0x1003e, true},
-        {"Throttle Control", 100, 500, 0x10042, true},
-        {"Mixture Control", 200, 100, 0x100ef, true},
-        {"Mixture Control", 200, 400, 0x100f1, true},
-        {"Flaps Control", 100, 99, 0x1003b, false},  // the top band wins where two overlap
-        {"Flaps Control", 100, 101, 0x100df, false},
-        {"Flaps Control", 100, 300, 0x100de, false},
-        {"Flaps Control", 100, 400, 0x10043, false},
-        {"Pitch Trim", 100, 537, 0x10047, true},  // upper wheel: nose down
-        {"Pitch Trim", 100, 538, 0x1004f, true},
+        {"Throttle Control", 100, 100, ORRIN_EVENT_THROTTLE_UP, true},
+        {"Throttle Control", 100, 500, ORRIN_EVENT_THROTTLE_DOWN, true},
+        {"Mixture Control", 200, 100, ORRIN_EVENT_MIXTURE_RICHER, true},
+        {"Mixture Control", 200, 400, ORRIN_EVENT_MIXTURE_LEANER, true},
+        {"Flaps Control", 100, 99, ORRIN_EVENT_FLAPS_UP,
+         false},  // the top band wins where two overlap
+        {"Flaps Control", 100, 101, ORRIN_EVENT_FLAPS_NOTCH_UP, false},
+        {"Flaps Control", 100, 300, ORRIN_EVENT_FLAPS_NOTCH_DOWN, false},
+        {"Flaps Control", 100, 400, ORRIN_EVENT_FLAPS_DOWN, false},
+        {"Pitch Trim", 100, 537, ORRIN_EVENT_TRIM_NOSE_DOWN, true},  // upper wheel: nose down
+        {"Pitch Trim", 100, 538, ORRIN_EVENT_TRIM_NOSE_UP, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gauge << " at " << c.x << ", " << c.y);

@@ -21,11 +21,6 @@ std::vector<uint32_t> ids(const std::vector<host::KeyEvent>& events) {
     return out;
 }
 
-constexpr uint32_t kBatteryToken = 364;
-constexpr uint32_t kAlternatorToken = 363;
-constexpr uint32_t kToggleBattery = 0x102c1;
-constexpr uint32_t kToggleAlternator = 0x102c2;
-
 // Alternator half at x 10, battery half at x 100.
 constexpr int kAlternatorHalfX = 10;
 constexpr int kBatteryHalfX = 100;
@@ -46,8 +41,8 @@ class MasterSwitch : public HostTest, public ::testing::WithParamInterface<Maste
 
 TEST_P(MasterSwitch, RockerShowsBothHalvesAndClicksKeepThemCoupled) {
     const MasterCase& c = GetParam();
-    token(kBatteryToken, c.battery);
-    token(kAlternatorToken, c.alternator);
+    token(ORRIN_TOKEN_BATTERY_MASTER_SWITCH, c.battery);
+    token(ORRIN_TOKEN_ALTERNATOR_MASTER_SWITCH, c.alternator);
     EXPECT_EQ(update_and_show("Master Switch")[1].icon, c.rocker_image);
 
     EXPECT_EQ(click("Master Switch", kAlternatorHalfX, 100).handler_result, 1);
@@ -60,18 +55,34 @@ INSTANTIATE_TEST_SUITE_P(
     StartingStates, MasterSwitch,
     ::testing::Values(
         // Both off: the alternator brings the battery on with it.
-        MasterCase{0, 0, 0, {kToggleBattery, kToggleAlternator}, {kToggleBattery}},
+        MasterCase{0,
+                   0,
+                   0,
+                   {ORRIN_EVENT_TOGGLE_BATTERY_MASTER, ORRIN_EVENT_TOGGLE_ALTERNATOR_MASTER},
+                   {ORRIN_EVENT_TOGGLE_BATTERY_MASTER}},
         // Battery only: the alternator comes on alone; the battery goes off alone.
-        MasterCase{1, 0, 1, {kToggleAlternator}, {kToggleBattery}},
+        MasterCase{
+            1, 0, 1, {ORRIN_EVENT_TOGGLE_ALTERNATOR_MASTER}, {ORRIN_EVENT_TOGGLE_BATTERY_MASTER}},
         // Alternator only: each half toggles itself.
-        MasterCase{0, 1, 2, {kToggleAlternator}, {kToggleBattery}},
+        MasterCase{
+            0, 1, 2, {ORRIN_EVENT_TOGGLE_ALTERNATOR_MASTER}, {ORRIN_EVENT_TOGGLE_BATTERY_MASTER}},
         // Both on: the battery takes the alternator off with it.
-        MasterCase{1, 1, 3, {kToggleAlternator}, {kToggleAlternator, kToggleBattery}},
+        MasterCase{1,
+                   1,
+                   3,
+                   {ORRIN_EVENT_TOGGLE_ALTERNATOR_MASTER},
+                   {ORRIN_EVENT_TOGGLE_ALTERNATOR_MASTER, ORRIN_EVENT_TOGGLE_BATTERY_MASTER}},
         // Values that are neither exactly on nor off show both halves off and
         // count as off.
-        MasterCase{0.5, 1, 0, {kToggleAlternator}, {kToggleBattery}},
-        MasterCase{1, 2, 0, {kToggleAlternator}, {kToggleBattery}},
-        MasterCase{0.999, 0.999, 0, {kToggleBattery, kToggleAlternator}, {kToggleBattery}}));
+        MasterCase{
+            0.5, 1, 0, {ORRIN_EVENT_TOGGLE_ALTERNATOR_MASTER}, {ORRIN_EVENT_TOGGLE_BATTERY_MASTER}},
+        MasterCase{
+            1, 2, 0, {ORRIN_EVENT_TOGGLE_ALTERNATOR_MASTER}, {ORRIN_EVENT_TOGGLE_BATTERY_MASTER}},
+        MasterCase{0.999,
+                   0.999,
+                   0,
+                   {ORRIN_EVENT_TOGGLE_BATTERY_MASTER, ORRIN_EVENT_TOGGLE_ALTERNATOR_MASTER},
+                   {ORRIN_EVENT_TOGGLE_BATTERY_MASTER}}));
 
 struct BusCase {
     double main_bus_volts;
@@ -87,15 +98,16 @@ class Nav1GpsSwitch : public HostTest, public ::testing::WithParamInterface<BusC
 
 TEST_P(Nav1GpsSwitch, LampAndButtonNeedBothBuses) {
     const BusCase& c = GetParam();
-    token(753, c.main_bus_volts);
-    token(755, c.avionics_bus_volts);
-    token(848, 1);
+    token(ORRIN_TOKEN_MAIN_BUS_VOLTS, c.main_bus_volts);
+    token(ORRIN_TOKEN_AVIONICS_BUS_VOLTS, c.avionics_bus_volts);
+    token(ORRIN_TOKEN_GPS_DRIVES_NAV1, 1);
     const auto legend = update_and_show("NAV1-GPS Switch")[1];
     EXPECT_EQ(legend.hidden, !c.powered);
     EXPECT_EQ(legend.icon, 1) << "GPS legend";
 
     EXPECT_EQ(click("NAV1-GPS Switch", 300, 100).handler_result, 1);
-    EXPECT_EQ(ids(events()), c.powered ? std::vector<uint32_t>{0x10347} : std::vector<uint32_t>{});
+    EXPECT_EQ(ids(events()), c.powered ? std::vector<uint32_t>{ORRIN_EVENT_TOGGLE_GPS_DRIVES_NAV1}
+                                       : std::vector<uint32_t>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Buses, Nav1GpsSwitch,
@@ -108,12 +120,12 @@ INSTANTIATE_TEST_SUITE_P(Buses, Nav1GpsSwitch,
 using SwitchGauges = HostTest;
 
 TEST_F(SwitchGauges, Nav1GpsLegendReturnsWhenPowerComes) {
-    token(753, 0.0);
-    token(755, 0.0);
+    token(ORRIN_TOKEN_MAIN_BUS_VOLTS, 0.0);
+    token(ORRIN_TOKEN_AVIONICS_BUS_VOLTS, 0.0);
     EXPECT_TRUE(update_and_show("NAV1-GPS Switch")[1].hidden);
-    token(753, 28.0);
-    token(755, 28.0);
-    token(848, 0);
+    token(ORRIN_TOKEN_MAIN_BUS_VOLTS, 28.0);
+    token(ORRIN_TOKEN_AVIONICS_BUS_VOLTS, 28.0);
+    token(ORRIN_TOKEN_GPS_DRIVES_NAV1, 0);
     const auto legend = update_and_show("NAV1-GPS Switch")[1];
     EXPECT_FALSE(legend.hidden);
     EXPECT_EQ(legend.icon, 0) << "NAV legend";
@@ -122,20 +134,22 @@ TEST_F(SwitchGauges, Nav1GpsLegendReturnsWhenPowerComes) {
 }
 
 TEST_F(SwitchGauges, AvionicsRockerShowsImageZeroWhenOn) {
-    token(740, 1);
+    token(ORRIN_TOKEN_AVIONICS_MASTER_SWITCH, 1);
     EXPECT_EQ(update_and_show("Avionics Switch")[1].icon, 0);
-    token(740, 0);
+    token(ORRIN_TOKEN_AVIONICS_MASTER_SWITCH, 0);
     EXPECT_EQ(update_and_show("Avionics Switch")[1].icon, 1);
-    EXPECT_EQ(click("Avionics Switch", 70, 120).event_id, 0x102f5u);
+    EXPECT_EQ(click("Avionics Switch", 70, 120).event_id, ORRIN_EVENT_TOGGLE_AVIONICS_MASTER);
 }
 
 TEST_F(SwitchGauges, KeyFollowsTheIntegerTokenAndTurnsBothWays) {
     for (int32_t position = 0; position <= 4; ++position) {
-        token_int(132, position);
+        token_int(ORRIN_TOKEN_IGNITION_KEY, position);
         EXPECT_EQ(update_and_show("Starter")[1].icon, position);
     }
-    EXPECT_EQ(click("Starter", 40, 80).event_id, 0x10062u) << "left half: counter-clockwise";
-    EXPECT_EQ(click("Starter", 120, 80).event_id, 0x10063u) << "right half: clockwise";
+    EXPECT_EQ(click("Starter", 40, 80).event_id, ORRIN_EVENT_KEY_COUNTER_CLOCKWISE)
+        << "left half: counter-clockwise";
+    EXPECT_EQ(click("Starter", 120, 80).event_id, ORRIN_EVENT_KEY_CLOCKWISE)
+        << "right half: clockwise";
 }
 
 struct ToggleCase {
@@ -147,9 +161,13 @@ struct ToggleCase {
 
 TEST_F(SwitchGauges, ToggleLeversShowTheirTokenAndSendTheirEvent) {
     const ToggleCase cases[] = {
-        {"Fuel Pump Switch", 367, 0x4070, 0x10323},    {"Beacon Switch", 368, 0x4070, 0x102bf},
-        {"Landing Light Switch", 14, 0x4033, 0x100d7}, {"Taxi Light Switch", 369, 0x4033, 0x102c0},
-        {"Strobe Switch", 11, 0x4070, 0x10018},        {"Pitot Heat Switch", 13, 0x4070, 0x10142},
+        {"Fuel Pump Switch", ORRIN_TOKEN_FUEL_PUMP_SWITCH, 0x4070, ORRIN_EVENT_TOGGLE_FUEL_PUMP},
+        {"Beacon Switch", ORRIN_TOKEN_BEACON_SWITCH, 0x4070, ORRIN_EVENT_TOGGLE_BEACON},
+        {"Landing Light Switch", ORRIN_TOKEN_LANDING_LIGHT_SWITCH, 0x4033,
+         ORRIN_EVENT_TOGGLE_LANDING_LIGHT},
+        {"Taxi Light Switch", ORRIN_TOKEN_TAXI_LIGHT_SWITCH, 0x4033, ORRIN_EVENT_TOGGLE_TAXI_LIGHT},
+        {"Strobe Switch", ORRIN_TOKEN_STROBE_SWITCH, 0x4070, ORRIN_EVENT_TOGGLE_STROBE},
+        {"Pitot Heat Switch", ORRIN_TOKEN_PITOT_HEAT_SWITCH, 0x4070, ORRIN_EVENT_TOGGLE_PITOT_HEAT},
     };
     for (const ToggleCase& c : cases) {
         SCOPED_TRACE(c.gauge);
@@ -165,10 +183,12 @@ TEST_F(SwitchGauges, ToggleLeversShowTheirTokenAndSendTheirEvent) {
 }
 
 TEST_F(SwitchGauges, NavigationLightSwitchSendsItsThreeEventsInOrder) {
-    token(619, 1);
+    token(ORRIN_TOKEN_NAVIGATION_LIGHTS_SWITCH, 1);
     EXPECT_EQ(update_and_show("Nav Switch")[1].icon, 1);
     EXPECT_EQ(click("Nav Switch", 150, 150).handler_result, 1);
-    EXPECT_EQ(ids(events()), (std::vector<uint32_t>{0x1034b, 0x10413, 0x100d6}));
+    EXPECT_EQ(ids(events()), (std::vector<uint32_t>{ORRIN_EVENT_TOGGLE_NAVIGATION_LIGHTS,
+                                                    ORRIN_EVENT_TOGGLE_LOGO_LIGHTS,
+                                                    ORRIN_EVENT_TOGGLE_PANEL_LIGHTS}));
 }
 
 }  // namespace

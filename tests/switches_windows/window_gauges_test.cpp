@@ -84,7 +84,7 @@ TEST_F(WindowGauges, EachAreaTogglesOrClosesItsWindow) {
 TEST_F(WindowGauges, ChecklistTileSendsItsKeyEvent) {
     const host::ClickResult result = click("Panel Manager", 45, 585);
     EXPECT_EQ(result.kind, host::ClickResult::Kind::event);
-    EXPECT_EQ(result.event_id, 0x10154u);
+    EXPECT_EQ(result.event_id, ORRIN_EVENT_SHOW_CHECKLIST);
     EXPECT_TRUE(window_ops().empty());
 }
 

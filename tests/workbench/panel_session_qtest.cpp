@@ -1,18 +1,17 @@
-// The workbench's session core: click repeat timing, clicks held on a knob
-// that repeats, the mouse's cursors and tool tips, what lies under the
-// pointer, a faulty Panel.cfg opened as far as it can be, the panel and the
-// module read again while the pilot's settings stay, and frames of a flight.
+// The workbench's session core: clicks held on a knob that repeats, the
+// radios' start, a faulty Panel.cfg opened as far as it can be, the panel and
+// the module read again while the pilot's settings stay, and frames of a
+// flight.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
 
 #include "panel_session.h"
 #include "simulator_model.h"
-#include "simulator_tokens.h"
 #include "simulator_tuning.h"
+#include "simulator_variables.h"
 
 using orrin::host::MouseButton;
-using orrin::workbench::ClickRepeater;
 using orrin::workbench::PanelSession;
 
 namespace {
@@ -21,8 +20,6 @@ void write(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
 }
-
-constexpr uint32_t kAirspeedToken = 61;
 
 // A main panel with the airspeed indicator at x, and a pop-up (ident 20)
 // closed by its Panel.cfg; extra lines go into the main panel's section.
@@ -68,7 +65,9 @@ struct ScratchAircraft {
 };
 
 QPointF place_of(PanelSession& session, const char* gauge) {
-    return session.screen_point(session.host().find_gauge(gauge), {0, 0}).value_or(QPointF(-1, -1));
+    return session.pointer()
+        .screen_point(session.host().find_gauge(gauge), {0, 0})
+        .value_or(QPointF(-1, -1));
 }
 
 }  // namespace
@@ -76,13 +75,10 @@ QPointF place_of(PanelSession& session, const char* gauge) {
 class PanelSessionTest : public QObject {
     Q_OBJECT
    private slots:
-    void repeat_timing_data();
-    void repeat_timing();
     void held_knob_repeats_through_the_mouse_list();
-    void cursors_and_tool_tips();
     void radios_start_inside_their_bands();
-    void pointer_names_window_gauge_area_and_places();
     void reload_moves_gauges_and_keeps_what_the_pilot_set();
+    void popup_opened_by_hand_survives_a_reload_without_its_window();
     void rebuilt_windows_dll_is_loaded_afresh();
     void failed_reload_keeps_the_last_good_panel_data();
     void failed_reload_keeps_the_last_good_panel();
@@ -91,38 +87,14 @@ class PanelSessionTest : public QObject {
     void frames_of_a_flight();
 };
 
-void PanelSessionTest::repeat_timing_data() {
-    QTest::addColumn<bool>("repeats");
-    QTest::addColumn<QList<qint64>>("times_ms");
-    QTest::addColumn<QList<int>>("due");
-    // Pressed at 0 ms each time.
-    QTest::newRow("first repeat after the delay")
-        << true << QList<qint64>{100, 399, 400, 450, 500} << QList<int>{0, 0, 1, 0, 1};
-    QTest::newRow("a late clock catches up, at most five at once")
-        << true << QList<qint64>{650, 2000, 2050} << QList<int>{3, 5, 0};
-    QTest::newRow("an area without the repeat flag")
-        << false << QList<qint64>{400, 1000} << QList<int>{0, 0};
-}
-
-void PanelSessionTest::repeat_timing() {
-    QFETCH(bool, repeats);
-    QFETCH(QList<qint64>, times_ms);
-    QFETCH(QList<int>, due);
-    ClickRepeater repeater;
-    repeater.press(0, repeats);
-    for (qsizetype i = 0; i < times_ms.size(); ++i) QCOMPARE(repeater.due(times_ms[i]), due[i]);
-    repeater.release();
-    QCOMPARE(repeater.due(10'000), 0);
-}
-
 void PanelSessionTest::held_knob_repeats_through_the_mouse_list() {
     PanelSession session(ORRIN_MODULE_PATH, ORRIN_SAMPLE_AIRCRAFT);
     auto& tokens = session.host().tokens();
-    tokens.set_int32(orrin::host::sim_token::kCom1Standby, 0x1850);  // 118.50
+    tokens.set_int32(ORRIN_TOKEN_COM1_STANDBY_BCD, 0x1850);  // 118.50
     GAUGEHDR* navcom = session.host().find_gauge("KX165A Navcom1");
     QVERIFY(navcom != nullptr);
     // The COM knob's outer ring, upper half: whole megahertz up, repeated while held.
-    const auto point = session.screen_point(navcom, {340, 190});
+    const auto point = session.pointer().screen_point(navcom, {340, 190});
     QVERIFY(point.has_value());
     session.press(*point, MouseButton::left, 1000);
     QCOMPARE(session.repeat_due(1399), 0);
@@ -130,30 +102,13 @@ void PanelSessionTest::held_knob_repeats_through_the_mouse_list() {
     session.release();
     QCOMPARE(session.repeat_due(5000), 0);
 
-    QCOMPARE(session.event_count(), std::size_t{4});
-    for (const auto& record : session.recent_events())
-        QCOMPARE(record.event.id, session.recent_events().front().event.id);
-    QCOMPARE(tokens.value(orrin::host::sim_token::kCom1Standby).as_int32, 0x2250);  // 122.50
-}
-
-void PanelSessionTest::cursors_and_tool_tips() {
-    PanelSession session(ORRIN_MODULE_PATH, ORRIN_SAMPLE_AIRCRAFT);
-    GAUGEHDR* navcom = session.host().find_gauge("KX165A Navcom1");
-    auto at = [&](double x, double y) { return *session.screen_point(navcom, {x, y}); };
-    QCOMPARE(session.cursor_at(at(226, 220)), std::optional<int32_t>(ORRIN_CURSOR_HAND));
-    QCOMPARE(session.cursor_at(at(340, 190)), std::optional<int32_t>(ORRIN_CURSOR_UP));
-    QCOMPARE(session.cursor_at(at(340, 270)), std::optional<int32_t>(ORRIN_CURSOR_DOWN));
-    QCOMPARE(session.tooltip_at(at(100, 60)),
-             std::optional<std::string>("Bendix/King KX165A Com 1"));
-    QCOMPARE(session.tooltip_at(at(600, 60)),
-             std::optional<std::string>("Bendix/King KX165A Nav 1"));
-    // Outside every window: nothing.
-    QVERIFY(!session.gauge_at({-5, -5}));
-    QVERIFY(!session.cursor_at({-5, -5}));
+    QCOMPARE(session.events().count(), std::size_t{4});
+    for (const auto& record : session.events().recent())
+        QCOMPARE(record.event.id, session.events().recent().front().event.id);
+    QCOMPARE(tokens.value(ORRIN_TOKEN_COM1_STANDBY_BCD).as_int32, 0x2250);  // 122.50
 }
 
 void PanelSessionTest::radios_start_inside_their_bands() {
-    namespace sim_token = orrin::host::sim_token;
     PanelSession session(ORRIN_MODULE_PATH, ORRIN_SAMPLE_AIRCRAFT);
     const auto& tokens = session.host().tokens();
     const auto in_band = [&](uint32_t token, const orrin::host::RadioBand& band) {
@@ -161,62 +116,23 @@ void PanelSessionTest::radios_start_inside_their_bands() {
         return khz >= band.low_khz && khz <= band.high_khz &&
                orrin::host::nearest_channel_khz(khz, band) == khz;
     };
-    for (uint32_t com : {sim_token::kCom1Active, sim_token::kCom1Standby, sim_token::kCom2Active,
-                         sim_token::kCom2Standby})
+    for (uint32_t com : {ORRIN_TOKEN_COM1_ACTIVE_BCD, ORRIN_TOKEN_COM1_STANDBY_BCD,
+                         ORRIN_TOKEN_COM2_ACTIVE_BCD, ORRIN_TOKEN_COM2_STANDBY_BCD})
         QVERIFY2(in_band(com, orrin::host::kComBand), std::to_string(com).c_str());
-    for (uint32_t nav : {sim_token::kNav1Active, sim_token::kNav1Standby, sim_token::kNav2Active,
-                         sim_token::kNav2Standby})
+    for (uint32_t nav : {ORRIN_TOKEN_NAV1_ACTIVE_BCD, ORRIN_TOKEN_NAV1_STANDBY_BCD,
+                         ORRIN_TOKEN_NAV2_ACTIVE_BCD, ORRIN_TOKEN_NAV2_STANDBY_BCD})
         QVERIFY2(in_band(nav, orrin::host::kNavBand), std::to_string(nav).c_str());
     const int32_t adf_tenths =
-        orrin::host::adf_tenths_khz({tokens.value(sim_token::kAdfDigits).as_int32,
-                                     tokens.value(sim_token::kAdfExtension).as_int32});
+        orrin::host::adf_tenths_khz({tokens.value(ORRIN_TOKEN_ADF_FREQUENCY_BCD).as_int32,
+                                     tokens.value(ORRIN_TOKEN_ADF_FREQUENCY_EXTENSION).as_int32});
     QVERIFY(adf_tenths >= 1900 && adf_tenths <= 17990);
-    QCOMPARE(tokens.value(sim_token::kSquawkCode).as_int32, 0x1200);
-}
-
-void PanelSessionTest::pointer_names_window_gauge_area_and_places() {
-    PanelSession session(ORRIN_MODULE_PATH, ORRIN_SAMPLE_AIRCRAFT);
-    GAUGEHDR* navcom = session.host().find_gauge("KX165A Navcom1");
-    session.host().set_window_visible(30, true);  // the radio stack
-    session.tick(0.0);
-    // The COM knob's outer ring, upper half.
-    const QPointF screen = *session.screen_point(navcom, {340.5, 190.5});
-    const auto info = session.pointer_at(screen);
-    QVERIFY(info.has_value());
-    QCOMPARE(info->window, std::string("Window01 (Radio Stack)"));
-    QCOMPARE(info->gauge, std::string("KX165A Navcom1"));
-    QCOMPARE(info->point.x, 340);
-    QCOMPARE(info->point.y, 190);
-    QVERIFY(info->area != nullptr);
-    QCOMPARE(info->area->cursor, ORRIN_CURSOR_UP);
-    QVERIFY(info->area->left && info->area->repeats);
-
-    // What the area says a click does is what a click there does.
-    const auto click = session.press(screen, MouseButton::left, 0);
-    session.release();
-    QCOMPARE(info->area->event_id, std::optional<uint32_t>(click.event_id));
-    QCOMPARE(info->area->action, std::string(orrin::host::simulator_event_name(click.event_id)));
-    QVERIFY(!info->area->action.empty());
-
-    // In the radio stack's own units: its line places the gauge at 0, 102,
-    // 500 by 161, whatever size the window is drawn at.
-    for (const auto& g : session.layout().on_screen(session.screen_size()))
-        if (g.placed->gauge == navcom) {
-            QCOMPARE(info->panel_units.x(), 0 + 340.5 * 500 / g.placed->natural.width());
-            QCOMPARE(info->panel_units.y(), 102 + 190.5 * 161 / g.placed->natural.height());
-        }
-    const std::string text = orrin::workbench::pointer_text(*info);
-    QVERIFY2(text.find("Window01 (Radio Stack) | KX165A Navcom1 | area " +
-                       std::to_string(info->area->number) + ": " + info->area->action +
-                       " | gauge 340, 190 | Panel.cfg ") == 0,
-             text.c_str());
-    QVERIFY(!session.pointer_at({-5, -5}));
+    QCOMPARE(tokens.value(ORRIN_TOKEN_SQUAWK_CODE).as_int32, 0x1200);
 }
 
 void PanelSessionTest::reload_moves_gauges_and_keeps_what_the_pilot_set() {
     ScratchAircraft scratch(two_windows(0));
     PanelSession session(scratch.module, scratch.aircraft, scratch.bitmaps);
-    session.host().tokens().set_float64(kAirspeedToken, 120.0);
+    session.host().tokens().set_float64(ORRIN_TOKEN_INDICATED_AIRSPEED_KT, 120.0);
     session.host().named().set("Workbench_Test_Value", 7);
     session.set_failure(5, true);
     session.host().set_window_visible(20, true);  // the pilot opened the pop-up
@@ -224,7 +140,7 @@ void PanelSessionTest::reload_moves_gauges_and_keeps_what_the_pilot_set() {
 
     const auto still_there = [&] {
         QCOMPARE(place_of(session, "Airspeed"), QPointF(300, 0));
-        QCOMPARE(session.host().tokens().number(kAirspeedToken), 120.0);
+        QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_INDICATED_AIRSPEED_KT), 120.0);
         QCOMPARE(session.host().named().value("workbench_test_value"), std::optional<int32_t>(7));
         QVERIFY(session.host().failure_active(5));
         QVERIFY(session.window_shown(session.config().windows[1]));
@@ -246,11 +162,48 @@ void PanelSessionTest::reload_moves_gauges_and_keeps_what_the_pilot_set() {
     }));
 }
 
+void PanelSessionTest::popup_opened_by_hand_survives_a_reload_without_its_window() {
+    // The main panel's S button opens the switch panel (ident 20, closed by
+    // its Panel.cfg); a second panel has neither.
+    const std::string with_popup =
+        "[Window00]\nsize_mm=600,300\nvisible=1\nident=MAIN_PANEL\n"
+        "gauge00=Orrin!Window Toggle 20, 0,0,100,100\n"
+        "[Window01]\nsize_mm=200,200\nvisible=0\nident=20\n"
+        "gauge00=Orrin!Window Close 20, 0,0,24,24\n";
+    const std::string without_popup =
+        "[Window00]\nsize_mm=600,300\nvisible=1\nident=MAIN_PANEL\n"
+        "gauge00=Orrin!Airspeed, 0,0,200,200\n";
+    ScratchAircraft scratch(with_popup);
+    PanelSession session(scratch.module, scratch.aircraft, scratch.bitmaps);
+    const auto popup_shown = [&] {
+        return session.config().windows.size() == 2 &&
+               session.window_shown(session.config().windows[1]);
+    };
+    QVERIFY(!popup_shown());
+    session.press(place_of(session, "Window Toggle 20") + QPointF(50, 50), MouseButton::left, 0);
+    session.release();
+    QVERIFY(popup_shown());
+
+    scratch.edit_panel(without_popup);
+    QCOMPARE(session.reload(false), std::string());
+    QCOMPARE(session.config().windows.size(), std::size_t{1});
+    scratch.edit_panel(with_popup);
+    QCOMPARE(session.reload(false), std::string());
+    QVERIFY(popup_shown());
+
+    // The same with the module loaded afresh in between.
+    scratch.edit_panel(without_popup);
+    QCOMPARE(session.reload(true), std::string());
+    scratch.edit_panel(with_popup);
+    QCOMPARE(session.reload(true), std::string());
+    QVERIFY(popup_shown());
+}
+
 void PanelSessionTest::rebuilt_windows_dll_is_loaded_afresh() {
     if (std::string(ORRIN_WIN32_MODULE_PATH).empty()) QSKIP("no 32-bit Windows builds here");
     ScratchAircraft scratch(two_windows(0), ORRIN_WIN32_MODULE_PATH);
     PanelSession session(scratch.module, scratch.aircraft);  // bitmaps from its resources
-    session.host().tokens().set_float64(kAirspeedToken, 120.0);
+    session.host().tokens().set_float64(ORRIN_TOKEN_INDICATED_AIRSPEED_KT, 120.0);
     const QImage before = session.render();
     const std::filesystem::path running = session.host().module().file();
 
@@ -260,7 +213,7 @@ void PanelSessionTest::rebuilt_windows_dll_is_loaded_afresh() {
     QVERIFY(session.host().module().file() != running);
     QVERIFY(session.host().module().has_bitmap_resources());
     QCOMPARE(place_of(session, "Airspeed"), QPointF(300, 0));
-    QCOMPARE(session.host().tokens().number(kAirspeedToken), 120.0);
+    QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_INDICATED_AIRSPEED_KT), 120.0);
     session.settle();
     QVERIFY(session.render() != before);
     QVERIFY(!session.fault());
@@ -275,7 +228,7 @@ void PanelSessionTest::failed_reload_keeps_the_last_good_panel_data() {
         << "Panel.cfg line 6: no gauge named \"No Such Gauge\" in the module";
     QTest::newRow("a line that cannot be read")
         << QString::fromStdString(two_windows(300, "gauge01=Orrin!Clock, 4x0,0\n")) << false
-        << "Panel.cfg line 6: bad gauge placement";
+        << "Panel.cfg line 6: gauge \"Clock\" left out: x: '4x0' is not a whole number";
     QTest::newRow("a half-written file")
         << "[Window00]\nsize_mm=600,300\nvisible=1\ngauge00=Orr" << false << "Panel.cfg line 4";
     QTest::newRow("a file cut before its first window")
@@ -290,7 +243,7 @@ void PanelSessionTest::failed_reload_keeps_the_last_good_panel() {
     QFETCH(QString, reported);
     ScratchAircraft scratch(two_windows(0));
     PanelSession session(scratch.module, scratch.aircraft, scratch.bitmaps);
-    session.host().tokens().set_float64(kAirspeedToken, 120.0);
+    session.host().tokens().set_float64(ORRIN_TOKEN_INDICATED_AIRSPEED_KT, 120.0);
 
     scratch.edit_panel(panel_cfg.toStdString());
     if (break_module) write(scratch.module, "not a module at all\n");
@@ -302,7 +255,7 @@ void PanelSessionTest::failed_reload_keeps_the_last_good_panel() {
         QVERIFY2(message.find(scratch.module.string()) != std::string::npos, message.c_str());
 
     QCOMPARE(place_of(session, "Airspeed"), QPointF(0, 0));
-    QCOMPARE(session.host().tokens().number(kAirspeedToken), 120.0);
+    QCOMPARE(session.host().tokens().number(ORRIN_TOKEN_INDICATED_AIRSPEED_KT), 120.0);
     session.tick(0.05);
     QVERIFY(!session.fault());
     QVERIFY(!session.render().isNull());
@@ -338,9 +291,9 @@ void PanelSessionTest::faulty_panel_config_opens_what_it_can() {
 
     const std::vector<std::string> expected = {
         "Panel.cfg line 8: no gauge named \"No Such Gauge\" in the module",
-        "Panel.cfg line 9: bad gauge placement: Orrin!Altimeter, 2x0,0,200,200",
+        "Panel.cfg line 9: gauge \"Altimeter\" left out: x: '2x0' is not a whole number",
         "Panel.cfg line 10: gauge of another module: Other!Thing",
-        "Panel.cfg line 11: position must be 0 to 8: 12",
+        "Panel.cfg line 11: position: '12' is out of range (0 to 8)",
         "Panel.cfg line 13: [Window01] has no size_mm; the window is not shown",
     };
     QCOMPARE(session.problems(), expected);
@@ -351,7 +304,7 @@ void PanelSessionTest::faulty_panel_config_opens_what_it_can() {
     for (const auto* window : session.layout().shown_windows())
         for (const auto& g : window->gauges) placed.push_back(g.line->name);
     QCOMPARE(placed, (std::vector<std::string>{"Airspeed", "Clock"}));
-    QVERIFY(!session.has_flight());
+    QVERIFY(!session.flight().loaded());
     QVERIFY(!session.render().isNull());
 }
 
@@ -375,7 +328,7 @@ void PanelSessionTest::frames_of_a_flight() {
           "[Window00]\nsize_mm=300,300\nvisible=1\nident=0\ngauge00=Orrin!Airspeed, 0,0,300,300\n");
     write(aircraft / "flights" / "short.flight", "at 0 token 61 0\nat 10 ramp 61 120\n");
     PanelSession session(ORRIN_MODULE_PATH, aircraft);
-    QVERIFY(session.has_flight());
+    QVERIFY(session.flight().loaded());
     const auto frames = orrin::workbench::render_flight_frames(session, aircraft / "out", 4.0);
     QCOMPARE(frames.size(), std::size_t{4});  // at 0, 4, 8 and the end, 10 s
     QCOMPARE(frames.back().filename().string(), std::string("frame_0003.png"));
@@ -383,7 +336,7 @@ void PanelSessionTest::frames_of_a_flight() {
     QImage last(QString::fromStdString(frames.back().string()));
     QCOMPARE(first.size(), QSize(300, 300));
     QVERIFY(first != last);  // the needle moved
-    QCOMPARE(session.flight_time_s(), 10.0);
+    QCOMPARE(session.flight().time_s(), 10.0);
 
     QVERIFY_THROWS_EXCEPTION(orrin::host::HostError, orrin::workbench::render_flight_frames(
                                                          session, aircraft / "out", 0.0));

@@ -1,24 +1,31 @@
 // The workbench window on the sample aircraft: a click on a radio's knob
 // changes what the radio shows, a window gauge opens and closes a pop-up, the
-// click areas and the status line name what lies under the pointer, and the
-// bus volts box follows the bus. A Panel.cfg saved while the window runs is
-// read again, or, when broken, reported while the panel stays. A 32-bit DLL
-// that faults under the emulator is shown, named, and no longer driven.
+// click areas (labelled where the label fits) and the status line name what
+// lies under the pointer, and the bus volts box follows the bus. A Panel.cfg
+// saved while the window runs is read again, or, when broken, reported while
+// the panel stays. In edit mode a gauge dragged by its body or its corner has
+// its Panel.cfg line rewritten (and undone with Ctrl+Z), and "Copy line"
+// copies the line picked. A 32-bit DLL that faults under the emulator is
+// shown, named, and no longer driven.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 
+#include "panel_overlay.h"
 #include "panel_session.h"
+#include "placement_group.h"
 #include "simulator_model.h"
-#include "simulator_tokens.h"
+#include "simulator_variables.h"
 #include "workbench_window.h"
 
 using orrin::workbench::PanelSession;
 using orrin::workbench::WorkbenchWindow;
-namespace sim_token = orrin::host::sim_token;
 
 namespace {
 
@@ -42,7 +49,7 @@ std::string main_panel_with_airspeed_at(int x, const std::string& extra = {}) {
            std::to_string(x) + ",0,200,200\n" + extra;
 }
 
-const orrin::render::PanelWindow* window_of(const PanelSession& session, const char* ident) {
+const orrin::host::PanelWindow* window_of(const PanelSession& session, const char* ident) {
     for (const auto& w : session.config().windows)
         if (w.ident == ident) return &w;
     return nullptr;
@@ -59,15 +66,27 @@ class WorkbenchWindowTest : public QObject {
     void window_gauges_open_and_close_a_popup();
     void a_module_that_faults_is_named_and_no_longer_driven();
     void click_areas_and_status_line_name_what_is_under_the_pointer();
+    void area_labels_are_drawn_only_where_they_fit_data();
+    void area_labels_are_drawn_only_where_they_fit();
     void bus_volts_box_follows_the_bus();
     void saved_panel_config_is_read_again();
+    void dragging_a_gauge_rewrites_its_line_data();
+    void dragging_a_gauge_rewrites_its_line();
+    void copy_line_puts_the_picked_line_on_the_clipboard();
 
    private:
     // A click with the mouse on a gauge pixel of a shown gauge.
     void click(const char* gauge_name, QPointF gauge_pixel);
+    // The session and window on a Panel.cfg of their own (in scratch_).
+    void open_scratch(const std::string& panel_cfg);
+    // A drag with the left button from a point of the screen by dx, dy
+    // screen units.
+    void drag(QPointF from_screen, QPointF by);
 
     std::unique_ptr<PanelSession> session_;
     std::unique_ptr<WorkbenchWindow> window_;
+    std::unique_ptr<QTemporaryDir> scratch_;
+    std::filesystem::path scratch_cfg_;
 };
 
 void WorkbenchWindowTest::init() {
@@ -81,12 +100,39 @@ void WorkbenchWindowTest::init() {
 void WorkbenchWindowTest::cleanup() {
     window_.reset();
     session_.reset();
+    scratch_.reset();
+}
+
+void WorkbenchWindowTest::open_scratch(const std::string& panel_cfg) {
+    cleanup();  // one panel host at a time
+    scratch_ = std::make_unique<QTemporaryDir>();
+    const std::filesystem::path aircraft = scratch_->path().toStdString();
+    scratch_cfg_ = aircraft / "Panel" / "Panel.cfg";
+    std::filesystem::create_directories(scratch_cfg_.parent_path());
+    std::ofstream(scratch_cfg_, std::ios::binary) << panel_cfg;
+    session_ = std::make_unique<PanelSession>(ORRIN_MODULE_PATH, aircraft);
+    window_ = std::make_unique<WorkbenchWindow>(*session_);
+    window_->resize(1400, 800);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void WorkbenchWindowTest::drag(QPointF from_screen, QPointF by) {
+    auto* view = window_->view();
+    const QPoint from = view->to_widget(from_screen).toPoint();
+    // The drag is measured from where the press landed.
+    const QPointF pressed = view->to_screen(from);
+    const QPoint to = view->to_widget(pressed + by).toPoint();
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    QTest::mouseMove(view, (from + to) / 2);
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
 }
 
 void WorkbenchWindowTest::click(const char* gauge_name, QPointF gauge_pixel) {
     GAUGEHDR* gauge = session_->host().find_gauge(gauge_name);
     QVERIFY(gauge != nullptr);
-    const auto screen = session_->screen_point(gauge, gauge_pixel);
+    const auto screen = session_->pointer().screen_point(gauge, gauge_pixel);
     QVERIFY2(screen.has_value(), gauge_name);
     QTest::mouseClick(window_->view(), Qt::LeftButton, {},
                       window_->view()->to_widget(*screen).toPoint());
@@ -94,10 +140,10 @@ void WorkbenchWindowTest::click(const char* gauge_name, QPointF gauge_pixel) {
 
 void WorkbenchWindowTest::transfer_button_swaps_the_shown_frequencies() {
     auto& tokens = session_->host().tokens();
-    tokens.set_float64(sim_token::kMainBusVolts, 28.0);
-    tokens.set_float64(sim_token::kAvionicsBusVolts, 28.0);
-    tokens.set_int32(sim_token::kCom1Active, 0x1810);   // 118.10
-    tokens.set_int32(sim_token::kCom1Standby, 0x2250);  // 122.50
+    tokens.set_float64(ORRIN_TOKEN_MAIN_BUS_VOLTS, 28.0);
+    tokens.set_float64(ORRIN_TOKEN_AVIONICS_BUS_VOLTS, 28.0);
+    tokens.set_int32(ORRIN_TOKEN_COM1_ACTIVE_BCD, 0x1810);   // 118.10
+    tokens.set_int32(ORRIN_TOKEN_COM1_STANDBY_BCD, 0x2250);  // 122.50
     window_->step();
     GAUGEHDR* navcom = session_->host().find_gauge("KX165A Navcom1");
     const QImage before = window_->view()->grab().toImage();
@@ -110,7 +156,7 @@ void WorkbenchWindowTest::transfer_button_swaps_the_shown_frequencies() {
     click("KX165A Navcom1", {226, 220});  // the COM transfer button
     window_->step();
 
-    QCOMPARE(tokens.value(sim_token::kCom1Active).as_int32, 0x2250);
+    QCOMPARE(tokens.value(ORRIN_TOKEN_COM1_ACTIVE_BCD).as_int32, 0x2250);
     QCOMPARE(texts(session_->host(), navcom).front(), std::string("12d500 11j100"));
     QVERIFY(window_->view()->grab().toImage() != before);
 }
@@ -121,7 +167,7 @@ void WorkbenchWindowTest::window_gauges_open_and_close_a_popup() {
     QVERIFY(!session_->window_shown(*switch_panel));
     auto placed = [&](const char* name) {
         GAUGEHDR* gauge = session_->host().find_gauge(name);
-        return session_->screen_point(gauge, {1, 1}).has_value();
+        return session_->pointer().screen_point(gauge, {1, 1}).has_value();
     };
     QVERIFY(!placed("Window Close 20"));
 
@@ -176,10 +222,10 @@ void WorkbenchWindowTest::click_areas_and_status_line_name_what_is_under_the_poi
     const QImage with_areas = window_->view()->grab().toImage();
     QVERIFY(with_areas != plain);
 
-    const QPointF screen = *session_->screen_point(navcom, {340, 190});
+    const QPointF screen = *session_->pointer().screen_point(navcom, {340, 190});
     QTest::mouseMove(window_->view(), window_->view()->to_widget(screen).toPoint());
     const QString status = window_->statusBar()->currentMessage();
-    const auto info = session_->pointer_at(screen);
+    const auto info = session_->pointer().pointer_at(screen);
     QVERIFY(info && info->area);
     QVERIFY2(status.startsWith("Window01 (Radio Stack) | KX165A Navcom1 | area "),
              qPrintable(status));
@@ -191,10 +237,31 @@ void WorkbenchWindowTest::click_areas_and_status_line_name_what_is_under_the_poi
     QVERIFY(!window_->areas_check()->isChecked());
 }
 
+void WorkbenchWindowTest::area_labels_are_drawn_only_where_they_fit_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QSizeF>("room");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("one line") << "Heading bug" << QSizeF(300, 30) << true;
+    QTest::newRow("broken between words") << "COM 1 transfer" << QSizeF(70, 60) << true;
+    QTest::newRow("a word wider than the area")
+        << "Airspeed calibration" << QSizeF(20, 200) << false;
+    QTest::newRow("lines higher than the area") << "COM 1 transfer" << QSizeF(300, 3) << false;
+    QTest::newRow("no room at all") << "x" << QSizeF(0, 0) << false;
+}
+
+void WorkbenchWindowTest::area_labels_are_drawn_only_where_they_fit() {
+    QFETCH(QString, label);
+    QFETCH(QSizeF, room);
+    QFETCH(bool, fits);
+    QFont font;
+    font.setPointSizeF(7.0);
+    QCOMPARE(orrin::workbench::label_fits(QFontMetricsF(font), room, label), fits);
+}
+
 void WorkbenchWindowTest::bus_volts_box_follows_the_bus() {
     auto* volts = window_->findChild<QDoubleSpinBox*>();
     QVERIFY(volts != nullptr);
-    session_->host().tokens().set_float64(sim_token::kBatteryMaster, 1.0);
+    session_->host().tokens().set_float64(ORRIN_TOKEN_BATTERY_MASTER_SWITCH, 1.0);
     orrin::host::refresh_electrical(session_->host().tokens());
     window_->step();
     QCOMPARE(volts->value(), 24.0);
@@ -212,8 +279,8 @@ void WorkbenchWindowTest::saved_panel_config_is_read_again() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     GAUGEHDR* airspeed = session_->host().find_gauge("Airspeed");
-    const auto place = [&] { return session_->screen_point(airspeed, {0, 0}); };
-    session_->host().tokens().set_float64(61, 120.0);  // indicated airspeed, knots
+    const auto place = [&] { return session_->pointer().screen_point(airspeed, {0, 0}); };
+    session_->host().tokens().set_float64(ORRIN_TOKEN_INDICATED_AIRSPEED_KT, 120.0);
     window_->step();
     // The needle's value, 120, among the gauge's elements.
     const auto shows_the_token = [&] {
@@ -239,6 +306,92 @@ void WorkbenchWindowTest::saved_panel_config_is_read_again() {
     QCOMPARE(place(), std::optional<QPointF>(QPointF(300, 0)));
     window_->step();
     QVERIFY(shows_the_token());
+}
+
+namespace {
+
+// A small main panel drawn large: a widget pixel is well under a Panel.cfg
+// unit. CRLF, a UTF-8 mark and comments, all kept by a move.
+const std::string kPlacePanel =
+    "\xef\xbb\xbf; gauges placed by hand\r\n"
+    "[Window00]\r\n"
+    "size_mm=300,200\r\n"
+    "visible=1\r\n"
+    "ident=MAIN_PANEL\r\n"
+    "; the airspeed indicator\r\n"
+    "gauge00=Orrin!Airspeed, 20, 20, 100, 100\r\n"
+    "gauge01=Orrin!Altimeter, 150, 20, 100, 100\r\n";
+
+const char* kAirspeedLine = "gauge00=Orrin!Airspeed, 20, 20, 100, 100";
+
+std::string read_file(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+void WorkbenchWindowTest::dragging_a_gauge_rewrites_its_line_data() {
+    QTest::addColumn<bool>("by_corner");
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<QPointF>("by");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("moved 10 units right")
+        << false << 0 << QPointF(10, 0) << "gauge00=Orrin!Airspeed, 30, 20, 100, 100";
+    QTest::newRow("moved onto a grid of 25")
+        << false << 25 << QPointF(37, 0) << "gauge00=Orrin!Airspeed, 50, 25, 100, 100";
+    QTest::newRow("resized by its corner, keeping its aspect")
+        << true << 0 << QPointF(30, 4) << "gauge00=Orrin!Airspeed, 20, 20, 130, 130";
+}
+
+void WorkbenchWindowTest::dragging_a_gauge_rewrites_its_line() {
+    QFETCH(bool, by_corner);
+    QFETCH(int, grid);
+    QFETCH(QPointF, by);
+    QFETCH(QString, line);
+    open_scratch(kPlacePanel);
+    // The airspeed indicator's numbers as the running panel has them.
+    const auto running = [&] {
+        return orrin::workbench::placed_line(session_->config().windows[0].gauges[0]).gauge.numbers;
+    };
+    QTest::keyClick(window_.get(), orrin::workbench::PlacementGroup::kEditKey);
+    QVERIFY(window_->view()->editing());
+    auto* grid_box = window_->findChild<orrin::workbench::PlacementGroup*>()->grid_box();
+    grid_box->setValue(grid);
+
+    // The gauge's body, or a point just inside its bottom-right corner.
+    const QPointF from = by_corner ? QPointF(119, 119) : QPointF(70, 70);
+    drag(from, by);
+    const std::string expected = [&] {
+        std::string text = kPlacePanel;
+        return text.replace(text.find(kAirspeedLine), std::strlen(kAirspeedLine),
+                            line.toStdString());
+    }();
+    QCOMPARE(read_file(scratch_cfg_), expected);
+    // The live reload takes it.
+    const auto moved = orrin::workbench::read_gauge_line(line.toStdString());
+    QVERIFY(moved.has_value());
+    QTRY_COMPARE_WITH_TIMEOUT(running(), moved->numbers, 5000);
+    QVERIFY(window_->reload_message().isEmpty());
+
+    QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(read_file(scratch_cfg_), kPlacePanel);
+    QTRY_COMPARE_WITH_TIMEOUT(running(), (orrin::workbench::GaugeNumbers{20, 20, 100, 100}), 5000);
+}
+
+void WorkbenchWindowTest::copy_line_puts_the_picked_line_on_the_clipboard() {
+    open_scratch(kPlacePanel);
+    auto* group = window_->findChild<orrin::workbench::PlacementGroup*>();
+    QVERIFY(group != nullptr);
+    group->edit_check()->setChecked(true);
+    QTest::mouseClick(window_->view(), Qt::LeftButton, {},
+                      window_->view()->to_widget(QPointF(200, 70)).toPoint());  // the altimeter
+    QVERIFY(window_->view()->selected_line().has_value());
+    QCOMPARE(window_->view()->selected_line()->number, 8);
+    group->copy_line();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("gauge01=Orrin!Altimeter, 150, 20, 100, 100"));
+    QCOMPARE(read_file(scratch_cfg_), kPlacePanel);  // a press alone moves nothing
 }
 
 QTEST_MAIN(WorkbenchWindowTest)
