@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -23,8 +24,11 @@ std::filesystem::path fixture(const char* name) {
     return std::filesystem::path(ORRIN_PE_FIXTURE_DIR) / name;
 }
 
-#define REQUIRE_FIXTURE(path) \
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << (path) << " is not built"
+// Without the Windows builds there are no fixtures, and the test says it is
+// skipped; with them a fixture that is missing fails it.
+#define REQUIRE_FIXTURE(path)                                                              \
+    if (std::string_view(ORRIN_PE_FIXTURE_DIR).empty()) GTEST_SKIP() << "no Windows builds"; \
+    ASSERT_TRUE(std::filesystem::exists(path)) << (path) << " is not built"
 
 uint32_t export_of(const EmulatedDll& dll, const char* name) {
     const std::optional<uint32_t> address = dll.export_address(name);
@@ -338,7 +342,7 @@ TEST(EmulatedDllLoad, TellsAWindowsDllFromALinuxModuleByItsFirstBytes) {
     EXPECT_FALSE(EmulatedDll::is_pe_file(ORRIN_FIXTURE_MODULE_PATH));
     EXPECT_FALSE(EmulatedDll::is_pe_file("/nonexistent/Orrin.gau"));
     EXPECT_FALSE(EmulatedDll::is_pe_file(std::filesystem::path(ORRIN_PE_FIXTURE_DIR)));
-    if (std::filesystem::exists(fixture("loader_checks.dll"))) {
+    if (!std::string_view(ORRIN_PE_FIXTURE_DIR).empty()) {
         EXPECT_TRUE(EmulatedDll::is_pe_file(fixture("loader_checks.dll")));
     }
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz_inputs.h"
@@ -18,8 +19,11 @@ namespace {
 using orrin::fuzz::bytes_of;
 using orrin::fuzz::run_pe_module_input;
 
+// The Windows module's bytes; empty without the Windows builds. Where they
+// are, a module that is missing fails the test.
 std::vector<uint8_t> windows_module() {
-    if (!std::filesystem::exists(ORRIN_WIN32_MODULE_PATH)) return {};
+    if (std::string_view(ORRIN_WIN32_MODULE_PATH).empty()) return {};
+    EXPECT_TRUE(std::filesystem::exists(ORRIN_WIN32_MODULE_PATH)) << ORRIN_WIN32_MODULE_PATH;
     return bytes_of(ORRIN_WIN32_MODULE_PATH);
 }
 
@@ -35,7 +39,7 @@ TEST(PeModuleFuzzReplay, CommittedInputsLoadOrAreRefused) {
 
 TEST(PeModuleFuzzReplay, WindowsModuleRunsEveryGaugeWithinTheBudget) {
     const std::vector<uint8_t> module = windows_module();
-    if (module.empty()) GTEST_SKIP() << "no Windows build";
+    if (module.empty()) GTEST_SKIP() << "no Windows builds";
     EXPECT_EQ(run_pe_module_input(module.data(), module.size()), std::nullopt);
 }
 
@@ -43,7 +47,7 @@ TEST(PeModuleFuzzReplay, WindowsModuleRunsEveryGaugeWithinTheBudget) {
 // the DOS header, the PE headers, the section table and the sections.
 TEST(PeModuleFuzzReplay, WindowsModuleCutShortIsRefused) {
     const std::vector<uint8_t> module = windows_module();
-    if (module.empty()) GTEST_SKIP() << "no Windows build";
+    if (module.empty()) GTEST_SKIP() << "no Windows builds";
     struct Cut {
         std::size_t length;
         const char* message;
@@ -68,7 +72,7 @@ TEST(PeModuleFuzzReplay, WindowsModuleCutShortIsRefused) {
 // 0xFF or zeros: the headers, the code and the start of its records.
 TEST(PeModuleFuzzReplay, WindowsModuleWithADamagedPageLoadsOrIsRefused) {
     const std::vector<uint8_t> module = windows_module();
-    if (module.empty()) GTEST_SKIP() << "no Windows build";
+    if (module.empty()) GTEST_SKIP() << "no Windows builds";
     constexpr std::size_t kPage = 0x1000;
     const std::size_t limit = std::min<std::size_t>(module.size(), 16 * kPage);
     for (std::size_t at = 0; at < limit; at += kPage) {

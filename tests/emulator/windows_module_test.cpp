@@ -10,6 +10,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bitmap_resource.h"
@@ -21,10 +22,12 @@ using orrin::host::EmulatedDll;
 
 class WindowsModule : public ::testing::Test {
    protected:
+    // Without the Windows builds the test says it is skipped; with them a
+    // missing module or resource script fails it.
     void SetUp() override {
-        if (!std::filesystem::exists(ORRIN_WIN32_MODULE_PATH) ||
-            !std::filesystem::exists(ORRIN_WIN32_BITMAP_RC))
-            GTEST_SKIP() << ORRIN_WIN32_MODULE_PATH << " is not built";
+        if (std::string_view(ORRIN_WIN32_MODULE_PATH).empty()) GTEST_SKIP() << "no Windows builds";
+        ASSERT_TRUE(std::filesystem::exists(ORRIN_WIN32_MODULE_PATH)) << ORRIN_WIN32_MODULE_PATH;
+        ASSERT_TRUE(std::filesystem::exists(ORRIN_WIN32_BITMAP_RC)) << ORRIN_WIN32_BITMAP_RC;
     }
 };
 
