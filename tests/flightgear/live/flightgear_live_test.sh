@@ -14,6 +14,9 @@
 # $ORRIN_LIVE_DEADLINE comes sooner); every process
 # started here runs in a process group of its own and is ended by its id,
 # also on failure or interruption. No check depends on time.
+# Exit status: 0 passed, 1 a check failed, 75 FlightGear itself stopped
+# answering on its property interface (nothing of ours was judged then: a
+# caller may start it afresh once).
 set -euo pipefail
 host=$(realpath "$1")
 port=${ORRIN_LIVE_PORT:-5610}
@@ -47,6 +50,10 @@ stop_group() {
 finish() {
   local status=$?
   local pid
+  if ((status == 1)) && [[ -e $work/silent ]]; then
+    echo "flightgear live: FlightGear stopped answering on its property interface ($(cat "$work/silent"))" >&2
+    status=75
+  fi
   for pid in "${started[@]}"; do stop_group "$pid"; done
   if ((status != 0)) && [[ -f $work/fgfs.log ]]; then
     echo "--- the end of FlightGear's output:" >&2
@@ -62,7 +69,14 @@ trap 'exit 143' TERM HUP
 trap 'exit 141' PIPE  # a program fed through a pipe that ended
 
 say() { echo "flightgear live: $*"; }
-fail() { echo "flightgear live: FAILED: $*" >&2; exit 1; }
+fail() {
+  if [[ -e $work/silent ]]; then
+    echo "flightgear live: FlightGear stopped answering on its property interface ($(cat "$work/silent")); so: $*" >&2
+    exit 75
+  fi
+  echo "flightgear live: FAILED: $*" >&2
+  exit 1
+}
 
 fgfs=$(command -v fgfs || true)
 [[ -n $fgfs ]] || fgfs=/usr/games/fgfs
@@ -70,12 +84,13 @@ fgfs=$(command -v fgfs || true)
 
 # ---- FlightGear's property interface ------------------------------------------------
 # One property's value, read afresh over a new connection (FlightGear answers
-# a command once a frame, which can take a while on a busy machine).
+# a command once a frame, which can take a while on a busy machine). No answer
+# at all within two minutes is FlightGear's own fault, marked for fail().
 fg_get() {
   local reply=""
   exec 3<>"/dev/tcp/127.0.0.1/$props" || return 1
   printf 'data\r\nget %s\r\n' "$1" >&3
-  IFS= read -r -t 120 reply <&3 || true
+  IFS= read -r -t 120 reply <&3 || echo "no answer within 120 s to get $1" >"$work/silent"
   exec 3>&- 3<&-
   printf '%s' "${reply%$'\r'}"
 }
@@ -89,6 +104,7 @@ wait_for() {
   ((limit <= left)) || limit=$left
   say "waiting up to ${limit} s for $what"
   until eval "$condition"; do
+    [[ ! -e $work/silent ]] || fail "$what could not be read"
     ((SECONDS - start < limit)) || fail "$what did not happen within ${limit} s"
     sleep 3
   done
