@@ -126,8 +126,11 @@ TEST_F(HostileValues, EveryGaugeReadsTokens) {
 // Every token a gauge reads, as an element's source or by lookup, is a row
 // of the table of the simulator's numbers.
 TEST_F(HostileValues, TheTableNamesEveryTokenTheGaugesRead) {
-    for (uint32_t id : all_tokens_)
-        if (id != 0) EXPECT_NE(find_token_variable(id), nullptr) << "token " << id << " has no row";
+    for (uint32_t id : all_tokens_) {
+        if (id != 0) {
+            EXPECT_NE(find_token_variable(id), nullptr) << "token " << id << " has no row";
+        }
+    }
 }
 
 TEST_F(HostileValues, EveryTokenAtOnceAtEveryClock) {
