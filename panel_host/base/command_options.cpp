@@ -10,10 +10,10 @@ namespace {
 bool looks_like_option(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
 
 const OptionSpec& known_option(const std::string& word, const std::vector<OptionSpec>& known) {
-    const auto spec = std::find_if(known.begin(), known.end(),
-                                   [&](const OptionSpec& s) { return s.name == word; });
-    if (spec == known.end()) throw UsageError("unknown option " + word);
-    return *spec;
+    const auto option = std::find_if(known.begin(), known.end(),
+                                     [&](const OptionSpec& s) { return s.name == word; });
+    if (option == known.end()) throw UsageError("unknown option " + word);
+    return *option;
 }
 
 // The value of the option at args[at], which takes one.
@@ -46,16 +46,16 @@ CommandOptions::CommandOptions(const std::vector<std::string>& args,
         }
         const std::size_t equals = word.find('=');
         const std::string name = word.substr(0, equals);
-        const OptionSpec* spec = &known_option(equals == std::string::npos ? word : name, known);
+        const OptionSpec* option = &known_option(equals == std::string::npos ? word : name, known);
         // Only an option whose value may be left out is joined to it.
-        if (equals != std::string::npos && !spec->value_after_equals)
+        if (equals != std::string::npos && !option->value_after_equals)
             throw UsageError("unknown option " + word);
         if (values_.count(name) != 0 || flags_.count(name) != 0)
             throw UsageError(name + " is given twice");
         if (equals != std::string::npos) {
             if (equals + 1 == word.size()) throw UsageError("missing value after " + word);
             values_.emplace(name, word.substr(equals + 1));
-        } else if (spec->takes_value) {
+        } else if (option->takes_value) {
             values_.emplace(name, value_after(args, i++));
         } else {
             flags_.insert(name);
