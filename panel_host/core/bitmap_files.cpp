@@ -1,8 +1,8 @@
 #include "bitmap_files.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+
+#include "file_bytes.h"
 
 namespace orrin::host {
 namespace {
@@ -37,9 +37,7 @@ std::optional<std::vector<uint8_t>> BitmapFiles::read(uint32_t number) const {
     if (module_ != nullptr) return module_->bitmap_file(number);
     char name[16];
     std::snprintf(name, sizeof name, "%x.bmp", static_cast<unsigned>(number));
-    std::ifstream in(folder_ / name, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    return read_file_bytes(folder_ / name);
 }
 
 std::string BitmapFiles::source() const {

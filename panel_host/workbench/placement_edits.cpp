@@ -1,8 +1,8 @@
 #include "placement_edits.h"
 
 #include <QSaveFile>
-#include <fstream>
-#include <iterator>
+
+#include "file_bytes.h"
 
 namespace orrin::workbench {
 
@@ -14,12 +14,9 @@ PlacementEdits::PlacementEdits(std::filesystem::path panel_file)
     : panel_file_(std::move(panel_file)) {}
 
 std::optional<std::string> PlacementEdits::read(std::string& error) const {
-    std::ifstream in(panel_file_, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + panel_file_.string();
-        return std::nullopt;
-    }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<std::string> text = host::read_file_text(panel_file_);
+    if (!text) error = "cannot read " + panel_file_.string();
+    return text;
 }
 
 std::string PlacementEdits::write(const std::string& bytes) const {
