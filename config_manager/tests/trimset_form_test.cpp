@@ -9,7 +9,7 @@
 #include "label_view.h"
 #include "temp_folder.h"
 
-namespace trimset {
+namespace trimset::form {
 namespace {
 
 const std::string kPanelHigh = "[Vcockpit01]\r\npixel_size=1024,1024\r\n";
@@ -338,4 +338,4 @@ TEST(MissingPicturesMessageTest, NamesThePicturesInsideTheAircraftFolder) {
 }
 
 }  // namespace
-}  // namespace trimset
+}  // namespace trimset::form

@@ -11,7 +11,7 @@
 
 #include "host_fixture.h"
 
-namespace orrin::test {
+namespace orrin::test::placement {
 namespace {
 
 using host::FindingKind;
@@ -86,4 +86,4 @@ TEST_F(PanelPlacementTest, AMissingBitmapsFolderIsSaidOnce) {
 }
 
 }  // namespace
-}  // namespace orrin::test
+}  // namespace orrin::test::placement

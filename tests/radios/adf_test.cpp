@@ -10,7 +10,7 @@
 
 #include "host_fixture.h"
 
-namespace orrin::test {
+namespace orrin::test::adf {
 namespace {
 
 constexpr const char* kReceiver = "KR87 ADF";
@@ -250,4 +250,4 @@ TEST_F(Adf, CardKnobAreasSendTheCardEvents) {
 }
 
 }  // namespace
-}  // namespace orrin::test
+}  // namespace orrin::test::adf

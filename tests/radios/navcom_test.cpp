@@ -13,7 +13,7 @@
 #include "host_fixture.h"
 #include "mouse_dispatch.h"
 
-namespace orrin::test {
+namespace orrin::test::navcom {
 namespace {
 
 // Elements in drawing order.
@@ -428,4 +428,4 @@ TEST_F(Navcom, UnitsKeepSeparateState) {
 }
 
 }  // namespace
-}  // namespace orrin::test
+}  // namespace orrin::test::navcom

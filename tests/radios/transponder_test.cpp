@@ -11,7 +11,7 @@
 
 #include "host_fixture.h"
 
-namespace orrin::test {
+namespace orrin::test::transponder {
 namespace {
 
 constexpr const char* kXpdr = "KT76C Transponder";
@@ -293,4 +293,4 @@ TEST_F(Transponder, DisplayTogglesTheRadioStackWindow) {
 }
 
 }  // namespace
-}  // namespace orrin::test
+}  // namespace orrin::test::transponder

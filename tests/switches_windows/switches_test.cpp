@@ -7,7 +7,7 @@
 
 #include "host_fixture.h"
 
-namespace orrin::test {
+namespace orrin::test::switches {
 namespace {
 
 using host::MouseButton;
@@ -192,4 +192,4 @@ TEST_F(SwitchGauges, NavigationLightSwitchSendsItsThreeEventsInOrder) {
 }
 
 }  // namespace
-}  // namespace orrin::test
+}  // namespace orrin::test::switches
