@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include <QListWidget>
-#include <QtTest>
+#include <QTest>
 
 #include "flightgear_group.h"
 #include "link_fields.h"

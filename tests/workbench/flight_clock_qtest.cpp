@@ -2,7 +2,7 @@
 // played, paused and scrubbed, the pilot's own token kept until the flight
 // moves it, and a flight that cannot be read leaving the one before.
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <fstream>
 #include <limits>

@@ -1,7 +1,7 @@
 // Gauge lines rewritten in place: only the digits of their numbers change,
 // a size the line lacks is added with the line's own separator, and a line
 // the host could not read is never rewritten.
-#include <QtTest>
+#include <QTest>
 
 #include "gauge_line.h"
 

@@ -3,7 +3,7 @@
 // told apart from a Panel.cfg saved.
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <fstream>
 #include <iterator>
 

@@ -3,7 +3,7 @@
 // every area describes itself too), the window, gauge, area, places and drawn
 // size under the pointer, and a held click that lets go when its gauge's
 // window closes.
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "bitmap_store.h"

@@ -2,7 +2,7 @@
 // ends without a final newline can), the rule that refuses a panel read
 // again and its message, and the module's private copies.
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <fstream>
 
 #include "bitmap_store.h"

@@ -3,7 +3,7 @@
 // the module read again while the pilot's settings stay, and frames of a
 // flight.
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <fstream>
 
 #include "panel_session.h"

@@ -1,7 +1,7 @@
 // What the pilot set, carried from one panel host to the next: the pop-ups
 // opened or closed by hand (also through panels that lose the window for a
 // while), the failures, the tokens and named variables.
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <sstream>
 

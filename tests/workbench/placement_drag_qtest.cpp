@@ -1,6 +1,6 @@
 // Gauges dragged in their window's Panel.cfg units: moves and resizes, with
 // and without a grid, keeping the aspect or not, and drags that run away.
-#include <QtTest>
+#include <QTest>
 #include <limits>
 
 #include "placement_drag.h"

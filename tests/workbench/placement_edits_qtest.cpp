@@ -3,7 +3,7 @@
 // each move is undone byte for byte, and a file or line changed by someone
 // else is left alone.
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <fstream>
 #include <iterator>
 

@@ -13,7 +13,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <cstring>
 #include <fstream>
 #include <iterator>
