@@ -5,14 +5,14 @@
 // Prints each fault; exit status 0 when there is none, 1 otherwise.
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bitmap_list.h"
+#include "file_bytes.h"
 
 namespace {
 
@@ -148,12 +148,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: check_module_bitmaps MODULE\n");
         return 1;
     }
-    std::ifstream file(argv[1], std::ios::binary);
+    std::optional<std::vector<uint8_t>> file = orrin::host::read_file_bytes(argv[1]);
     if (!file) {
-        std::fprintf(stderr, "cannot open %s\n", argv[1]);
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    Image image{std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {})};
+    Image image{std::move(*file)};
     std::multimap<uint32_t, Found> bitmaps;
     std::string error;
     if (!ResourceReader(image).read(bitmaps, error)) {
